@@ -1,0 +1,39 @@
+// The word list of a forced alignment (a CTM or SPK file): one record per aligned word.
+#pragma once
+
+#include "model/uLeesFile.h"
+
+#include <QVector>
+
+struct TWoord {
+    qint32 id = 0;   // 1-based number of the line the word came from
+    qint64 st = 0;   // start, milliseconds
+    qint64 et = 0;   // end, milliseconds
+    QString T;       // the word as the aligner wrote it
+    QString spk;     // speaker label; "X" when the line has none
+    float co = 0.0f; // confidence
+};
+
+// What field 4 of a CTM line holds.
+enum class TVeld4 { EindTijd, Duur };
+
+class TleesCTM : public TLeesFile {
+public:
+    // Reads and trims the lines of fileNaam; then, when there is a line, parses the words.
+    void leesBestand();
+    void schrijfBestand();
+    // Sets aantalWoorden to n and resizes Woorden; records that stay keep their values.
+    void maakRecords(qint32 n);
+    // Removes overlaps, then replaces the lines by one result line per word.
+    void schrijfCTMResultaat();
+
+    qint32 aantalWoorden = 0;
+    QVector<TWoord> Woorden;
+    QChar sep = QLatin1Char(' ');
+    // Field 4 as end time (the default) or as duration (NIST CTM files).
+    TVeld4 veld4 = TVeld4::EindTijd;
+
+private:
+    void leesWoorden();
+    void herstelOverlap();
+};

@@ -1,0 +1,47 @@
+// A text file held as a list of lines, and the program-wide way of reading and writing
+// text files: UTF-8 with one optional byte-order mark, CR LF / CR / LF line ends.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reads a whole text file into lines: one leading UTF-8 byte-order mark skipped, strict
+// UTF-8, lines ended by CR LF, CR or LF, no empty last line from a final line end.
+// Throws EQuillometer "Cannot open file ..." or the UTF-8 mapping message.
+QStringList leesTekstbestand(const QString& path);
+
+// Splits decoded text into lines by the rules above.
+QStringList splitsRegels(const QString& text);
+
+// Decodes bytes as strict UTF-8, skipping one leading byte-order mark.
+QString decodeerUtf8(const QByteArray& bytes);
+
+// The bytes of a file written by schrijfTekstbestand: the byte-order mark, then every line
+// in UTF-8 followed by CR LF. An unpaired surrogate is written as U+FFFD.
+QByteArray codeerRegels(const QStringList& lines);
+
+// Writes lines as codeerRegels encodes them. The file is replaced as a whole: a failed
+// write leaves any previous file of that name untouched.
+// Throws EQuillometer "Cannot create file ...".
+void schrijfTekstbestand(const QString& path, const QStringList& lines);
+
+// Writes bytes to path, replacing the file as a whole (temporary file, then rename).
+void schrijfBytesVeilig(const QString& path, const QByteArray& bytes);
+
+class TLeesFile {
+public:
+    TLeesFile() = default;
+    virtual ~TLeesFile() = default;
+    TLeesFile(const TLeesFile&) = delete;
+    TLeesFile& operator=(const TLeesFile&) = delete;
+
+    // Reads fileNaam into trimmed lines; a path without a file reads nothing.
+    void leesBestand();
+    // Writes deRegels to fileNaam.
+    void schrijfBestand();
+
+    QString fileNaam;
+    QString deNaam;
+    QStringList deRegels;
+    qint32 aantalRegels = 0;
+};

@@ -1,0 +1,224 @@
+// The text rules every step uses.
+#include "model/uTekst.h"
+
+#include "model/EQuillometer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace tekst {
+
+namespace {
+
+bool isTrimmed(QChar c) {
+    return c.unicode() <= 32;
+}
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Index just past a run of digits starting at i.
+int skipDigits(const QString& s, int i) {
+    while (i < s.size() && isDigit(s.at(i)))
+        ++i;
+    return i;
+}
+
+bool isWellFormedReal(const QString& s) {
+    int i = 0;
+    const int n = s.size();
+    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+        ++i;
+    const int intStart = i;
+    i = skipDigits(s, i);
+    const bool hasIntDigits = i > intStart;
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        const int fracStart = ++i;
+        i = skipDigits(s, i);
+        if (i == fracStart)
+            return false;
+    } else if (!hasIntDigits) {
+        return false;
+    }
+    if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+            ++i;
+        const int expStart = i;
+        i = skipDigits(s, i);
+        if (i == expStart)
+            return false;
+    }
+    return i == n;
+}
+
+bool isWellFormedInteger(const QString& s) {
+    int i = 0;
+    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+        ++i;
+    const int start = i;
+    i = skipDigits(s, i);
+    return i > start && i == s.size();
+}
+
+[[noreturn]] void notAnInteger(const QString& s) {
+    throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(s));
+}
+
+qint64 parseInteger(const QString& s, qint64 lowest, qint64 highest) {
+    if (!isWellFormedInteger(s))
+        notAnInteger(s);
+    const QByteArray bytes = s.toLatin1();
+    const char* first = bytes.constData();
+    if (*first == '+')
+        ++first;
+    qint64 value = 0;
+    const auto result = std::from_chars(first, bytes.constData() + bytes.size(), value);
+    if (result.ec != std::errc() || value < lowest || value > highest)
+        notAnInteger(s);
+    return value;
+}
+
+} // namespace
+
+QString trim(const QString& s) {
+    int begin = 0;
+    int end = s.size();
+    while (begin < end && isTrimmed(s.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmed(s.at(end - 1)))
+        --end;
+    if (begin == 0 && end == s.size())
+        return s;
+    return s.mid(begin, end - begin);
+}
+
+int pos(const QString& sub, const QString& s, int from) {
+    if (sub.isEmpty() || from < 1)
+        return 0;
+    return s.indexOf(sub, from - 1, Qt::CaseSensitive) + 1;
+}
+
+QString copy(const QString& s, int index, int count) {
+    if (index < 1)
+        index = 1;
+    if (count <= 0 || index > s.size())
+        return QString();
+    return s.mid(index - 1, count);
+}
+
+QString copyFrom(const QString& s, int index) {
+    if (index < 1)
+        index = 1;
+    if (index > s.size())
+        return QString();
+    return s.mid(index - 1);
+}
+
+QString replaceAll(const QString& s, const QString& find, const QString& by) {
+    if (find.isEmpty() || !s.contains(find))
+        return s;
+    QString result = s;
+    result.replace(find, by, Qt::CaseSensitive);
+    return result;
+}
+
+QString collapseSpaces(const QString& s) {
+    const QString two(2, QLatin1Char(' '));
+    if (!s.contains(two))
+        return s;
+    // Repeated one-pass replacing of "  " by " " ends with every run of spaces as one.
+    QString result;
+    result.reserve(s.size());
+    for (QChar c : s) {
+        if (c == QLatin1Char(' ') && !result.isEmpty() && result.back() == QLatin1Char(' '))
+            continue;
+        result.append(c);
+    }
+    return result;
+}
+
+QString lowerAZ(const QString& s) {
+    QString result = s;
+    for (QChar& c : result) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return result;
+}
+
+qint64 roundHalfEven(double x) {
+    // The default floating-point environment rounds to nearest, ties to even.
+    return static_cast<qint64>(std::nearbyint(x));
+}
+
+qint64 truncate(double x) {
+    return static_cast<qint64>(std::trunc(x));
+}
+
+double strToFloat(const QString& s) {
+    if (!isWellFormedReal(s))
+        throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    const QByteArray bytes = s.toLatin1();
+    const char* first = bytes.constData();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto result = std::from_chars(first, bytes.constData() + bytes.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    return value;
+}
+
+qint32 strToInt(const QString& s) {
+    return static_cast<qint32>(
+        parseInteger(s, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+qint64 strToInt64(const QString& s) {
+    return parseInteger(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+}
+
+QString intToStr(qint64 n) {
+    return QString::number(n);
+}
+
+QString systemReason(int errorNumber) {
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+QString fullPath(const QString& path) {
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString extractFileName(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString extractFilePath(const QString& path) {
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString changeFileExt(const QString& path, const QString& ext) {
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash)
+        return path.left(dot) + ext;
+    return path + ext;
+}
+
+QString removeFileExt(const QString& name) {
+    return changeFileExt(name, QString());
+}
+
+bool fileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+} // namespace tekst

@@ -1,0 +1,57 @@
+// The text rules every step uses: trimming, 1-based finding and copying, replacing,
+// lower-casing, rounding and strict number conversion.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tekst {
+
+// Removes characters of code 32 or below (controls and the space) at both ends.
+QString trim(const QString& s);
+
+// 1-based position of the first occurrence of sub in s, searching from position 'from';
+// 0 when absent or when sub is empty.
+int pos(const QString& sub, const QString& s, int from = 1);
+
+// The count code units of s from 1-based position index; start and length are clamped.
+QString copy(const QString& s, int index, int count);
+// Everything from 1-based position index to the end (clamped).
+QString copyFrom(const QString& s, int index);
+
+// Replaces every non-overlapping occurrence of find, left to right, in one pass,
+// case-sensitively. An empty find changes nothing.
+QString replaceAll(const QString& s, const QString& find, const QString& by);
+
+// Replaces "  " by " " until no two spaces follow each other.
+QString collapseSpaces(const QString& s);
+
+// Lower-cases the letters A to Z only.
+QString lowerAZ(const QString& s);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+qint64 roundHalfEven(double x);
+// Drops the fraction towards zero.
+qint64 truncate(double x);
+
+// Strict conversions: an optional sign and digits (for reals also a fraction and an
+// exponent); nothing else, no blanks. They throw EQuillometer with the user message.
+double strToFloat(const QString& s);
+qint32 strToInt(const QString& s);
+qint64 strToInt64(const QString& s);
+
+// Decimal digits with a leading minus sign when negative.
+QString intToStr(qint64 n);
+
+// The C library's text for an error number ("No such file or directory").
+QString systemReason(int errorNumber);
+
+// File-name helpers. Paths use '/' as folder separator.
+QString fullPath(const QString& path);        // absolute and cleaned, links not followed
+QString extractFileName(const QString& path); // folder removed
+QString extractFilePath(const QString& path); // folder with its trailing '/'
+QString changeFileExt(const QString& path, const QString& ext); // ext includes its dot
+QString removeFileExt(const QString& name);
+bool fileExists(const QString& path); // an existing file, not a folder
+
+} // namespace tekst

@@ -1,0 +1,102 @@
+// The text rules: trimming, finding, copying, replacing, rounding, strict numbers.
+#include "model/uTekst.h"
+#include "model/EQuillometer.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace tekst;
+
+namespace {
+
+QString failureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EQuillometer& e) {
+        return e.message();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+} // namespace
+
+TEST(uTekst, TrimRemovesControlsAndSpacesOnly) {
+    EXPECT_EQ(trim(QStringLiteral("\t\r\n a b \x01")), QStringLiteral("a b"));
+    EXPECT_EQ(trim(QString(QChar(0xA0)) + QStringLiteral("x")),
+              QString(QChar(0xA0)) + QStringLiteral("x"));
+    EXPECT_EQ(trim(QStringLiteral("   ")), QString());
+}
+
+TEST(uTekst, PosIsOneBasedAndZeroForEmpty) {
+    EXPECT_EQ(pos(QStringLiteral("b"), QStringLiteral("abcb")), 2);
+    EXPECT_EQ(pos(QStringLiteral("b"), QStringLiteral("abcb"), 3), 4);
+    EXPECT_EQ(pos(QStringLiteral("B"), QStringLiteral("abc")), 0);
+    EXPECT_EQ(pos(QString(), QStringLiteral("abc")), 0);
+}
+
+TEST(uTekst, CopyClamps) {
+    EXPECT_EQ(copy(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));
+    EXPECT_EQ(copy(QStringLiteral("abc"), 0, 2), QStringLiteral("ab"));
+    EXPECT_EQ(copy(QStringLiteral("abc"), 3, 10), QStringLiteral("c"));
+    EXPECT_EQ(copy(QStringLiteral("abc"), 4, 1), QString());
+    EXPECT_EQ(copy(QStringLiteral("abc"), 1, -1), QString());
+}
+
+TEST(uTekst, ReplaceAllIsOnePassLeftToRight) {
+    EXPECT_EQ(replaceAll(QStringLiteral("a    b"), QStringLiteral("  "), QStringLiteral(" ")),
+              QStringLiteral("a  b"));
+    EXPECT_EQ(replaceAll(QStringLiteral("aaa"), QStringLiteral("aa"), QStringLiteral("b")),
+              QStringLiteral("ba"));
+    EXPECT_EQ(replaceAll(QStringLiteral("abc"), QString(), QStringLiteral("x")),
+              QStringLiteral("abc"));
+    EXPECT_EQ(collapseSpaces(QStringLiteral(" a     b  ")), QStringLiteral(" a b "));
+}
+
+TEST(uTekst, LowerCasesAtoZOnly) {
+    EXPECT_EQ(lowerAZ(QString::fromUtf8("ÉCOLE Zz")), QString::fromUtf8("École zz"));
+}
+
+TEST(uTekst, RoundsHalvesToEvenAndTruncatesTowardZero) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(1000.5), 1000);
+    EXPECT_EQ(truncate(-66.7), -66);
+    EXPECT_EQ(truncate(66.7), 66);
+}
+
+TEST(uTekst, StrictRealsAcceptOnlyWellFormedNumbers) {
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("0.50")), 0.5);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("-.5")), -0.5);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("+12")), 12.0);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("1.5e3")), 1500.0);
+    for (const char* bad :
+         {"", " 1", "1 ", "inf", "nan", "0x10", "1,5", ".", "1e", "--1", "1.", "e5"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(
+            failureOf([&] { strToFloat(QString::fromUtf8(bad)); }),
+            QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(bad)));
+    }
+}
+
+TEST(uTekst, StrictIntegersStayWithinTheirWidth) {
+    EXPECT_EQ(strToInt(QStringLiteral("-2147483648")), -2147483647 - 1);
+    EXPECT_EQ(strToInt64(QStringLiteral("9000000000")), 9000000000LL);
+    for (const char* bad : {"", "2147483648", "1.0", " 7", "$FF", "0x1", "+"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(failureOf([&] { strToInt(QString::fromUtf8(bad)); }),
+                  QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(bad)));
+    }
+}
+
+TEST(uTekst, FileNameHelpers) {
+    EXPECT_EQ(changeFileExt(QStringLiteral("/t/interview.txt"), QStringLiteral("_word.txt")),
+              QStringLiteral("/t/interview_word.txt"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/o.d/talk"), QStringLiteral(".vtt")),
+              QStringLiteral("/o.d/talk.vtt"));
+    EXPECT_EQ(extractFileName(QStringLiteral("/a/b.c.txt")), QStringLiteral("b.c.txt"));
+    EXPECT_EQ(removeFileExt(QStringLiteral("b.c.txt")), QStringLiteral("b.c"));
+    EXPECT_EQ(extractFilePath(QStringLiteral("/a/b.txt")), QStringLiteral("/a/"));
+    EXPECT_EQ(fullPath(QStringLiteral("/a/./b/../c")), QStringLiteral("/a/c"));
+}
