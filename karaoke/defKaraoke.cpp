@@ -1,7 +1,224 @@
 // The fixed pieces of the karaoke page.
 #include "karaoke/defKaraoke.h"
 
+#include "model/uTekst.h"
+
+#include <QByteArray>
+
+#include <initializer_list>
+
 QString kleurH1;
 QString kleurH2;
 QString mediaSoort;
 const QString standaardCdnHost = QStringLiteral("ajax.googleapis.com");
+
+namespace {
+
+// Subresource integrity of jQuery 1.11.2 minified: the host may serve either the plain
+// build or the one ending in a source-map comment, so both hashes are accepted.
+const char* const jqueryIntegriteit =
+    "sha384-Pn+PczAsODRZ2PiGg0IheRROpP7lXO1NTIjiPo6cca8TliBvaeil42fobhzvZd74 "
+    "sha384-E6DEMgDVNVMQBcNbZ+7UCzShh4QM6AnUtGZCT+l6nty/kl6t5ERgB2ooq95ROfnL";
+
+// Both lists are owned here for the life of the program; the caller copies them at once.
+QStringList& kopLijst() {
+    static QStringList lijst;
+    return lijst;
+}
+
+QStringList& staartLijst() {
+    static QStringList lijst;
+    return lijst;
+}
+
+void voegToe(QStringList& lijst, std::initializer_list<const char*> regels) {
+    for (const char* regel : regels)
+        lijst.append(QString::fromLatin1(regel));
+}
+
+// Head lines 7 to 72: the player script and the confidence classes. The odd indents of
+// lines 27 and 71 are part of the page as it has always been written.
+void voegScriptEnKlassenToe(QStringList& lijst) {
+    voegToe(
+        lijst,
+        {
+            "    <script>",
+            "    function setTime($time) {",
+            R"x(        player = document.getElementById("audioPlayer"))x",
+            "                   player.currentTime=$time;",
+            "                   player.play()",
+            "    }",
+            "",
+            "    function setToArray(set) {",
+            "      var it = set.values(),",
+            "          ar = [],",
+            "          val;",
+            "",
+            "      while(val = it.next().value) {",
+            "        ar.push(val);",
+            "      }",
+            "",
+            "      return ar;",
+            "    }",
+            "",
+            "    $(function(){",
+            R"x(       var elementD = document.getElementById("displayTimer"))x",
+            R"x(        var progressBar = document.getElementById("progress"))x",
+            "        var index",
+            R"x(        $("#audioPlayer").on("timeupdate", function(event){)x",
+            "          index = parseFloat(this.currentTime)",
+            "          elementD.innerHTML = index.toFixed(1)",
+            R"x(          $( ".player").css({"background-color": "white", "text-decoration":"none"}))x",
+            R"x(          $( ".player" ))x",
+            "                .filter(function() {",
+            R"x(                              return Math.abs(parseFloat($(this).attr("timestamp")) - index)<0.20)x",
+            "                            })",
+            R"x(                    .css({"background-color": "yellow", "text-decoration":"underline"}))x",
+            "        });",
+            "        var timeStamp, confidence, speaker",
+            R"x(        var elementT = document.getElementById("timeindex"))x",
+            R"x(        var elementC = document.getElementById("confidence"))x",
+            R"x(        var elementS = document.getElementById("speaker"))x",
+            "        $('.player').on({",
+            R"x(            "click": function movePlayHead() {)x",
+            R"x(                var timeStamp = $( this ).attr( "timestamp" ))x",
+            "                var time = parseFloat(timeStamp)",
+            "                console.log(time);",
+            "                setTime(time);},",
+            R"x(            "mouseover": function showConfidence() {)x",
+            R"x(            timeStamp = parseFloat($( this ).attr( "timestamp" )))x",
+            R"x(            confidence = $( this ).attr( "conf" ))x",
+            R"x(            speaker = $( this ).attr( "speaker" ))x",
+            "",
+            "            elementT.innerHTML = timeStamp.toFixed(3)",
+            "            elementC.innerHTML = confidence",
+            "            elementS.innerHTML = speaker; }",
+            "        });",
+            "    });",
+            "    </script>",
+            "    <style>",
+            "        .conf0  {color: #eeeeee;}",
+            "        .conf1  {color: #dddddd;}",
+            "        .conf2  {color: #cccccc;}",
+            "        .conf3  {color: #bbbbbb;}",
+            "        .conf4  {color: #aaaaaa;}",
+            "        .conf5  {color: #999999;}",
+            "        .conf6  {color: #777777;}",
+            "        .conf7  {color: #555555;}",
+            "        .conf8  {color: #333333;}",
+            "       .conf9  {color: #000000;}",
+            "        body { padding-bottom: 170px; }",
+        });
+}
+
+QString scriptBronRegel(const QString& cdnHost) {
+    return QStringLiteral("    <script src=\"https://") + htmlEscape(cdnHost) +
+           QStringLiteral("/ajax/libs/jquery/1.11.2/jquery.min.js\" integrity=\"") +
+           QString::fromLatin1(jqueryIntegriteit) +
+           QStringLiteral("\" crossorigin=\"anonymous\"></script>");
+}
+
+QString mediaExtensie() {
+    if (mediaSoort == QLatin1String("mp4"))
+        return QStringLiteral(".mp4");
+    if (mediaSoort == QLatin1String("mp3"))
+        return QStringLiteral(".mp3");
+    return QStringLiteral(".wav");
+}
+
+QString mediaType() {
+    if (mediaSoort == QLatin1String("mp4") || mediaSoort == QLatin1String("mp3"))
+        return QStringLiteral("audio/mpeg");
+    return QStringLiteral("audio/wav");
+}
+
+} // namespace
+
+const QStringList& htmlKop(const QString& titel, const QString& cdnHost) {
+    QStringList& lijst = kopLijst();
+    lijst.clear();
+    voegToe(lijst, {"<!doctype html>", R"x(<html lang="nl">)x", "  <head>",
+                    R"x(    <meta charset="utf-8">)x"});
+    lijst.append(QStringLiteral("    <title>") + htmlEscape(titel) + QStringLiteral("</title>"));
+    lijst.append(scriptBronRegel(cdnHost));
+    voegScriptEnKlassenToe(lijst);
+    lijst.append(
+        QStringLiteral("        h1 {font-size: 18px; line-height: 1.0; margin-bottom: 0px; "
+                       "background-color:") +
+        kleurH1 + QStringLiteral(";}"));
+    lijst.append(
+        QStringLiteral("        h2 {font-size: 16px; line-height: 1.5; margin-bottom: 0px; "
+                       "background-color:") +
+        kleurH2 + QStringLiteral(";}"));
+    voegToe(lijst, {"        p {font-size: 16px;}", "    </style>", "  </head>"});
+    return lijst;
+}
+
+const QStringList& htmlStaart(const QString& mediaBestand) {
+    const QString mediaNaam =
+        tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie());
+    QStringList& lijst = staartLijst();
+    lijst.clear();
+    voegToe(lijst, {"  <br />"});
+    lijst.append(QStringLiteral("  ") + htmlEscape(mediaNaam));
+    voegToe(lijst, {"  <hr/>", R"x(  <div class="container">)x",
+                    R"x(    <audio id="audioPlayer" controls preload="none">)x"});
+    lijst.append(QStringLiteral("      <source src=\"") + urlEncodeNaam(mediaNaam) +
+                 QStringLiteral("\" type=\"") + mediaType() + QStringLiteral("\">"));
+    voegToe(lijst, {
+                       "         Your browser does not support the audio element.",
+                       "    </audio>",
+                       R"x(    &nbsp;<span id="displayTimer">0.0</span>)x",
+                       R"x(    <table class="table">)x",
+                       "      <thead>",
+                       "        <tr>",
+                       "          <th>Time_index</th><th>Confidentiality</th><th>Speaker</th>",
+                       "        </tr>",
+                       "      </thead>",
+                       "      <tbody>",
+                       "        <tr>",
+                       R"x(          <td><div id="timeindex">&nbsp;</div></td>)x",
+                       R"x(          <td><div id="confidence">&nbsp;</div></td>)x",
+                       R"x(          <td><div id="speaker">&nbsp;</div></td>)x",
+                       "        </tr>",
+                       "      </tbody>",
+                       "    </table>",
+                       "  </div>",
+                       " </body>",
+                       "</html>",
+                   });
+    return lijst;
+}
+
+QString htmlEscape(const QString& s) {
+    QString uit;
+    uit.reserve(s.size() + s.size() / 8);
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case '&':
+            uit += QLatin1String("&amp;");
+            break;
+        case '<':
+            uit += QLatin1String("&lt;");
+            break;
+        case '>':
+            uit += QLatin1String("&gt;");
+            break;
+        case '"':
+            uit += QLatin1String("&quot;");
+            break;
+        case '\'':
+            uit += QLatin1String("&#39;");
+            break;
+        default:
+            uit += c;
+        }
+    }
+    return uit;
+}
+
+QString urlEncodeNaam(const QString& naam) {
+    // QByteArray keeps exactly the unreserved bytes (ASCII letters, digits, - . _ ~) and
+    // writes the rest as %XX with upper-case hex digits.
+    return QString::fromLatin1(naam.toUtf8().toPercentEncoding());
+}

@@ -1,0 +1,147 @@
+// The karaoke page's fixed head and tail: line counts, exact lines, escaping, media kinds.
+#include "karaoke/defKaraoke.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Line n of a list, counting from 1 as the page's line numbers do.
+QString regel(const QStringList& lijst, int n) {
+    return lijst.value(n - 1);
+}
+
+struct VasteRegel {
+    int nummer;
+    const char* tekst;
+};
+
+class defKaraoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kleurH1 = u(" lightgray");
+        kleurH2 = u(" powderblue");
+        mediaSoort.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(defKaraoke, HeadHas77LinesWithTheOddIndentsKept) {
+    const QStringList kop = htmlKop(u("interview"));
+    ASSERT_EQ(kop.size(), 77);
+    const VasteRegel verwacht[] = {
+        {1, "<!doctype html>"},
+        {2, R"(<html lang="nl">)"},
+        {4, R"(    <meta charset="utf-8">)"},
+        {5, "    <title>interview</title>"},
+        {13, ""},
+        {18, ""},
+        {22, ""},
+        {25, ""},
+        {26, "    $(function(){"},
+        {27, R"(       var elementD = document.getElementById("displayTimer"))"},
+        {28, R"(        var progressBar = document.getElementById("progress"))"},
+        {36,
+         R"(                              return Math.abs(parseFloat($(this).attr("timestamp")) - index)<0.20)"},
+        {54, ""},
+        {57, "            elementS.innerHTML = speaker; }"},
+        {70, "        .conf8  {color: #333333;}"},
+        {71, "       .conf9  {color: #000000;}"},
+        {73, "        h1 {font-size: 18px; line-height: 1.0; margin-bottom: 0px; "
+             "background-color: lightgray;}"},
+        {74, "        h2 {font-size: 16px; line-height: 1.5; margin-bottom: 0px; "
+             "background-color: powderblue;}"},
+        {75, "        p {font-size: 16px;}"},
+        {77, "  </head>"},
+    };
+    for (const VasteRegel& r : verwacht) {
+        SCOPED_TRACE(r.nummer);
+        EXPECT_EQ(regel(kop, r.nummer), u(r.tekst));
+    }
+}
+
+TEST_F(defKaraoke, ScriptLineCarriesHostIntegrityAndCrossorigin) {
+    const QString integriteit =
+        u("sha384-Pn+PczAsODRZ2PiGg0IheRROpP7lXO1NTIjiPo6cca8TliBvaeil42fobhzvZd74 "
+          "sha384-E6DEMgDVNVMQBcNbZ+7UCzShh4QM6AnUtGZCT+l6nty/kl6t5ERgB2ooq95ROfnL");
+    EXPECT_EQ(regel(htmlKop(u("t")), 6),
+              u("    <script src=\"https://ajax.googleapis.com/ajax/libs/jquery/1.11.2/"
+                "jquery.min.js\" integrity=\"") +
+                  integriteit + u("\" crossorigin=\"anonymous\"></script>"));
+    EXPECT_EQ(regel(htmlKop(u("t"), u("cdn.example.org")), 6),
+              u("    <script src=\"https://cdn.example.org/ajax/libs/jquery/1.11.2/"
+                "jquery.min.js\" integrity=\"") +
+                  integriteit + u("\" crossorigin=\"anonymous\"></script>"));
+}
+
+TEST_F(defKaraoke, TitleIsEscapedAndListIsRefilled) {
+    htmlKop(u("first"));
+    const QStringList& kop = htmlKop(u("<script>&\"'"));
+    EXPECT_EQ(kop.size(), 77);
+    EXPECT_EQ(regel(kop, 5), u("    <title>&lt;script&gt;&amp;&quot;&#39;</title>"));
+}
+
+TEST_F(defKaraoke, TailHas26LinesAroundThePlayer) {
+    const QStringList staart = htmlStaart(u("talk.wav"));
+    ASSERT_EQ(staart.size(), 26);
+    const VasteRegel verwacht[] = {
+        {1, "  <br />"},
+        {2, "  talk.wav"},
+        {5, R"(    <audio id="audioPlayer" controls preload="none">)"},
+        {6, R"(      <source src="talk.wav" type="audio/wav">)"},
+        {7, "         Your browser does not support the audio element."},
+        {9, R"(    &nbsp;<span id="displayTimer">0.0</span>)"},
+        {13, "          <th>Time_index</th><th>Confidentiality</th><th>Speaker</th>"},
+        {20, R"(          <td><div id="speaker">&nbsp;</div></td>)"},
+        {25, " </body>"},
+        {26, "</html>"},
+    };
+    for (const VasteRegel& r : verwacht) {
+        SCOPED_TRACE(r.nummer);
+        EXPECT_EQ(regel(staart, r.nummer), u(r.tekst));
+    }
+}
+
+TEST_F(defKaraoke, MediaKindPicksExtensionAndType) {
+    struct Geval {
+        const char* soort;
+        const char* bestand;
+        const char* naamRegel;
+        const char* bronRegel;
+    };
+    const Geval gevallen[] = {
+        {"mp4", "/out/talk.srt", "  talk.mp4",
+         R"(      <source src="talk.mp4" type="audio/mpeg">)"},
+        {"mp3", "talk.wav", "  talk.mp3", R"(      <source src="talk.mp3" type="audio/mpeg">)"},
+        {"wav", "/a.b/talk", "  talk.wav", R"(      <source src="talk.wav" type="audio/wav">)"},
+        {"", "talk.mp4", "  talk.wav", R"(      <source src="talk.wav" type="audio/wav">)"},
+        {"MP4", "talk.mp4", "  talk.wav", R"(      <source src="talk.wav" type="audio/wav">)"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.soort) + " " + g.bestand);
+        mediaSoort = u(g.soort);
+        const QStringList& staart = htmlStaart(u(g.bestand));
+        EXPECT_EQ(staart.size(), 26);
+        EXPECT_EQ(regel(staart, 2), u(g.naamRegel));
+        EXPECT_EQ(regel(staart, 6), u(g.bronRegel));
+    }
+}
+
+TEST_F(defKaraoke, MediaNameIsEscapedInTextAndPercentEncodedInSrc) {
+    const QStringList& staart = htmlStaart(u("/dir/a b&\xC3\xA9\".srt"));
+    EXPECT_EQ(regel(staart, 2), u("  a b&amp;\xC3\xA9&quot;.wav"));
+    EXPECT_EQ(regel(staart, 6),
+              u(R"(      <source src="a%20b%26%C3%A9%22.wav" type="audio/wav">)"));
+}
+
+TEST(defKaraokeHelpers, EscapeAndPercentEncode) {
+    EXPECT_EQ(htmlEscape(u("a<b>&\"c'd\xE2\x82\xAC")),
+              u("a&lt;b&gt;&amp;&quot;c&#39;d\xE2\x82\xAC"));
+    EXPECT_EQ(htmlEscape(u("&amp;")), u("&amp;amp;"));
+    EXPECT_EQ(urlEncodeNaam(u("AZaz09-._~")), u("AZaz09-._~"));
+    EXPECT_EQ(urlEncodeNaam(u("a b/%+#?\xF0\x9F\x8E\xA4")), u("a%20b%2F%25%2B%23%3F%F0%9F%8E%A4"));
+}
