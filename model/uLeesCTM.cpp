@@ -1,0 +1,124 @@
+// The word list of a forced alignment (a CTM or SPK file): one record per aligned word.
+#include "model/uLeesCTM.h"
+
+#include "model/uTekst.h"
+
+namespace {
+
+// One cut of a line at the separator: the text before it (empty when there is none) and
+// the trimmed text after it (the whole text when there is none).
+struct TSnede {
+    QString voor;
+    QString na;
+};
+
+TSnede knip(const QString& s, QChar sep) {
+    const int p = tekst::pos(QString(sep), s);
+    return {tekst::copy(s, 1, p - 1), tekst::trim(tekst::copyFrom(s, p + 1))};
+}
+
+// Seconds as written in the file, to whole milliseconds (halves to even).
+qint64 milliseconden(const QString& seconden) {
+    return tekst::roundHalfEven(tekst::strToFloat(seconden) * 1000);
+}
+
+// The line without its first two fields (recording and channel), trimmed; the whole line
+// when it has fewer than two separators.
+QString zonderNaamEnKanaal(const QString& regel, QChar sep) {
+    const QString teken(sep);
+    const int eerste = tekst::pos(teken, regel);
+    const int tweede = eerste > 0 ? tekst::pos(teken, regel, eerste + 1) : 0;
+    if (tweede == 0)
+        return tekst::trim(regel);
+    return tekst::trim(tekst::copyFrom(regel, tweede + 1));
+}
+
+bool isCommentaar(const QString& regel) {
+    return tekst::trim(regel).startsWith(QLatin1String(";;"));
+}
+
+} // namespace
+
+void TleesCTM::leesBestand() {
+    TLeesFile::leesBestand();
+    if (aantalRegels > 0)
+        leesWoorden();
+}
+
+void TleesCTM::schrijfBestand() {
+    TLeesFile::schrijfBestand();
+}
+
+void TleesCTM::maakRecords(qint32 n) {
+    aantalWoorden = n;
+    Woorden.resize(qMax(0, n));
+}
+
+void TleesCTM::leesWoorden() {
+    const bool duur = veld4 == TVeld4::Duur;
+    // NIST files carry ";;" comment lines; they hold no word.
+    QStringList regels;
+    regels.reserve(deRegels.size());
+    for (const QString& regel : deRegels) {
+        if (!duur || !isCommentaar(regel))
+            regels.append(regel);
+    }
+
+    maakRecords(static_cast<qint32>(regels.size()));
+    for (qint32 i = 0; i < regels.size(); ++i) {
+        // Fields are stored as soon as they are read, so a failing line leaves its record
+        // partly filled.
+        TWoord& woord = Woorden[i];
+        woord.id = i + 1;
+        TSnede snede = knip(zonderNaamEnKanaal(regels.at(i), sep), sep);
+        woord.st = milliseconden(snede.voor);
+        snede = knip(snede.na, sep);
+        woord.et = duur ? woord.st + milliseconden(snede.voor) : milliseconden(snede.voor);
+        const QString naWoord = snede.na;
+        snede = knip(naWoord, sep);
+        if (duur && !naWoord.contains(sep)) {
+            // A NIST line may end at the word: full confidence, no speaker.
+            woord.T = naWoord;
+            woord.co = 1.0f;
+            woord.spk = QStringLiteral("X");
+            continue;
+        }
+        woord.T = snede.voor;
+        if (snede.na.contains(sep)) {
+            snede = knip(snede.na, sep);
+            woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
+            woord.spk = snede.na;
+        } else {
+            woord.co = static_cast<float>(tekst::strToFloat(snede.na));
+            woord.spk = QStringLiteral("X");
+        }
+    }
+    if (aantalWoorden > 0 && Woorden.at(aantalWoorden - 1).T == QLatin1String("SIL"))
+        maakRecords(aantalWoorden - 1);
+}
+
+void TleesCTM::herstelOverlap() {
+    for (qint32 i = 0; i + 1 < aantalWoorden; ++i) {
+        TWoord& dit = Woorden[i];
+        TWoord& volgend = Woorden[i + 1];
+        if (dit.et > volgend.st) {
+            const qint64 midden =
+                tekst::roundHalfEven(static_cast<double>(dit.et + volgend.st) / 2);
+            dit.et = midden;
+            volgend.st = midden;
+        }
+    }
+}
+
+void TleesCTM::schrijfCTMResultaat() {
+    herstelOverlap();
+    deRegels.clear();
+    deRegels.reserve(aantalWoorden);
+    const QString s(sep);
+    for (qint32 i = 0; i < aantalWoorden; ++i) {
+        const TWoord& w = Woorden.at(i);
+        deRegels.append(deNaam + s + QLatin1Char('1') + s + tekst::intToStr(w.st) + s +
+                        tekst::intToStr(w.et) + s + w.T + s +
+                        QString::number(static_cast<double>(w.co), 'f', 2) + s + w.spk);
+    }
+}

@@ -1,0 +1,389 @@
+// The cue list: subtitle cues, their shaping into readable subtitles, the SRT and WebVTT
+// renderings, the SRT reader and the cleaning of cue texts.
+#include "model/uLeesSRTVTTs.h"
+
+#include "model/defWaves.h"
+#include "model/uTekst.h"
+
+#include <algorithm>
+#include <vector>
+
+TCue tijdelijkeCue;
+QVector<TCue> reserveCues;
+
+namespace {
+
+const QChar spatie = QLatin1Char(' ');
+const QChar regelMerk = QLatin1Char('|');
+
+bool isWitruimte(QChar c) {
+    return c.unicode() <= 32;
+}
+
+QString trimLinks(const QString& s) {
+    qsizetype begin = 0;
+    while (begin < s.size() && isWitruimte(s.at(begin)))
+        ++begin;
+    return begin == 0 ? s : s.mid(begin);
+}
+
+QString trimRechts(const QString& s) {
+    qsizetype end = s.size();
+    while (end > 0 && isWitruimte(s.at(end - 1)))
+        --end;
+    return end == s.size() ? s : s.left(end);
+}
+
+// Removes bracketed remarks the way a loop would that keeps taking the first "[" and the
+// first "]" while that "]" lies after that "[", putting 'tussenvoegsel' in their place.
+// The text before a removed "[" holds no bracket, so one left-to-right scan does the same.
+QString zonderHaken(const QString& s, const QString& tussenvoegsel) {
+    QString uit;
+    qsizetype cursor = 0;
+    for (;;) {
+        const qsizetype open = s.indexOf(QLatin1Char('['), cursor);
+        if (open < 0)
+            break;
+        const qsizetype dicht = s.indexOf(QLatin1Char(']'), cursor);
+        if (dicht < open)
+            break;
+        uit += QStringView(s).mid(cursor, open - cursor);
+        uit += tussenvoegsel;
+        cursor = dicht + 1;
+    }
+    if (cursor == 0)
+        return s;
+    uit += QStringView(s).mid(cursor);
+    return uit;
+}
+
+// Cleans one cue text: bracketed remarks out, line feeds to spaces, single spaces, trimmed.
+// Trimming after every removal, as the remarks are taken out one by one, only ever removes
+// what the final trim removes, so it is done once at the end.
+QString schoneCueTekst(const QString& s) {
+    QString schoon = zonderHaken(s, QString(spatie));
+    schoon.replace(QLatin1Char('\n'), spatie);
+    return tekst::trim(tekst::collapseSpaces(schoon));
+}
+
+// Cutting a text at every "|": the parts, untrimmed; no mark gives the text itself.
+void voegRegelsToe(QStringList& regels, const QString& s) {
+    for (const QStringView deel : QStringView(s).split(regelMerk))
+        regels.append(deel.toString());
+}
+
+// WebVTT cue text must not hold a bare "&", "<" or ">".
+QString ontsnapt(const QString& s) {
+    QString uit = tekst::replaceAll(s, QStringLiteral("&"), QStringLiteral("&amp;"));
+    uit = tekst::replaceAll(uit, QStringLiteral("<"), QStringLiteral("&lt;"));
+    return tekst::replaceAll(uit, QStringLiteral(">"), QStringLiteral("&gt;"));
+}
+
+// The voice span of a speaker: "v Host" gives <v Host>, any other label is the voice name.
+QString stemLabel(const QString& sp) {
+    QString naam = sp.startsWith(QLatin1String("v ")) ? sp.mid(2) : sp;
+    naam = tekst::replaceAll(naam, QStringLiteral("&"), QStringLiteral("&amp;"));
+    naam = tekst::replaceAll(naam, QStringLiteral(">"), QStringLiteral("&gt;"));
+    return QStringLiteral("<v ") + naam + QLatin1Char('>');
+}
+
+QString tijdRegel(const TCue& cue) {
+    return tijdTekst(cue.st) + QStringLiteral(" --> ") + tijdTekst(cue.et);
+}
+
+// The positions (0-based) of the spaces of a text, to find the space nearest a point of any
+// remainder of it without scanning the text again.
+class TSpatieIndex {
+public:
+    explicit TSpatieIndex(const QString& s) {
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s.at(i) == spatie)
+                plaatsen.push_back(i);
+        }
+    }
+
+    // Index of the space nearest 'punt' among those at 'vanaf' or later, -1 when there is
+    // none. Of two at the same distance the later one wins.
+    qsizetype dichtstbij(qsizetype punt, qsizetype vanaf) const {
+        const auto na = std::lower_bound(plaatsen.begin(), plaatsen.end(), qMax(punt, vanaf));
+        qsizetype beste = na != plaatsen.end() ? *na : -1;
+        if (na != plaatsen.begin() && *(na - 1) >= vanaf) {
+            const qsizetype voor = *(na - 1);
+            if (beste < 0 || punt - voor < beste - punt)
+                beste = voor;
+        }
+        return beste;
+    }
+
+private:
+    std::vector<qsizetype> plaatsen;
+};
+
+} // namespace
+
+void TleesSRTs::leesBestand() {
+    TLeesSubtitles::leesBestand();
+    if (aantalRegels > 0)
+        leesCues();
+}
+
+void TleesSRTs::schrijfBestand() {
+    TLeesSubtitles::schrijfBestand();
+}
+
+void TleesSRTs::maakRecords(qint32 n) {
+    aantalCues = n;
+    Cues.resize(qMax(0, n));
+}
+
+int TleesSRTs::zoekSpatie(const QString& s, int p) const {
+    // Nearest space to position p, looking at p + d before p - d; 0 when the text has none.
+    const qsizetype vanaf = qBound<qsizetype>(0, static_cast<qsizetype>(p) - 1, s.size());
+    const qsizetype na = s.indexOf(spatie, vanaf);
+    const qsizetype voor = vanaf > 0 ? s.lastIndexOf(spatie, vanaf - 1) : -1;
+    if (na < 0 && voor < 0)
+        return 0;
+    const qsizetype punt = static_cast<qsizetype>(p) - 1;
+    if (na >= 0 && (voor < 0 || na - punt <= punt - voor))
+        return static_cast<int>(na + 1);
+    return static_cast<int>(voor + 1);
+}
+
+QString TleesSRTs::breekRegel(const QString& s) const {
+    const int lengte = static_cast<int>(s.size());
+    if (lengte <= maxRGlengte)
+        return s;
+    const int q = zoekSpatie(s, static_cast<int>(tekst::roundHalfEven(lengte / 2.0)));
+    if (q == 0)
+        return s;
+    QString gemerkt = s;
+    gemerkt[q - 1] = regelMerk;
+    return gemerkt;
+}
+
+void TleesSRTs::maakMooi() {
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    for (qint32 i = 0; i < aantal; ++i)
+        Cues[i].T = schoneCueTekst(Cues.at(i).T);
+
+    // The shaped list is built anew and swapped in, so splitting never inserts in the middle.
+    QVector<TCue> nieuw;
+    nieuw.reserve(Cues.size() + Cues.size() / 8);
+    for (qint32 a = 0; a < aantal; ++a) {
+        TCue cue = Cues.at(a);
+        const QString tekstS = cue.T;
+        const qsizetype lengteS = tekstS.size();
+        if (lengteS <= maxSTlengte) {
+            cue.T = breekRegel(tekstS);
+            nieuw.append(cue);
+            continue;
+        }
+        const qint64 c = tekst::truncate(lengteS / static_cast<double>(maxSTlengte)) + 1;
+        const qint64 d = tekst::roundHalfEven(static_cast<double>(cue.et - cue.st) / c);
+        const TSpatieIndex spaties(tekstS);
+        qsizetype rest = 0; // index in tekstS where what is left of the text starts
+        for (qint64 k = 1; k < c; ++k) {
+            const qsizetype lengte = lengteS - rest;
+            const qint64 e = tekst::roundHalfEven(static_cast<double>(lengte) / (c - k + 1));
+            const qsizetype f = spaties.dichtstbij(rest + e - 1, rest);
+            QString stuk;
+            if (f >= 0) {
+                stuk = tekstS.mid(rest, f - rest);
+                rest = f + 1;
+            } else {
+                // No space left: cut at e and keep every character.
+                stuk = tekstS.mid(rest, qMax<qint64>(0, e - 1));
+                rest += qMax<qint64>(0, e - 1);
+            }
+            tijdelijkeCue.id = -1;
+            tijdelijkeCue.st = cue.st + (k - 1) * d;
+            tijdelijkeCue.et = cue.st + k * d;
+            tijdelijkeCue.T = breekRegel(stuk);
+            tijdelijkeCue.sp = cue.sp;
+            nieuw.append(tijdelijkeCue);
+        }
+        cue.st = cue.et - d;
+        cue.T = breekRegel(tekstS.mid(rest));
+        nieuw.append(cue);
+    }
+    // Entries behind the cues in use are kept behind them.
+    for (qsizetype i = aantal; i < Cues.size(); ++i)
+        nieuw.append(Cues.at(i));
+    const qint32 toegevoegd = static_cast<qint32>(nieuw.size() - Cues.size());
+    Cues.swap(nieuw);
+    aantalCues += toegevoegd;
+
+    for (qint32 i = 0; i < aantalCues; ++i)
+        Cues[i].id = i + 1;
+}
+
+void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    if (aantal <= 0)
+        return;
+    TCue& eerste = Cues[0];
+    eerste.st = eerste.st > tV ? eerste.st - tV : 0;
+    const qint64 totaal = tV + tN;
+    for (qint32 i = 1; i < aantal; ++i) {
+        TCue& vorige = Cues[i - 1];
+        TCue& deze = Cues[i];
+        const qint64 g = deze.st - vorige.et;
+        if (g > totaal) {
+            vorige.et += tN;
+            deze.st -= tV;
+        } else if (totaal != 0) {
+            // The gap is shared in proportion; without any widening there is nothing to share.
+            vorige.et += tekst::truncate(g * (static_cast<double>(tN) / totaal));
+            deze.st -= tekst::truncate(g * (static_cast<double>(tV) / totaal));
+        }
+    }
+    Cues[aantal - 1].et += tN;
+}
+
+void TleesSRTs::herstelOverlap() {
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    for (qint32 i = 0; i + 1 < aantal; ++i) {
+        TCue& dit = Cues[i];
+        TCue& volgend = Cues[i + 1];
+        if (dit.et > volgend.st) {
+            const qint64 midden =
+                tekst::roundHalfEven(static_cast<double>(dit.et + volgend.st) / 2);
+            dit.et = midden;
+            volgend.st = midden;
+        }
+    }
+}
+
+void TleesSRTs::schrijfSRTResultaat() {
+    herstelOverlap();
+    deRegels.clear();
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    for (qint32 i = 0; i < aantal; ++i) {
+        const TCue& cue = Cues.at(i);
+        deRegels.append(tekst::intToStr(i + 1));
+        deRegels.append(
+            tekst::replaceAll(tijdRegel(cue), QStringLiteral("."), QStringLiteral(",")));
+        voegRegelsToe(deRegels, cue.T);
+        deRegels.append(QString());
+    }
+}
+
+void TleesSRTs::schrijfVTTResultaat() {
+    herstelOverlap();
+    deRegels.clear();
+    deRegels.append(QStringLiteral("WEBVTT"));
+    deRegels.append(QString());
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    for (qint32 i = 0; i < aantal; ++i) {
+        const TCue& cue = Cues.at(i);
+        deRegels.append(
+            tekst::replaceAll(tijdRegel(cue), QStringLiteral(","), QStringLiteral(".")));
+        const QString tekstDeel = ontsnapt(cue.T);
+        voegRegelsToe(
+            deRegels,
+            tekst::trim(cue.sp.isEmpty() ? tekstDeel : stemLabel(cue.sp) + spatie + tekstDeel));
+        deRegels.append(QString());
+    }
+}
+
+void TleesSRTs::leesCues() {
+    maakRecords(aantalRegels);
+    const qint32 aantal = qMin(aantalRegels, static_cast<qint32>(deRegels.size()));
+    const QString pijl = QStringLiteral(" --> ");
+    qint32 i = 0;
+
+    // The text of a time line joins the lines behind it up to the first empty line, each
+    // step as trim(text + " " + line). That equals the right-trimmed non-blank lines joined
+    // by single spaces, left-trimmed; so each run of non-empty lines is joined once and a
+    // time line takes the part of it that starts behind it.
+    QString blokTekst;
+    std::vector<qsizetype> beginInBlok; // per line of the block: where its part starts
+    qint32 blokBegin = 0;
+    qint32 blokEinde = -1; // index of the empty line (or the end) that closes the block
+
+    for (qint32 j = 0; j < aantal; ++j) {
+        const QString& regel = deRegels.at(j);
+        if (!regel.contains(pijl))
+            continue;
+        if (j > blokEinde) {
+            blokBegin = j;
+            blokEinde = j;
+            while (blokEinde < aantal && !deRegels.at(blokEinde).isEmpty())
+                ++blokEinde;
+            blokTekst.clear();
+            beginInBlok.assign(static_cast<size_t>(blokEinde - blokBegin + 1), -1);
+            for (qint32 k = blokBegin; k < blokEinde; ++k) {
+                const QString deel = trimRechts(deRegels.at(k));
+                if (deel.isEmpty())
+                    continue;
+                if (!blokTekst.isEmpty())
+                    blokTekst += spatie;
+                beginInBlok[static_cast<size_t>(k - blokBegin)] = blokTekst.size();
+                blokTekst += deel;
+            }
+            // A line that adds nothing takes the start of the next line that does.
+            qsizetype volgende = blokTekst.size();
+            for (qint32 k = blokEinde - 1; k >= blokBegin; --k) {
+                qsizetype& begin = beginInBlok[static_cast<size_t>(k - blokBegin)];
+                if (begin < 0)
+                    begin = volgende;
+                else
+                    volgende = begin;
+            }
+            beginInBlok.back() = blokTekst.size();
+        }
+        const qsizetype tekstBegin = beginInBlok[static_cast<size_t>(j + 1 - blokBegin)];
+
+        TCue& cue = Cues[i];
+        cue.id = i + 1;
+        cue.st =
+            tijdInMs(tekst::trim(tekst::copy(regel, 1, tekst::pos(QString(spatie), regel) - 1)));
+        cue.et = tijdInMs(
+            tekst::trim(tekst::copyFrom(regel, tekst::pos(QStringLiteral("> "), regel) + 2)));
+        cue.T = trimLinks(blokTekst.mid(tekstBegin));
+        ++i;
+    }
+    aantalCues = i;
+}
+
+QString TleesSRTs::vervangDoorSpatie(const QString& teken, const QString& s) const {
+    QString uit = s;
+    if (!teken.isEmpty()) {
+        while (uit.contains(teken))
+            uit = tekst::replaceAll(uit, teken, QString(spatie));
+    }
+    return tekst::trim(uit);
+}
+
+QString TleesSRTs::cleanText(const QString& s) const {
+    static const QString tekens[] = {
+        QStringLiteral("."),  QStringLiteral(","),    QStringLiteral("!"),
+        QStringLiteral("-"),  QStringLiteral("?"),    QStringLiteral(":"),
+        QStringLiteral(";"),  QString(QChar(0x2018)), QString(QChar(0x2019)),
+        QStringLiteral("\""), QString(QChar(0x2026)), QStringLiteral("'"),
+        QStringLiteral("  "),
+    };
+    QString uit = s;
+    for (const QString& teken : tekens)
+        uit = vervangDoorSpatie(teken, uit);
+    return tekst::trim(tekst::lowerAZ(uit));
+}
+
+void TleesSRTs::tempCues(qint32 m) {
+    reserveCues.resize(qMax(0, m));
+}
+
+void TleesSRTs::cleanReserve() {
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(reserveCues.size()));
+    for (qint32 i = 0; i < aantal; ++i) {
+        // Each bracket becomes a space and what stood between them goes.
+        const QString s = zonderHaken(reserveCues.at(i).T, QString(2, spatie));
+        reserveCues[i].T = tekst::trim(cleanText(s));
+    }
+}
+
+QString TleesSRTs::geefRegel(qint32 sr) const {
+    if (sr < 1 || sr > aantalCues || sr > Cues.size())
+        return QString();
+    return tekst::trim(Cues.at(sr - 1).T);
+}
