@@ -24,17 +24,22 @@ const char utf8Bom[] = "\xEF\xBB\xBF";
                            .arg(tekst::fullPath(path), tekst::systemReason(errorNumber)));
 }
 
-QByteArray readAllBytes(const QString& path) {
-    const QByteArray nativePath = path.toLocal8Bit();
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+// Opens a file for reading; a folder fails as the read of it would ("Is a directory").
+int openForReading(const QString& path, struct stat& info) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         cannotOpen(path, errno);
-    struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         ::close(fd);
         cannotOpen(path, error);
     }
+    return fd;
+}
+
+QByteArray readAllBytes(const QString& path) {
+    struct stat info {};
+    const int fd = openForReading(path, info);
     QByteArray bytes;
     if (info.st_size > 0)
         bytes.reserve(static_cast<qsizetype>(info.st_size));
@@ -98,6 +103,11 @@ bool writeAll(int fd, const char* data, qsizetype size) {
 }
 
 } // namespace
+
+void controleerLeesbaar(const QString& path) {
+    struct stat info {};
+    ::close(openForReading(path, info));
+}
 
 QString decodeerUtf8(const QByteArray& bytes) {
     QByteArrayView view(bytes);

@@ -10,6 +10,9 @@
 // Throws EQuillometer "Cannot open file ..." or the UTF-8 mapping message.
 QStringList leesTekstbestand(const QString& path);
 
+// Throws "Cannot open file ..." with the system's reason unless path names a readable file.
+void controleerLeesbaar(const QString& path);
+
 // Splits decoded text into lines by the rules above.
 QStringList splitsRegels(const QString& text);
 

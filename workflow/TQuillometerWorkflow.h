@@ -29,10 +29,10 @@ public:
     void convert();
     // Save, before the dialog: the proposed SRT name (the transcript's name with ".srt").
     QString voorgesteldeSRTNaam();
-    // Save with the name the dialog returned: SRT, WebVTT (when ticked), page, document.
-    void save(const QString& gekozenNaam);
-    // Writes the word and phrase tables as CSV files into a folder (created if missing).
-    void schrijfTabellen(const QString& map);
+    // Save with the name the dialog returned: SRT, WebVTT (when ticked), page, document,
+    // and, when a folder is given, the word and phrase tables as CSV files in it. Nothing
+    // is written when one of these names is an opened input file.
+    void save(const QString& gekozenNaam, const QString& tabellenMap = QString());
     // Search Speakers with the edit box's text; Set Speaker ID.
     void btZoekSpeakersClick();
     void btSpeakerIDClick();
@@ -51,6 +51,8 @@ public:
     bool Converteer2Karaoke(const QString& fnKaraoke);
     bool Converteer2Word();
     void zoekSprekers(const QString& prefix);
+    // Writes the word and phrase tables as CSV files into a folder (created if missing).
+    void schrijfTabellen(const QString& map);
 
     // Where save() and schrijfTabellen() write, in writing order (for the input check).
     QStringList uitvoerNamen(const QString& srtNaam, const QString& tabellenMap = QString()) const;
