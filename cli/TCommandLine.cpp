@@ -1,1 +1,209 @@
 // The command line's commands.
+#include "cli/TCommandLine.h"
+
+#include "model/EQuillometer.h"
+#include "model/uLeesSRTVTTs.h"
+#include "model/uTekst.h"
+#include "workflow/TQuillometerWorkflow.h"
+
+#include <QCommandLineParser>
+#include <sys/stat.h>
+
+namespace {
+
+const QString convertGebruik = QStringLiteral(
+    "usage: quillometer-cli convert CTM TEXT [-o OUT.srt] [--separator tab|space] [--duration]\n"
+    "                       [--no-vtt] [--media wav|mp4] [--no-enlarge] [--before MS] [--after "
+    "MS]\n"
+    "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
+    "                       [--tables DIR] [--cdn-host HOST]\n"
+    "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
+    "       quillometer-cli --help\n");
+
+const QString hulpTekst = QStringLiteral(
+    "\n"
+    "convert  pairs the words of a CTM file (forced-alignment timings) with the corrected\n"
+    "         transcript TEXT and writes what the window's Save writes: the SRT file, the\n"
+    "         WebVTT file, the karaoke page (OUT with .vtt and .html) and the transcript\n"
+    "         document beside TEXT (its name with _word.txt).\n"
+    "  -o OUT.srt            the SRT file; default TEXT with the extension .srt; used as given\n"
+    "  --separator tab|space the CTM field separator (default tab)\n"
+    "  --duration            field 4 of the CTM file holds the duration, not the end time\n"
+    "                        (NIST CTM: ';;' comment lines skipped, confidence optional)\n"
+    "  --no-vtt              write no WebVTT file\n"
+    "  --media wav|mp4       the recording the karaoke page plays: OUT.wav or OUT.mp4\n"
+    "                        (default wav)\n"
+    "  --no-enlarge          keep the cue times as computed (no display time widening)\n"
+    "  --before MS           milliseconds shown before each cue, 0 to 2000 (default 100)\n"
+    "  --after MS            milliseconds shown after each cue, 0 to 2000 (default 200)\n"
+    "  --keep-silences       keep SIL words in the phrase texts\n"
+    "  --keep-starred        keep words holding '*' in the phrase texts\n"
+    "  --speaker-id PREFIX   the text that begins a speaker label line (default \"[Speaker:\")\n"
+    "  --tables DIR          also write DIR/words.csv and DIR/phrases.csv (DIR is created)\n"
+    "  --cdn-host HOST       the host that serves jQuery to the karaoke page\n"
+    "                        (default ajax.googleapis.com)\n"
+    "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
+    "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"
+    "(the message is on standard error), 2 wrong usage.\n");
+
+bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
+    bool ok = false;
+    const int ms = tekstWaarde.toInt(&ok);
+    if (!ok || ms < 0 || ms > 2000)
+        return false;
+    waarde = ms;
+    return true;
+}
+
+bool zelfdeBestand(const QString& a, const QString& b) {
+    if (tekst::fullPath(a) == tekst::fullPath(b))
+        return true;
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.toLocal8Bit().constData(), &sa) == 0 &&
+           ::stat(b.toLocal8Bit().constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+TCommandLine::TCommandLine(QTextStream& uit, QTextStream& fout) : uit(uit), fout(fout) {}
+
+QString TCommandLine::gebruik() {
+    return convertGebruik;
+}
+
+int TCommandLine::verkeerd(const QString& reden) {
+    if (!reden.isEmpty())
+        fout << "quillometer-cli: " << reden << '\n';
+    fout << convertGebruik;
+    fout.flush();
+    return verkeerdGebruik;
+}
+
+int TCommandLine::run(const QStringList& args) {
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        uit << convertGebruik << hulpTekst;
+        uit.flush();
+        return gelukt;
+    }
+    if (args.isEmpty())
+        return verkeerd(QString());
+    try {
+        if (args.first() == QStringLiteral("convert"))
+            return convert(args.mid(1));
+        if (args.first() == QStringLiteral("srt2vtt"))
+            return srt2vtt(args.mid(1));
+    } catch (const EQuillometer& e) {
+        fout << e.message() << '\n';
+        fout.flush();
+        return mislukt;
+    } catch (const std::exception& e) {
+        fout << QString::fromLocal8Bit(e.what()) << '\n';
+        fout.flush();
+        return mislukt;
+    }
+    return verkeerd(QStringLiteral("unknown command '%1'").arg(args.first()));
+}
+
+int TCommandLine::convert(const QStringList& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption uitOptie(QStringLiteral("o"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption scheidingOptie(QStringLiteral("separator"), QString(),
+                                            QStringLiteral("SEP"));
+    const QCommandLineOption duurOptie(QStringLiteral("duration"));
+    const QCommandLineOption geenVttOptie(QStringLiteral("no-vtt"));
+    const QCommandLineOption mediaOptie(QStringLiteral("media"), QString(), QStringLiteral("KIND"));
+    const QCommandLineOption geenVerruimingOptie(QStringLiteral("no-enlarge"));
+    const QCommandLineOption voorOptie(QStringLiteral("before"), QString(), QStringLiteral("MS"));
+    const QCommandLineOption naOptie(QStringLiteral("after"), QString(), QStringLiteral("MS"));
+    const QCommandLineOption stiltesOptie(QStringLiteral("keep-silences"));
+    const QCommandLineOption sterOptie(QStringLiteral("keep-starred"));
+    const QCommandLineOption sprekerOptie(QStringLiteral("speaker-id"), QString(),
+                                          QStringLiteral("PREFIX"));
+    const QCommandLineOption tabellenOptie(QStringLiteral("tables"), QString(),
+                                           QStringLiteral("DIR"));
+    const QCommandLineOption cdnOptie(QStringLiteral("cdn-host"), QString(),
+                                      QStringLiteral("HOST"));
+    parser.addOptions({uitOptie, scheidingOptie, duurOptie, geenVttOptie, mediaOptie,
+                       geenVerruimingOptie, voorOptie, naOptie, stiltesOptie, sterOptie,
+                       sprekerOptie, tabellenOptie, cdnOptie});
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
+        return verkeerd(parser.errorText());
+    const QStringList bestanden = parser.positionalArguments();
+    if (bestanden.size() != 2)
+        return verkeerd(QStringLiteral("convert needs a CTM file and a transcript"));
+
+    TQuillometerWorkflow werk;
+    if (parser.isSet(scheidingOptie)) {
+        const QString sep = parser.value(scheidingOptie);
+        if (sep != QStringLiteral("tab") && sep != QStringLiteral("space"))
+            return verkeerd(QStringLiteral("--separator takes tab or space"));
+        werk.settings.tabSeparator = sep == QStringLiteral("tab");
+    }
+    if (parser.isSet(mediaOptie)) {
+        const QString media = parser.value(mediaOptie);
+        if (media != QStringLiteral("wav") && media != QStringLiteral("mp4"))
+            return verkeerd(QStringLiteral("--media takes wav or mp4"));
+        werk.settings.media = media == QStringLiteral("wav") ? TMediaSoort::Wav : TMediaSoort::Mp4;
+    }
+    if (parser.isSet(voorOptie) && !leesMilliseconden(parser.value(voorOptie), werk.tV))
+        return verkeerd(QStringLiteral("--before takes a whole number from 0 to 2000"));
+    if (parser.isSet(naOptie) && !leesMilliseconden(parser.value(naOptie), werk.tN))
+        return verkeerd(QStringLiteral("--after takes a whole number from 0 to 2000"));
+    if (parser.isSet(duurOptie))
+        werk.settings.veld4 = TVeld4::Duur;
+    werk.settings.saveVTT = !parser.isSet(geenVttOptie);
+    werk.settings.enlarge = !parser.isSet(geenVerruimingOptie);
+    werk.settings.skipSilence = !parser.isSet(stiltesOptie);
+    werk.settings.skipStarWords = !parser.isSet(sterOptie);
+    if (parser.isSet(sprekerOptie))
+        werk.speakerID = parser.value(sprekerOptie);
+    if (parser.isSet(cdnOptie))
+        werk.settings.cdnHost = parser.value(cdnOptie);
+
+    const QString ctm = tekst::fullPath(bestanden.at(0));
+    const QString transcript = tekst::fullPath(bestanden.at(1));
+    const QString srt = parser.isSet(uitOptie)
+                            ? tekst::fullPath(parser.value(uitOptie))
+                            : tekst::changeFileExt(transcript, QStringLiteral(".srt"));
+    const QString tabellen =
+        parser.isSet(tabellenOptie) ? tekst::fullPath(parser.value(tabellenOptie)) : QString();
+
+    // The window reads a path without a file as nothing; a batch run must say so.
+    controleerLeesbaar(ctm);
+    controleerLeesbaar(transcript);
+    werk.openCTM(ctm);
+    werk.openText(transcript);
+    werk.convert();
+    werk.save(srt, tabellen);
+
+    uit << werk.laFooter1 << '\n'
+        << werk.laFooter2 << '\n'
+        << werk.laFooter3 << '\n'
+        << werk.laFooter4 << '\n';
+    if (!tabellen.isEmpty())
+        uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
+    uit.flush();
+    return gelukt;
+}
+
+int TCommandLine::srt2vtt(const QStringList& args) {
+    if (args.size() != 2 || args.at(0).startsWith(QLatin1Char('-')) ||
+        args.at(1).startsWith(QLatin1Char('-')))
+        return verkeerd(QStringLiteral("srt2vtt needs an SRT file and a WebVTT file"));
+    const QString in = tekst::fullPath(args.at(0));
+    const QString out = tekst::fullPath(args.at(1));
+    controleerLeesbaar(in);
+    if (zelfdeBestand(in, out))
+        throw EQuillometer(
+            QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
+                .arg(out));
+    TleesSRTs cues;
+    cues.fileNaam = in;
+    cues.leesBestand();
+    cues.schrijfVTTResultaat();
+    schrijfTekstbestand(out, cues.deRegels);
+    return gelukt;
+}

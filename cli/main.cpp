@@ -1,1 +1,13 @@
-int main() { return 0; }
+// The entry of quillometer-cli.
+#include "cli/TCommandLine.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream uit(stdout);
+    QTextStream fout(stderr);
+    TCommandLine cli(uit, fout);
+    return cli.run(app.arguments().mid(1));
+}

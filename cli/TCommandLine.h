@@ -1,0 +1,30 @@
+// The command line: `convert` runs Open CTM, Open Text, Convert and Save as the window
+// does; `srt2vtt` renders an SRT file as WebVTT.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+class TCommandLine {
+public:
+    // Exit statuses.
+    static constexpr int gelukt = 0;
+    static constexpr int mislukt = 1;
+    static constexpr int verkeerdGebruik = 2;
+    static constexpr int verschillen = 3;
+
+    TCommandLine(QTextStream& uit, QTextStream& fout);
+
+    // args without the program name. Failures are written to the error stream.
+    int run(const QStringList& args);
+
+    static QString gebruik();
+
+private:
+    int convert(const QStringList& args);
+    int srt2vtt(const QStringList& args);
+    int verkeerd(const QString& reden);
+
+    QTextStream& uit;
+    QTextStream& fout;
+};
