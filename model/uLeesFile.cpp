@@ -113,8 +113,10 @@ QString decodeerUtf8(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith(utf8Bom))
         view = view.sliced(3);
-    // Keep any further byte-order mark as text: only the first one is a mark.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // Keep any further byte-order mark as text: only the first one is a mark. Stateless makes
+    // a sequence cut off at the end of the file an error instead of dropping it silently.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
     QString text = decoder.decode(view);
     if (decoder.hasError())
         throw EQuillometer(QStringLiteral(

@@ -1,0 +1,65 @@
+// Time values: milliseconds to "hh:nn:ss,zzz" and back.
+#include "model/defWaves.h"
+
+#include "modelTestHulp.h"
+
+#include <limits>
+
+using modeltest::failureOf;
+using modeltest::u8;
+
+TEST(defWaves, TijdTekstShowsATimeOfDay) {
+    const struct {
+        qint64 ms;
+        const char* tekst;
+    } cases[] = {
+        {0, "00:00:00,000"},
+        {3723004, "01:02:03,004"},
+        {86399999, "23:59:59,999"},
+        {86400000, "00:00:00,000"}, // hours wrap at 24
+        {90061001, "01:01:01,001"},
+        {-1500, "00:00:01,500"}, // the sign is dropped
+        {std::numeric_limits<qint64>::min(), "07:12:55,808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ms);
+        EXPECT_EQ(tijdTekst(c.ms), u8(c.tekst));
+    }
+}
+
+TEST(defWaves, TijdInMsReadsFixedPlaces) {
+    const struct {
+        const char* tekst;
+        qint64 ms;
+    } cases[] = {
+        {"01:02:03,004", 3723004},   {"00:00:01,5", 1500}, // tenths
+        {"00:00:01,05", 1050},       {"00:00:01", 1000},
+        {"00:00:01,", 1000},         {"00:00:01.250", 1250}, // the separators are not looked at
+        {"00:00:01,2509", 1250},     {"00:00:01,250 X1:40 line:90%", 1250},
+        {"99:59:59,999", 359999999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tekst);
+        EXPECT_EQ(tijdInMs(u8(c.tekst)), c.ms);
+    }
+}
+
+TEST(defWaves, TijdInMsGivesBackWhatTijdTekstWrote) {
+    for (qint64 ms : {0LL, 1LL, 999LL, 59999LL, 3599999LL, 45296789LL, 86399999LL})
+        EXPECT_EQ(tijdInMs(tijdTekst(ms)), ms) << ms;
+}
+
+TEST(defWaves, TijdInMsNamesThePieceThatIsNoInteger) {
+    const struct {
+        const char* tekst;
+        const char* stuk;
+    } cases[] = {
+        {"1:02:03,004", "1:"}, // a one-digit hour shifts every field
+        {"00:0x:03,004", "0x"}, {"00:00: 3,004", " 3"}, {"00:00:03,4a", "4a0"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tekst);
+        EXPECT_EQ(failureOf([&] { tijdInMs(u8(c.tekst)); }),
+                  QStringLiteral("'%1' is not a valid integer value").arg(u8(c.stuk)));
+    }
+}
