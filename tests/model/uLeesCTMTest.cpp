@@ -1,0 +1,162 @@
+// The CTM word list: reading words, removing overlaps, result lines.
+#include "model/uLeesCTM.h"
+
+#include "modelTestHulp.h"
+
+using modeltest::failureOf;
+using modeltest::regels;
+using modeltest::TTestMap;
+using modeltest::u8;
+
+namespace {
+
+// One word as "id st-et T co spk", confidence to two decimals.
+QString beschrijf(const TWoord& w) {
+    return QStringLiteral("%1 %2-%3 %4 %5 %6")
+        .arg(w.id)
+        .arg(w.st)
+        .arg(w.et)
+        .arg(w.T, QString::number(static_cast<double>(w.co), 'f', 2), w.spk);
+}
+
+QStringList woorden(const TleesCTM& ctm) {
+    EXPECT_EQ(ctm.Woorden.size(), ctm.aantalWoorden);
+    QStringList result;
+    for (const TWoord& w : ctm.Woorden)
+        result.append(beschrijf(w));
+    return result;
+}
+
+class CTMTest : public ::testing::Test {
+protected:
+    // Reads the text as the file "talk.ctm".
+    void lees(const char* text, QChar sep = QLatin1Char(' ')) {
+        ctm.sep = sep;
+        ctm.fileNaam = map.schrijf("talk.ctm", QByteArray(text));
+        ctm.leesBestand();
+    }
+
+    QString leesFout(const char* text, QChar sep = QLatin1Char(' ')) {
+        return failureOf([&] { lees(text, sep); });
+    }
+
+    TTestMap map;
+    TleesCTM ctm;
+};
+
+QString geenGetal(const char* s) {
+    return QStringLiteral("'%1' is not a valid floating point value").arg(u8(s));
+}
+
+const QChar tab = QLatin1Char('\t');
+
+} // namespace
+
+TEST_F(CTMTest, ReadsFieldsThreeToSeven) {
+    lees("talk 1 0.50 0.82 hello 0.97\n"
+         "talk 1 1.0 1.5 there 0.5 SP_1 - Interviewer \n"
+         "talk 1   2 2.25   you   0.125   B\n");
+    EXPECT_EQ(woorden(ctm),
+              regels({"1 500-820 hello 0.97 X", "2 1000-1500 there 0.50 SP_1 - Interviewer",
+                      "3 2000-2250 you 0.13 B"}))
+        << "extra blanks after the channel are absorbed";
+}
+
+TEST_F(CTMTest, ReadsTabSeparatedSpkFiles) {
+    lees("talk\t1\t0.5\t0.82\tnew york\t0.9\tSpeaker 2\n", tab);
+    EXPECT_EQ(woorden(ctm), regels({"1 500-820 new york 0.90 Speaker 2"}));
+}
+
+TEST_F(CTMTest, SecondsRoundToMillisecondsHalvesToEven) {
+    lees("t 1 0.0025 0.0035 a 1\nt 1 1.2345 2.5005 b 1\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 2-4 a 1.00 X", "2 1234-2500 b 1.00 X"}));
+}
+
+TEST_F(CTMTest, DoubledSeparatorBeforeTheChannelShiftsTheFields) {
+    EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal("a"));
+}
+
+TEST_F(CTMTest, OnlyATrailingSilIsDropped) {
+    lees("t 1 0 1 SIL 1\nt 1 1 2 a 1\nt 1 2 3 SIL 1\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 SIL 1.00 X", "2 1000-2000 a 1.00 X"}));
+    lees("t 1 0 1 a 1\nt 1 1 2 sil 1\n");
+    EXPECT_EQ(ctm.aantalWoorden, 2);
+    lees("t 1 0 1 SIL 1\n");
+    EXPECT_EQ(ctm.aantalWoorden, 0);
+    EXPECT_TRUE(ctm.Woorden.isEmpty());
+}
+
+TEST_F(CTMTest, EmptyOrMissingFileKeepsTheWords) {
+    lees("t 1 0 1 a 1\n");
+    lees("");
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
+    ctm.fileNaam = map.pad("missing.ctm");
+    ctm.leesBestand();
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
+}
+
+TEST_F(CTMTest, MalformedLinesNameTheTextThatIsNoNumber) {
+    const struct {
+        const char* naam;
+        const char* text;
+        QChar sep;
+        QString message;
+    } cases[] = {
+        {"tab file read with blanks", "t\t1\t0.5\t0.8\ta\t1\n", QLatin1Char(' '), geenGetal("")},
+        {"blank file read with tabs", "t 1 0.5 0.8 a 1\n", tab, geenGetal("")},
+        {"blank line", "t 1 0 1 a 1\n\nt 1 1 2 b 1\n", QLatin1Char(' '), geenGetal("")},
+        {"no confidence", "t 1 0 1 word\n", QLatin1Char(' '), geenGetal("word")},
+        {"comma decimal", "t 1 0,5 1 a 1\n", QLatin1Char(' '), geenGetal("0,5")},
+        {"comment line", ";; a comment line\n", QLatin1Char(' '), geenGetal("comment")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        EXPECT_EQ(leesFout(c.text, c.sep), c.message);
+    }
+}
+
+TEST_F(CTMTest, FailingLineLeavesEarlierWordsAndAPartRecord) {
+    lees("t 1 0 1 a 1\nt 1 1 2 b 1\nt 1 2 3 c 1\n");
+    EXPECT_EQ(leesFout("t 1 5 6 x 0.5\nt 1 7 8 y\nt 1 9 10 z 1\nt 1 11 12 w 1\n"), geenGetal("y"));
+    EXPECT_EQ(woorden(ctm), regels({"1 5000-6000 x 0.50 X", "2 7000-8000  1.00 X",
+                                    "3 2000-3000 c 1.00 X", "0 0-0  0.00 "}));
+}
+
+TEST_F(CTMTest, DurationFieldForNistFiles) {
+    ctm.veld4 = TVeld4::Duur;
+    lees(";; NIST CTM\n"
+         "talk A 0.0025 0.0025 hi\n"
+         "  ;; another comment\n"
+         "talk A 1.5 0.25 there 0.8\n"
+         "talk A 2.0 0.5 you 0.7 lex SP_2\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 2-4 hi 1.00 X", "2 1500-1750 there 0.80 X",
+                                    "3 2000-2500 you 0.70 lex SP_2"}));
+    EXPECT_EQ(leesFout("talk A 1 x hi\n"), geenGetal("x"));
+    EXPECT_EQ(leesFout("talk A 1 1 hi\n\n"), geenGetal(""));
+}
+
+TEST_F(CTMTest, ResultLinesRepairOverlapsFirst) {
+    lees("t 1 0.5 1.001 a 0.97\nt 1 1.0 1.003 b 0.5 SP 1\nt 1 1.0 1.5 c 0.125\nt 1 1.5 2 d 1\n",
+         QLatin1Char(' '));
+    ctm.sep = tab;
+    ctm.schrijfCTMResultaat();
+    // 1001 / 1000 meet at 1000 (1000.5 rounds to even); 1003 / 1000 at 1002; equal touches stay.
+    // A confidence of 0.125 shows as 0.13.
+    EXPECT_EQ(ctm.deRegels,
+              regels({"talk\t1\t500\t1000\ta\t0.97\tX", "talk\t1\t1000\t1002\tb\t0.50\tSP 1",
+                      "talk\t1\t1002\t1500\tc\t0.13\tX", "talk\t1\t1500\t2000\td\t1.00\tX"}));
+    EXPECT_EQ(woorden(ctm).at(1), u8("2 1000-1002 b 0.50 SP 1"));
+
+    ctm.fileNaam = map.pad("result.ctm");
+    ctm.schrijfBestand();
+    EXPECT_TRUE(
+        TTestMap::lees(ctm.fileNaam).startsWith("\xEF\xBB\xBFtalk\t1\t500\t1000\ta\t0.97\tX\r\n"));
+}
+
+TEST_F(CTMTest, MaakRecordsKeepsWhatStays) {
+    lees("t 1 0 1 a 1\nt 1 1 2 b 1\n");
+    ctm.maakRecords(3);
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X", "2 1000-2000 b 1.00 X", "0 0-0  0.00 "}));
+    ctm.maakRecords(1);
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
+}
