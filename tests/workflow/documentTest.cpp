@@ -1,0 +1,90 @@
+// The transcript document: header, speaker turns, time headings.
+#include "workflow/uTranscriptDocument.h"
+#include "workflowTestHulp.h"
+
+using namespace workflowtest;
+
+namespace {
+
+QStringList document(const QStringList& tekst, const QString& fnText = u8("/t/interview.txt")) {
+    TQuillometerWorkflow werk;
+    werk.fnText = fnText;
+    werk.meText = tekst;
+    werk.maakWord();
+    EXPECT_EQ(werk.deWord, werk.meWord);
+    EXPECT_EQ(werk.laFooter4, u8("Word-file: ") + werk.fnWord);
+    return werk.meWord;
+}
+
+QStringList kop(const char* naam) {
+    return {u8("Interview ") + u8(naam),
+            QString(),
+            u8("Metadata"),
+            u8("[Please add here relevant Metadata]"),
+            QString(),
+            u8("Transcript"),
+            QString()};
+}
+
+} // namespace
+
+TEST(TranscriptDocument, WorkedExample) {
+    const QStringList tekst =
+        regels({"[StartTime: 1000 ms]", "[Speaker: SP_1 - Interviewer]", "Good morning.",
+                "[EndTime: 4200 ms]", "", "[StartTime: 61500 ms]", "[Speaker: SP_2 - Guest]",
+                "Yes.", "Let us begin.", "[EndTime: 64000 ms]", "[StartTime: 65000 ms]",
+                "[Speaker: SP_1 - Interviewer]", "Fine.", "[EndTime: 66000 ms]"});
+    EXPECT_EQ(document(tekst), kop("interview_word.txt") +
+                                   regels({"\t00:00:01", "Interviewer\tGood morning.", "\t00:01:01",
+                                           "Guest\tYes. Let us begin.", "Interviewer\tFine."}));
+}
+
+TEST(TranscriptDocument, PassesOnSmallerShapes) {
+    struct Geval {
+        const char* naam;
+        QStringList tekst;
+        QStringList verwacht;
+    };
+    const Geval gevallen[] = {
+        {"one turn in two segments",
+         regels({"[StartTime: 1000 ms]", "[Speaker: SP_1 - Interviewer]", "Good morning.",
+                 "[EndTime: 4200 ms]", "[StartTime: 4500 ms]", "Shall we start?",
+                 "[EndTime: 6000 ms]", "[StartTime: 61500 ms]", "[Speaker: SP_2 - Guest]", "Yes."}),
+         regels({"\t00:00:01", "Interviewer\tGood morning. Shall we start?", "\t00:00:04",
+                 "Guest\tYes."})},
+        {"a time line after its label travels to the end of the turn",
+         regels({"[Speaker: SP_1 - Interviewer]", "[StartTime: 1000 ms]", "Good morning.",
+                 "[Speaker: SP_2 - Guest]", "[StartTime: 61500 ms]", "Yes."}),
+         regels({"Interviewer\tGood morning.", "\t00:00:01", "Guest\tYes.", "\t00:01:01"})},
+        {"no speaker lines",
+         regels({"Hello there.", "[StartTime: 2000 ms]", "More.", "[EndTime: 3000 ms]"}),
+         regels({"\tHello there. More.", "\t00:00:02"})},
+        {"adjacent labels keep the second",
+         regels({"[Speaker: SP_1 - Interviewer]", "[Speaker: SP_2 - Guest]", "Hi."}),
+         regels({"Guest\tHi."})},
+        {"an indented label is text, another prefix a bracket line",
+         regels({"Hi.", "  [Speaker: SP_1 - A]", "[Speaker: Guest]", "Yo."}),
+         regels({"\tHi.   [Speaker: SP_1 - A]", "\t[Speaker: Guest]", "\tYo."})},
+        {"a value without ms loses its last three characters", regels({"[StartTime: 61500]", "x"}),
+         regels({"\tx", "\t00:00:00"})},
+        {"two-digit speaker numbers keep the whole name",
+         regels({"[Speaker: SP_12 - Guest]", "Hi."}), regels({"Guest\tHi."})},
+        {"a label on the last line", regels({"Hi.", "[Speaker: SP_1 - A]"}), regels({"\tHi."})},
+        {"an empty view", QStringList(), QStringList()},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(document(g.tekst, u8("/a/b.txt")), kop("b_word.txt") + g.verwacht);
+    }
+}
+
+TEST(TranscriptDocument, ATimeLineWithoutDigitsFailsAndKeepsWhatWasBuilt) {
+    TQuillometerWorkflow werk;
+    werk.fnText = u8("/t/x.txt");
+    werk.meText = regels({"Hi.", "[StartTime: ms]"});
+    werk.laFooter4 = u8("before");
+    EXPECT_EQ(failureOf([&] { werk.maakWord(); }), u8("'' is not a valid integer value"));
+    EXPECT_EQ(werk.meWord, kop("x_word.txt") + regels({"\tHi."}));
+    EXPECT_EQ(werk.deWord, regels({"Hi.", "[StartTime: ms]"}));
+    EXPECT_EQ(werk.laFooter4, u8("before"));
+}

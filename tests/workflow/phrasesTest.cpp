@@ -1,0 +1,116 @@
+// Phrase building: phrases end at "!", "." or "?", silences move a phrase's start on,
+// silences and starred words are left out on request.
+#include "workflowTestHulp.h"
+
+using namespace workflowtest;
+
+namespace {
+
+const std::vector<Rij> voorbeeldWoordTabel = {
+    {"1", "0", "420", "hello", "Hello", "[Speaker: SP_1 - Interviewer]"},
+    {"2", "420", "900", "SIL", "SIL", ""},
+    {"3", "900", "1350", "world", "world.", ""},
+    {"4", "1350", "1800", "how", "How", "[Speaker: SP_2]"},
+    {"5", "1800", "2300", "SIL", "SIL", ""},
+    {"6", "2300", "2500", "uh", "*uh", ""},
+    {"7", "2500", "2800", "are", "are", ""},
+    {"8", "2800", "3100", "you", "you?", ""},
+    {"9", "3100", "3500", "SIL", "SIL", ""},
+    {"10", "3500", "3900", "fine", "Fine,", ""},
+    {"11", "3900", "4300", "thanks", "thanks", ""},
+};
+
+struct Geval {
+    const char* naam;
+    bool overslaan;
+    std::vector<Rij> verwacht;
+};
+
+} // namespace
+
+TEST(Phrases, WorkedExampleWithBothBoxesTickedAndUnticked) {
+    const Geval gevallen[] = {
+        {"ticked",
+         true,
+         {{"1", "0", "1350", "12", "Hello world.", "v Interviewer"},
+          {"2", "1350", "3100", "12", "How are you?", "[Speaker: SP_2]"},
+          {"3", "3500", "4300", "12", "Fine, thanks", ""}}},
+        {"unticked",
+         false,
+         {{"1", "0", "1350", "16", "Hello SIL world.", "v Interviewer"},
+          {"2", "1350", "3100", "20", "How SIL *uh are you?", "[Speaker: SP_2]"},
+          {"3", "3500", "4300", "12", "Fine, thanks", ""}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TQuillometerWorkflow werk;
+        werk.settings.skipSilence = g.overslaan;
+        werk.settings.skipStarWords = g.overslaan;
+        vul(werk.sgCTM, voorbeeldWoordTabel);
+        werk.maakPhrases();
+        TTekstTabel verwacht({});
+        vul(verwacht, g.verwacht);
+        ASSERT_EQ(werk.sgSRT.rowCount(), verwacht.rowCount());
+        for (int r = 0; r < verwacht.rowCount(); ++r)
+            EXPECT_EQ(rij(werk.sgSRT, r), rij(verwacht, r));
+    }
+}
+
+TEST(Phrases, EdgeCasesOfTheWalk) {
+    struct Walk {
+        const char* naam;
+        std::vector<Rij> woorden;
+        QStringList teksten;
+        QStringList starts;
+    };
+    const Walk gevallen[] = {
+        {"only ! . ? end a phrase",
+         {{"", "0", "1", "", "one:"},
+          {"", "1", "2", "", "two;"},
+          {"", "2", "3", "", "done.)"},
+          {"", "3", "4", "", "four\u2026"},
+          {"", "4", "5", "", "end!"}},
+         regels({"one: two; done.) four\u2026 end!"}),
+         regels({"0"})},
+        {"consecutive silences move the start on",
+         {{"", "0", "1", "", "SIL"}, {"", "1", "2", "", "SIL"}, {"", "2", "3", "", "go."}},
+         regels({"go."}),
+         regels({"2"})},
+        {"a starred word still ends its phrase",
+         {{"", "0", "1", "", "yes"}, {"", "1", "2", "", "*uh."}, {"", "2", "3", "", "no"}},
+         regels({"yes", "no"}),
+         regels({"0", "2"})},
+        {"SIL inside a word stays",
+         {{"", "0", "1", "", "SILVER"}, {"", "1", "2", "", "SIL"}, {"", "2", "3", "", "FOSSIL."}},
+         regels({"SILVER FOSSIL."}),
+         regels({"0"})},
+        {"a pending phrase with no text and no start is not added",
+         {{"", "0", "1", "", "end."}, {"", "1", "2", "", "SIL"}},
+         regels({"end."}),
+         regels({"0"})},
+        {"a pipe stays in the text", {{"", "0", "1", "", "a|b."}}, regels({"a|b."}), regels({"0"})},
+    };
+    for (const Walk& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TQuillometerWorkflow werk;
+        vul(werk.sgCTM, g.woorden);
+        werk.maakPhrases();
+        EXPECT_EQ(kolom(werk.sgSRT, 4), g.teksten);
+        EXPECT_EQ(kolom(werk.sgSRT, 1), g.starts);
+        EXPECT_EQ(kolom(werk.sgSRT, 5), QStringList(g.teksten.size(), QString()));
+    }
+}
+
+TEST(Phrases, AWordTableWithoutRowsGivesNoPhrase) {
+    TQuillometerWorkflow werk;
+    werk.maakPhrases();
+    EXPECT_EQ(werk.sgSRT.rowCount(), 0);
+    EXPECT_TRUE(werk.deCues.isEmpty());
+}
+
+TEST(Phrases, ALabelWithoutClosingBracketGivesTheBareVoice) {
+    TQuillometerWorkflow werk;
+    vul(werk.sgCTM, {{"1", "0", "1", "x", "Hi.", "[Speaker: SP_1 - Guest"}});
+    werk.maakPhrases();
+    EXPECT_EQ(werk.sgSRT.cell(0, 5), u8("v"));
+}
