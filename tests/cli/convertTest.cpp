@@ -1,0 +1,150 @@
+// quillometer-cli convert and srt2vtt on the example job: files, options, failures.
+#include "cliTestHulp.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace clitest;
+
+namespace {
+
+class Convert : public ::testing::Test {
+protected:
+    TTestMap map;
+    QString ctm = map.schrijf("interview.ctm", voorbeeld("interview.ctm"));
+    QString tekst = map.schrijf("interview.txt", voorbeeld("interview.txt"));
+};
+
+// A minimal RFC 4180 reader: enough to check that our files read back.
+QList<QStringList> leesCsv(const QByteArray& bytes) {
+    QList<QStringList> records;
+    QStringList record;
+    QString veld;
+    bool binnen = false;
+    const QString tekst = QString::fromUtf8(bytes);
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
+        if (binnen) {
+            if (c == u'"' && i + 1 < tekst.size() && tekst.at(i + 1) == u'"') {
+                veld += c;
+                ++i;
+            } else if (c == u'"') {
+                binnen = false;
+            } else {
+                veld += c;
+            }
+        } else if (c == u'"') {
+            binnen = true;
+        } else if (c == u',') {
+            record.append(veld);
+            veld.clear();
+        } else if (c == u'\n') {
+            record.append(veld);
+            records.append(record);
+            record.clear();
+            veld.clear();
+        } else {
+            veld += c;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+TEST_F(Convert, WritesTheFourResultsAndTheTables) {
+    const TUitkomst u = voerUit({u8("convert"), ctm, tekst, u8("--tables"), map.pad("tables/x")});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.isEmpty());
+    for (const char* naam :
+         {"interview.srt", "interview.vtt", "interview.html", "interview_word.txt"}) {
+        EXPECT_TRUE(QFileInfo::exists(map.pad(naam))) << naam;
+        EXPECT_TRUE(u.uit.contains(u8("Saved: ") + map.pad(naam))) << naam;
+    }
+    EXPECT_TRUE(leesTekstbestand(map.pad("interview.html"))
+                    .contains(u8("      <source src=\"interview.wav\" type=\"audio/wav\">")));
+
+    const QList<QStringList> woorden = leesCsv(TTestMap::lees(map.pad("tables/x/words.csv")));
+    ASSERT_GT(woorden.size(), 1);
+    EXPECT_EQ(woorden.first(),
+              regels({"#", "StartTime", "EndTime", "FA-Word", "Text-word", "Speaker"}));
+    EXPECT_EQ(woorden.at(2),
+              regels({"2", "250", "593", "hello", "Hello,", "[Speaker: SP_1 - Interviewer]"}));
+    const QList<QStringList> zinnen = leesCsv(TTestMap::lees(map.pad("tables/x/phrases.csv")));
+    EXPECT_EQ(zinnen.first(), regels({"#", "StartTime", "EndTime", "#Chars", "Text", "Speaker"}));
+    EXPECT_EQ(zinnen.at(1).at(4), u8("Hello, and welcome to the show."));
+    EXPECT_FALSE(TTestMap::lees(map.pad("tables/x/words.csv")).startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(Convert, OptionsMayFollowTheFilesAndChangeTheResults) {
+    const TUitkomst u = voerUit({u8("convert"), u8("--no-vtt"), ctm, tekst, u8("--media"),
+                                 u8("mp4"), u8("-o"), map.pad("out.srt"), u8("--no-enlarge")});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(map.pad("out.vtt")));
+    EXPECT_TRUE(u.uit.contains(u8("NO VTT file was saved")));
+    EXPECT_TRUE(leesTekstbestand(map.pad("out.html"))
+                    .contains(u8("      <source src=\"out.mp4\" type=\"audio/mpeg\">")));
+    // Without widening the first cue starts at the first word's own time.
+    EXPECT_EQ(leesTekstbestand(map.pad("out.srt")).at(1), u8("00:00:00,250 --> 00:00:02,321"));
+}
+
+TEST_F(Convert, RelativePathsAreReportedAbsoluteAndNothingIsWrittenOnFailure) {
+    const TUitkomst u =
+        voerUit({u8("convert"), u8("./sub/../missing.ctm"), u8("interview.txt")}, map.folder());
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(u.fout, u8("Cannot open file \"") + map.pad("missing.ctm") +
+                          u8("\". No such file or directory\n"));
+    EXPECT_EQ(QDir(map.folder()).entryList(QDir::Files).size(), 2);
+
+    map.schrijf("bad.ctm", "rec\t1\t0.5\t0.9\tword\n");
+    const TUitkomst slecht = voerUit({u8("convert"), map.pad("bad.ctm"), tekst});
+    EXPECT_EQ(slecht.status, 1);
+    EXPECT_EQ(slecht.fout, u8("'word' is not a valid floating point value\n"));
+    EXPECT_FALSE(QFileInfo::exists(map.pad("interview.srt")));
+}
+
+TEST_F(Convert, RefusesToWriteOverItsInputs) {
+    const TUitkomst u = voerUit({u8("convert"), ctm, tekst, u8("-o"), ctm});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(u.fout,
+              u8("Cannot create file \"") + ctm + u8("\". It is one of the opened input files.\n"));
+    EXPECT_EQ(TTestMap::lees(ctm), voorbeeld("interview.ctm"));
+    EXPECT_FALSE(QFileInfo::exists(map.pad("interview.vtt")));
+}
+
+TEST(Usage, WrongUsageGivesStatusTwoAndHelpDescribesEveryOption) {
+    const QStringList fouten[] = {{},
+                                  {u8("convert"), u8("only-one.ctm")},
+                                  {u8("convert"), u8("a"), u8("b"), u8("--before"), u8("2001")},
+                                  {u8("convert"), u8("a"), u8("b"), u8("--separator"), u8("comma")},
+                                  {u8("convert"), u8("a"), u8("b"), u8("--bogus")},
+                                  {u8("frobnicate")},
+                                  {u8("srt2vtt"), u8("in.srt")}};
+    for (const QStringList& args : fouten) {
+        SCOPED_TRACE(args.join(u8(" ")).toStdString());
+        const TUitkomst u = voerUit(args);
+        EXPECT_EQ(u.status, 2);
+        EXPECT_TRUE(u.fout.contains(u8("usage: quillometer-cli convert")));
+    }
+    const TUitkomst hulp = voerUit({u8("--help")});
+    EXPECT_EQ(hulp.status, 0);
+    for (const char* optie :
+         {"-o OUT.srt", "--separator", "--no-vtt", "--media", "--no-enlarge", "--before", "--after",
+          "--keep-silences", "--keep-starred", "--speaker-id", "--tables", "srt2vtt"})
+        EXPECT_TRUE(hulp.uit.contains(u8(optie))) << optie;
+}
+
+TEST(Srt2vtt, RendersAnSrtFileAsWebVTTAndRefusesItsInput) {
+    TTestMap map;
+    const QString srt = map.schrijf(
+        "in.srt", "1\r\n00:00:01,000 --> 00:00:02,500\r\nTom & Jerry\r\n<i>hi</i>\r\n\r\n");
+    const TUitkomst u = voerUit({u8("srt2vtt"), srt, map.pad("out.vtt")});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_EQ(leesTekstbestand(map.pad("out.vtt")),
+              regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.500",
+                      "Tom &amp; Jerry &lt;i&gt;hi&lt;/i&gt;", ""}));
+    const TUitkomst zelfde = voerUit({u8("srt2vtt"), srt, srt});
+    EXPECT_EQ(zelfde.status, 1);
+    EXPECT_EQ(zelfde.fout,
+              u8("Cannot create file \"") + srt + u8("\". It is one of the opened input files.\n"));
+}
