@@ -122,6 +122,8 @@ void TQuillometerWorkflow::openCTM(const QString& path) {
     fnCTM = path;
     leesCTM();
     toonCTM();
+    ctmEindenVoorStart = settings.veld4 == TVeld4::EindTijd &&
+                         TUitlijnControle::meesteWoordenEindigenVoorStart(mijnCTM);
     laFooter1 = QStringLiteral("CTM-file: ") + fnCTM;
     activeTab = TTab::CTM;
     controleerBestanden();
@@ -193,6 +195,8 @@ void TQuillometerWorkflow::convert() {
     activeTab = TTab::CTM;
     saveEnabled = true;
     geselecteerdeRij = sgCTM.rowCount();
+    uitlijnControle.controleer(sgCTM, static_cast<int>(gescraapteWoorden.size()),
+                               ctmEindenVoorStart);
 }
 
 void TQuillometerWorkflow::toonTextWoorden() {

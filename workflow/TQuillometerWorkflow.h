@@ -6,6 +6,7 @@
 #include "model/uLeesCTM.h"
 #include "model/uLeesSRTVTTs.h"
 #include "workflow/TTekstTabel.h"
+#include "workflow/TUitlijnControle.h"
 #include "workflow/TWorkflowSettings.h"
 
 #include <QString>
@@ -98,6 +99,11 @@ public:
     bool saveEnabled = false;
     TTab activeTab = TTab::CTM;
     int geselecteerdeRij = -1; // the word table's selected row after Convert
+
+    // The alignment check of the last Convert, and whether the CTM file last opened with
+    // end times had most words ending before they start (a sign of durations in field 4).
+    TUitlijnControle uitlijnControle;
+    bool ctmEindenVoorStart = false;
 
 private:
     void zorgDatUitvoerGeenInvoerIs(const QStringList& namen) const;

@@ -1,0 +1,353 @@
+// The alignment check after Convert: compares each row's aligned word with the transcript
+// word paired with it, finds where the pairing slips, and says so in one summary line.
+#include "workflow/TUitlijnControle.h"
+
+#include "model/uLeesSRTVTTs.h"
+#include "workflow/uTabelCsv.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// Word table columns.
+const int kolNummer = 0;
+const int kolStart = 1;
+const int kolEind = 2;
+const int kolFAWoord = 3;
+const int kolTekstWoord = 4;
+
+// A run of this many disagreeing rows, counted among compared rows, is a slip.
+const int slipLengte = 3;
+// After this many agreeing rows in a row the pairing is back in step: the slip is over.
+const int herstelLengte = 3;
+// How many words after a slip's first row are looked at to tell its direction.
+const int richtingVenster = 3;
+
+const QString sil = QStringLiteral("SIL");
+
+// A row that received a transcript word, with both words reduced for comparison. A side
+// that is empty, or a transcript word holding "*", takes no part in any comparison.
+struct TPaar {
+    int rij = 0;
+    QString fa;
+    QString tekst;
+    bool faTelt = false;
+    bool tekstTelt = false;
+
+    bool vergelijkbaar() const { return faTelt && tekstTelt; }
+};
+
+// cleanText changes a word only when it holds a control character or space, a capital A-Z
+// or one of the signs it removes. Most aligned words hold none of these; passing them by
+// keeps the check cheap on long jobs.
+bool isAlSchoon(const QString& woord) {
+    for (const QChar c : woord) {
+        const char16_t u = c.unicode();
+        if (u <= 32 || (u >= u'A' && u <= u'Z'))
+            return false;
+        switch (u) {
+        case u'.':
+        case u',':
+        case u'!':
+        case u'-':
+        case u'?':
+        case u':':
+        case u';':
+        case u'\u2018':
+        case u'\u2019':
+        case u'"':
+        case u'\u2026':
+        case u'\'':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QString schoon(const TleesSRTs& reiniger, const QString& woord) {
+    return isAlSchoon(woord) ? woord : reiniger.cleanText(woord);
+}
+
+// The row's name: its "#" number, or row index + 1 on a row added beyond the CTM.
+qint64 rijNummer(const TTekstTabel& tabel, int rij) {
+    bool ok = false;
+    const qint64 nummer = tabel.cell(rij, kolNummer).toLongLong(&ok);
+    return ok ? nummer : rij + 1;
+}
+
+// Decimal digits with "," between the groups of three.
+QString getal(qint64 n) {
+    QString cijfers = QString::number(n < 0 ? -n : n);
+    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
+        cijfers.insert(i, QLatin1Char(','));
+    return n < 0 ? QLatin1Char('-') + cijfers : cijfers;
+}
+
+QString meervoud(qint64 n, const char* enkelvoud, const char* meer) {
+    return getal(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? enkelvoud : meer);
+}
+
+TPaar maakPaar(const TTekstTabel& tabel, const TleesSRTs& reiniger, int rij) {
+    TPaar paar;
+    paar.rij = rij;
+    const QString& fa = tabel.cell(rij, kolFAWoord);
+    const QString& tekst = tabel.cell(rij, kolTekstWoord);
+    paar.faTelt = !fa.isEmpty();
+    paar.tekstTelt = !tekst.isEmpty() && !tekst.contains(QLatin1Char('*'));
+    if (paar.faTelt)
+        paar.fa = schoon(reiniger, fa);
+    if (paar.tekstTelt)
+        paar.tekst = schoon(reiniger, tekst);
+    return paar;
+}
+
+// True when, from pair s on, the aligned words agree with the transcript words shifted by
+// one: tekstStap 1 looks one transcript word further on, faStap 1 one aligned word further.
+bool pastVerschoven(const std::vector<TPaar>& paren, size_t s, size_t faStap, size_t tekstStap) {
+    int gelijk = 0;
+    for (size_t j = 0; j < richtingVenster; ++j) {
+        const size_t f = s + j + faStap;
+        const size_t t = s + j + tekstStap;
+        if (std::max(f, t) >= paren.size())
+            break;
+        if (!paren[f].faTelt || !paren[t].tekstTelt)
+            continue;
+        if (paren[f].fa != paren[t].tekst)
+            return false;
+        ++gelijk;
+    }
+    return gelijk >= 2;
+}
+
+TVerschilSoort slipRichting(const std::vector<TPaar>& paren, size_t s) {
+    const bool extra = pastVerschoven(paren, s, 0, 1);
+    const bool missend = pastVerschoven(paren, s, 1, 0);
+    if (extra && !missend)
+        return TVerschilSoort::SlipExtra;
+    if (missend && !extra)
+        return TVerschilSoort::SlipMissend;
+    return TVerschilSoort::Slip;
+}
+
+QString slipTekst(const TVerschil& slip) {
+    QString s = QStringLiteral("the pairing slips at row ") + getal(slip.nummer);
+    if (slip.soort == TVerschilSoort::SlipExtra)
+        s += QStringLiteral(": the transcript has an extra word");
+    else if (slip.soort == TVerschilSoort::SlipMissend)
+        s += QStringLiteral(": the transcript misses a word");
+    return s;
+}
+
+// Walks the table as the pairing did: each transcript word went to the next row that is
+// not a silence. Rows from eersteVrijeRij on received no word in this run; whatever their
+// "Text-word" cells hold is left from an earlier Convert.
+std::vector<TPaar> verzamelParen(const TTekstTabel& tabel, int aantalTekstWoorden,
+                                 int& eersteVrijeRij) {
+    const TleesSRTs reiniger;
+    const int rijen = tabel.rowCount();
+    std::vector<TPaar> paren;
+    paren.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, rijen))));
+    int r = 0;
+    while (static_cast<int>(paren.size()) < aantalTekstWoorden) {
+        while (r < rijen && tabel.cell(r, kolFAWoord) == sil)
+            ++r;
+        if (r >= rijen)
+            break;
+        paren.push_back(maakPaar(tabel, reiniger, r));
+        ++r;
+    }
+    eersteVrijeRij = r;
+    return paren;
+}
+
+// Transcript words without a row, or on a row added beyond the CTM; aligned words on rows
+// no transcript word reached (silences are no words).
+void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const std::vector<TPaar>& paren,
+                  int aantalTekstWoorden, int eersteVrijeRij) {
+    c.ongepaardeTekstWoorden = std::max(0, aantalTekstWoorden - static_cast<int>(paren.size()));
+    for (const TPaar& paar : paren) {
+        if (tabel.cell(paar.rij, kolFAWoord).isEmpty())
+            ++c.ongepaardeTekstWoorden;
+        else if (tabel.cell(paar.rij, kolTekstWoord).isEmpty())
+            ++c.ongepaardeFAWoorden;
+    }
+    for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
+        const QString& fa = tabel.cell(r, kolFAWoord);
+        if (!fa.isEmpty() && fa != sil)
+            ++c.ongepaardeFAWoorden;
+    }
+}
+
+// Compares the pairs that can be compared and lists the disagreeing rows. A slip lasts
+// until the pairing is back in step; a later run that slips the same way before that is
+// the same slip, broken only by words that happen to agree.
+void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel,
+                     const std::vector<TPaar>& paren) {
+    std::vector<size_t> vergeleken;
+    vergeleken.reserve(paren.size());
+    for (size_t i = 0; i < paren.size(); ++i) {
+        if (paren[i].vergelijkbaar())
+            vergeleken.push_back(i);
+    }
+    std::vector<bool> gelijk(vergeleken.size());
+    for (size_t k = 0; k < vergeleken.size(); ++k) {
+        gelijk[k] = paren[vergeleken[k]].fa == paren[vergeleken[k]].tekst;
+        if (gelijk[k])
+            ++c.aantalGelijk;
+    }
+    c.aantalVergeleken = static_cast<int>(vergeleken.size());
+
+    bool inSlip = false;
+    TVerschilSoort slipSoort = TVerschilSoort::Slip;
+    int gelijkOpRij = 0;
+    size_t k = 0;
+    while (k < vergeleken.size()) {
+        if (gelijk[k]) {
+            if (++gelijkOpRij >= herstelLengte)
+                inSlip = false;
+            ++k;
+            continue;
+        }
+        gelijkOpRij = 0;
+        size_t einde = k;
+        while (einde < vergeleken.size() && !gelijk[einde])
+            ++einde;
+        if (einde - k >= slipLengte) {
+            const size_t eerste = vergeleken[k];
+            const TVerschilSoort soort = slipRichting(paren, eerste);
+            if (!inSlip || soort != slipSoort) {
+                const int rij = paren[eerste].rij;
+                c.slips.push_back({rij, rijNummer(tabel, rij), soort});
+                slipSoort = soort;
+                inSlip = true;
+            }
+        }
+        for (; k < einde; ++k) {
+            const int rij = paren[vergeleken[k]].rij;
+            c.verschillen.push_back(
+                {rij, rijNummer(tabel, rij), inSlip ? slipSoort : TVerschilSoort::Vervanging});
+        }
+    }
+    if (!c.verschillen.empty())
+        c.eersteVerschil = c.verschillen.front().rij;
+}
+
+QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
+    QStringList delen;
+    if (c.aantalVergeleken == 0)
+        delen << QStringLiteral("No words were compared");
+    else if (c.verschillen.empty() && c.aantalVergeleken == 1)
+        delen << QStringLiteral("The 1 word agrees");
+    else if (c.verschillen.empty())
+        delen << QStringLiteral("All %1 words agree").arg(getal(c.aantalVergeleken));
+    else {
+        delen << getal(c.aantalGelijk) + QStringLiteral(" of ") +
+                     meervoud(c.aantalVergeleken, "word", "words") + QStringLiteral(" agree");
+        const TVerschil& eerste = c.verschillen.front();
+        delen << QStringLiteral("first difference at row %1: \"%2\" / \"%3\"")
+                     .arg(getal(eerste.nummer), tabel.cell(eerste.rij, kolFAWoord),
+                          tabel.cell(eerste.rij, kolTekstWoord));
+    }
+    if (!c.slips.empty()) {
+        delen << slipTekst(c.slips.front());
+        if (c.slips.size() > 1)
+            delen << meervoud(static_cast<qint64>(c.slips.size() - 1), "more slip follows",
+                              "more slips follow");
+    }
+    if (c.ongepaardeTekstWoorden > 0)
+        delen << meervoud(c.ongepaardeTekstWoorden, "transcript word", "transcript words") +
+                     QStringLiteral(" found no aligned word");
+    if (c.ongepaardeFAWoorden > 0)
+        delen << meervoud(c.ongepaardeFAWoorden, "aligned word", "aligned words") +
+                     QStringLiteral(" got no transcript word");
+    if (c.eindenVoorStart)
+        delen << QStringLiteral("most words end before they start: does field 4 hold "
+                                "durations? Try Duration (--duration).");
+    QString s = delen.join(QStringLiteral("; "));
+    if (!s.endsWith(QLatin1Char('.')))
+        s += QLatin1Char('.');
+    return s;
+}
+
+} // namespace
+
+bool TUitlijnControle::meesteWoordenEindigenVoorStart(const TleesCTM& ctm) {
+    const qint32 aantal = std::min(ctm.aantalWoorden, static_cast<qint32>(ctm.Woorden.size()));
+    qint64 terug = 0;
+    for (qint32 i = 0; i < aantal; ++i) {
+        if (ctm.Woorden.at(i).et < ctm.Woorden.at(i).st)
+            ++terug;
+    }
+    return terug * 2 > aantal;
+}
+
+QString TUitlijnControle::soortNaam(TVerschilSoort soort) {
+    switch (soort) {
+    case TVerschilSoort::Vervanging:
+        return QStringLiteral("substitution");
+    case TVerschilSoort::SlipExtra:
+        return QStringLiteral("slip-extra");
+    case TVerschilSoort::SlipMissend:
+        return QStringLiteral("slip-missing");
+    case TVerschilSoort::Slip:
+        break;
+    }
+    return QStringLiteral("slip");
+}
+
+void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekstWoorden,
+                                  bool eindenVoorStartBijOpenen) {
+    *this = TUitlijnControle();
+    uitgevoerd = true;
+    eindenVoorStart = eindenVoorStartBijOpenen;
+    int eersteVrijeRij = 0;
+    const std::vector<TPaar> paren = verzamelParen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
+    telOngepaard(*this, woordTabel, paren, aantalTekstWoorden, eersteVrijeRij);
+    zoekVerschillen(*this, woordTabel, paren);
+    samenvatting = maakSamenvatting(*this, woordTabel);
+}
+
+QByteArray TUitlijnControle::verschillenAlsCsv(const TTekstTabel& woordTabel) const {
+    TTekstTabel rapport({QStringLiteral("row"), QStringLiteral("start"), QStringLiteral("end"),
+                         QStringLiteral("fa_word"), QStringLiteral("text_word"),
+                         QStringLiteral("kind")});
+    rapport.setRowCount(static_cast<int>(verschillen.size()));
+    for (int i = 0; i < rapport.rowCount(); ++i) {
+        const TVerschil& v = verschillen[static_cast<size_t>(i)];
+        rapport.setCell(i, 0, QString::number(v.nummer));
+        rapport.setCell(i, 1, woordTabel.cell(v.rij, kolStart));
+        rapport.setCell(i, 2, woordTabel.cell(v.rij, kolEind));
+        rapport.setCell(i, 3, woordTabel.cell(v.rij, kolFAWoord));
+        rapport.setCell(i, 4, woordTabel.cell(v.rij, kolTekstWoord));
+        rapport.setCell(i, 5, soortNaam(v.soort));
+    }
+    return tabelAlsCsv(rapport);
+}
+
+const TVerschil* TUitlijnControle::verschilOpRij(int rij) const {
+    const auto plek =
+        std::lower_bound(verschillen.begin(), verschillen.end(), rij,
+                         [](const TVerschil& v, int gezocht) { return v.rij < gezocht; });
+    return plek != verschillen.end() && plek->rij == rij ? &*plek : nullptr;
+}
+
+int TUitlijnControle::volgendVerschil(int rij) const {
+    const auto plek =
+        std::upper_bound(verschillen.begin(), verschillen.end(), rij,
+                         [](int gezocht, const TVerschil& v) { return gezocht < v.rij; });
+    return plek != verschillen.end() ? plek->rij : -1;
+}
+
+int TUitlijnControle::vorigVerschil(int rij) const {
+    const auto plek =
+        std::lower_bound(verschillen.begin(), verschillen.end(), rij,
+                         [](const TVerschil& v, int gezocht) { return v.rij < gezocht; });
+    return plek != verschillen.begin() ? std::prev(plek)->rij : -1;
+}
+
+bool TUitlijnControle::stemtOvereen() const {
+    return verschillen.empty() && ongepaardeTekstWoorden == 0 && ongepaardeFAWoorden == 0;
+}

@@ -1,0 +1,63 @@
+// The alignment check after Convert: compares each row's aligned word with the transcript
+// word paired with it, finds where the pairing slips, and says so in one summary line.
+#pragma once
+
+#include "model/uLeesCTM.h"
+#include "workflow/TTekstTabel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// Why a row disagrees: a different word, or a place where the pairing has slipped.
+enum class TVerschilSoort {
+    Vervanging,  // "substitution": one word differs, the pairing holds
+    SlipExtra,   // "slip-extra": the transcript has a word the alignment lacks
+    SlipMissend, // "slip-missing": the transcript misses a word the alignment has
+    Slip,        // "slip": the pairing slips, but not by one word either way
+};
+
+// A row of the word table that disagrees.
+struct TVerschil {
+    int rij = 0;       // 0-based row index of the word table
+    qint64 nummer = 0; // the row's name: its "#" number, or row index + 1 on an added row
+    TVerschilSoort soort = TVerschilSoort::Vervanging;
+};
+
+class TUitlijnControle {
+public:
+    // Checks the word table as Convert left it after pairing aantalTekstWoorden transcript
+    // words. eindenVoorStart: the CTM file, read with end times, has mostly words that end
+    // before they start (see meesteWoordenEindigenVoorStart).
+    void controleer(const TTekstTabel& woordTabel, int aantalTekstWoorden, bool eindenVoorStart);
+
+    // True when more than half of the words end before they start: a sign that field 4
+    // holds durations.
+    static bool meesteWoordenEindigenVoorStart(const TleesCTM& ctm);
+    // "substitution", "slip-extra", "slip-missing" or "slip".
+    static QString soortNaam(TVerschilSoort soort);
+
+    // The disagreeing rows as CSV (header row,start,end,fa_word,text_word,kind).
+    QByteArray verschillenAlsCsv(const TTekstTabel& woordTabel) const;
+
+    // The disagreement on row index rij, or null when the row agrees.
+    const TVerschil* verschilOpRij(int rij) const;
+    // The row index of the nearest disagreeing row after / before rij, or -1 (for Next and
+    // Previous).
+    int volgendVerschil(int rij) const;
+    int vorigVerschil(int rij) const;
+
+    // True when every compared word agrees and no word is left unpaired.
+    bool stemtOvereen() const;
+
+    bool uitgevoerd = false;            // a Convert has run the check
+    int aantalVergeleken = 0;           // rows compared
+    int aantalGelijk = 0;               // compared rows whose words agree
+    std::vector<TVerschil> verschillen; // the disagreeing rows, in row order
+    int eersteVerschil = -1;            // row index of the first disagreeing row, or -1
+    std::vector<TVerschil> slips;       // the row where each slip starts, with its kind
+    int ongepaardeTekstWoorden = 0;     // transcript words that found no aligned word
+    int ongepaardeFAWoorden = 0;        // aligned words that got no transcript word
+    bool eindenVoorStart = false;       // see controleer
+    QString samenvatting;               // the one-line summary
+};
