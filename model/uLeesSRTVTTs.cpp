@@ -119,6 +119,55 @@ private:
     std::vector<qsizetype> plaatsen;
 };
 
+// The text a time line of an SRT block gets: the lines behind it up to the first empty
+// line, joined step by step as trim(text + " " + line). That equals the right-trimmed
+// non-blank lines joined by single spaces, then left-trimmed; so the block is joined once
+// and each time line takes the part that starts behind it, instead of joining again per
+// time line.
+class TBlokTekst {
+public:
+    bool bevat(qint32 regel) const { return regel >= begin && regel < einde; }
+
+    // Joins the block that starts at line 'vanaf' and ends before the next empty line.
+    void bouw(const QStringList& regels, qint32 vanaf, qint32 aantal) {
+        begin = vanaf;
+        einde = vanaf;
+        while (einde < aantal && !regels.at(einde).isEmpty())
+            ++einde;
+        samen.clear();
+        deelBegin.assign(static_cast<size_t>(einde - begin + 1), -1);
+        for (qint32 k = begin; k < einde; ++k) {
+            const QString deel = trimRechts(regels.at(k));
+            if (deel.isEmpty())
+                continue;
+            if (!samen.isEmpty())
+                samen += spatie;
+            deelBegin[plaats(k)] = samen.size();
+            samen += deel;
+        }
+        // A line that adds nothing starts where the next line that does starts.
+        qsizetype volgende = samen.size();
+        for (qint32 k = einde; k >= begin; --k) {
+            qsizetype& b = deelBegin[plaats(k)];
+            b = b < 0 ? volgende : b;
+            volgende = b;
+        }
+    }
+
+    // The joined text of the lines behind 'regel' in the block.
+    QString tekstNa(qint32 regel) const {
+        return trimLinks(samen.mid(deelBegin[plaats(regel + 1)]));
+    }
+
+private:
+    size_t plaats(qint32 regel) const { return static_cast<size_t>(regel - begin); }
+
+    qint32 begin = 0;
+    qint32 einde = 0; // the closing empty line, or the end of the list
+    QString samen;
+    std::vector<qsizetype> deelBegin; // per line and for the closing line: start of its part
+};
+
 } // namespace
 
 void TleesSRTs::leesBestand() {
@@ -290,57 +339,21 @@ void TleesSRTs::leesCues() {
     maakRecords(aantalRegels);
     const qint32 aantal = qMin(aantalRegels, static_cast<qint32>(deRegels.size()));
     const QString pijl = QStringLiteral(" --> ");
+    TBlokTekst blok;
     qint32 i = 0;
-
-    // The text of a time line joins the lines behind it up to the first empty line, each
-    // step as trim(text + " " + line). That equals the right-trimmed non-blank lines joined
-    // by single spaces, left-trimmed; so each run of non-empty lines is joined once and a
-    // time line takes the part of it that starts behind it.
-    QString blokTekst;
-    std::vector<qsizetype> beginInBlok; // per line of the block: where its part starts
-    qint32 blokBegin = 0;
-    qint32 blokEinde = -1; // index of the empty line (or the end) that closes the block
-
     for (qint32 j = 0; j < aantal; ++j) {
         const QString& regel = deRegels.at(j);
         if (!regel.contains(pijl))
             continue;
-        if (j > blokEinde) {
-            blokBegin = j;
-            blokEinde = j;
-            while (blokEinde < aantal && !deRegels.at(blokEinde).isEmpty())
-                ++blokEinde;
-            blokTekst.clear();
-            beginInBlok.assign(static_cast<size_t>(blokEinde - blokBegin + 1), -1);
-            for (qint32 k = blokBegin; k < blokEinde; ++k) {
-                const QString deel = trimRechts(deRegels.at(k));
-                if (deel.isEmpty())
-                    continue;
-                if (!blokTekst.isEmpty())
-                    blokTekst += spatie;
-                beginInBlok[static_cast<size_t>(k - blokBegin)] = blokTekst.size();
-                blokTekst += deel;
-            }
-            // A line that adds nothing takes the start of the next line that does.
-            qsizetype volgende = blokTekst.size();
-            for (qint32 k = blokEinde - 1; k >= blokBegin; --k) {
-                qsizetype& begin = beginInBlok[static_cast<size_t>(k - blokBegin)];
-                if (begin < 0)
-                    begin = volgende;
-                else
-                    volgende = begin;
-            }
-            beginInBlok.back() = blokTekst.size();
-        }
-        const qsizetype tekstBegin = beginInBlok[static_cast<size_t>(j + 1 - blokBegin)];
-
+        if (!blok.bevat(j))
+            blok.bouw(deRegels, j, aantal);
         TCue& cue = Cues[i];
         cue.id = i + 1;
         cue.st =
             tijdInMs(tekst::trim(tekst::copy(regel, 1, tekst::pos(QString(spatie), regel) - 1)));
         cue.et = tijdInMs(
             tekst::trim(tekst::copyFrom(regel, tekst::pos(QStringLiteral("> "), regel) + 2)));
-        cue.T = trimLinks(blokTekst.mid(tekstBegin));
+        cue.T = blok.tekstNa(j);
         ++i;
     }
     aantalCues = i;
