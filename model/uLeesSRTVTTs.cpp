@@ -72,6 +72,16 @@ void voegRegelsToe(QStringList& regels, const QString& s) {
         regels.append(deel.toString());
 }
 
+// In WebVTT an empty line ends the cue, so the empty parts that marks in a row (or at the
+// ends) would give are left out; a text with no part at all stays one empty line.
+void voegVttRegelsToe(QStringList& regels, const QString& s) {
+    const qsizetype voor = regels.size();
+    for (const QStringView deel : QStringView(s).split(regelMerk, Qt::SkipEmptyParts))
+        regels.append(deel.toString());
+    if (regels.size() == voor)
+        regels.append(QString());
+}
+
 // WebVTT cue text must not hold a bare "&", "<" or ">".
 QString ontsnapt(const QString& s) {
     QString uit = tekst::replaceAll(s, QStringLiteral("&"), QStringLiteral("&amp;"));
@@ -328,7 +338,7 @@ void TleesSRTs::schrijfVTTResultaat() {
         deRegels.append(
             tekst::replaceAll(tijdRegel(cue), QStringLiteral(","), QStringLiteral(".")));
         const QString tekstDeel = ontsnapt(cue.T);
-        voegRegelsToe(
+        voegVttRegelsToe(
             deRegels,
             tekst::trim(cue.sp.isEmpty() ? tekstDeel : stemLabel(cue.sp) + spatie + tekstDeel));
         deRegels.append(QString());

@@ -347,6 +347,9 @@ TEST(uLeesSRTVTTs, CueTextLinesInBothRenderings) {
         {"speaker v alone", "Hi.", "v", regels({"Hi."}), regels({"<v v> Hi."})},
         {"speaker name escaped", "Hi.|Yes", "v A&B>C", regels({"Hi.", "Yes"}),
          regels({"<v A&amp;B&gt;C> Hi.", "Yes"})},
+        {"an empty line would end a WebVTT cue", "|a||b|", "", regels({"", "a", "", "b", ""}),
+         regels({"a", "b"})},
+        {"only marks", "||", "", regels({"", "", ""}), regels({""})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
