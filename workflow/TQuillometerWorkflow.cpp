@@ -187,6 +187,10 @@ void TQuillometerWorkflow::convert() {
     deWoorden = gescraapteWoorden;
     deSprekers = gescraapteSprekers;
     toonTextWoorden();
+    // The pairing is final here; checked before the later steps, so a Convert that fails in
+    // them (rows without times) still tells how the words paired.
+    uitlijnControle.controleer(sgCTM, static_cast<int>(gescraapteWoorden.size()),
+                               ctmEindenVoorStart);
     maakPhrases();
     vulCues();
     maakSRT();
@@ -195,8 +199,6 @@ void TQuillometerWorkflow::convert() {
     activeTab = TTab::CTM;
     saveEnabled = true;
     geselecteerdeRij = sgCTM.rowCount();
-    uitlijnControle.controleer(sgCTM, static_cast<int>(gescraapteWoorden.size()),
-                               ctmEindenVoorStart);
 }
 
 void TQuillometerWorkflow::toonTextWoorden() {
