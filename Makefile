@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run clean fuzz fuzz-build
 
 all: build
 
@@ -24,3 +24,21 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Fuzzing with libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer): every target
+# runs FUZZ_SECONDS seconds; any finding fails. `make -j2 fuzz` runs two targets at a time.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= regels ctm srt transcript job
+FUZZ_RUNS := $(addprefix fuzz-run-,$(FUZZ_TARGETS))
+.PHONY: $(FUZZ_RUNS)
+
+fuzz: $(FUZZ_RUNS)
+
+fuzz-build: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DQUILL_BUILD_UI=OFF \
+		-DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_FUZZ=ON -DQUILL_SANITIZE=address,undefined
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+
+$(FUZZ_RUNS): fuzz-run-%: fuzz-build
+	bash fuzz/run-target $* $(FUZZ_SECONDS) $(FUZZ_BUILD)

@@ -1,7 +1,10 @@
 // The word list of a forced alignment (a CTM or SPK file): one record per aligned word.
 #include "model/uLeesCTM.h"
 
+#include "model/EQuillometer.h"
 #include "model/uTekst.h"
+
+#include <cmath>
 
 namespace {
 
@@ -17,9 +20,17 @@ TSnede knip(const QString& s, QChar sep) {
     return {tekst::copy(s, 1, p - 1), tekst::trim(tekst::copyFrom(s, p + 1))};
 }
 
+// Beyond 2^53 ms (some 285,000 years) a value is no time in a recording, and the sums and
+// midpoints that later steps take of two times would no longer be exact or fit in 64 bits.
+const double grootsteMs = 9007199254740992.0;
+
 // Seconds as written in the file, to whole milliseconds (halves to even).
 qint64 milliseconden(const QString& seconden) {
-    return tekst::roundHalfEven(tekst::strToFloat(seconden) * 1000);
+    const double ms = tekst::strToFloat(seconden) * 1000;
+    if (std::fabs(ms) > grootsteMs)
+        throw EQuillometer(
+            QStringLiteral("'%1' is not a valid floating point value").arg(seconden));
+    return tekst::roundHalfEven(ms);
 }
 
 // The line without its first two fields (recording and channel), trimmed; the whole line
