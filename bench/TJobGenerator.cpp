@@ -289,9 +289,15 @@ TJob TJobGenerator::maakJob(qint64 aantalWoorden) {
 QByteArray TJobGenerator::maakSRT(qint64 aantalCues) {
     QByteArray srt;
     srt.reserve(static_cast<qsizetype>(aantalCues * 80));
+    // An SRT time has two digits for the hours: a very long file gets shorter cues, so
+    // that all of it fits in 90 hours.
+    const qint64 ruimte = aantalCues > 0 ? 90LL * 3600000 / aantalCues : 4800;
+    const auto geschaald = [ruimte](int ms) {
+        return ruimte >= 4800 ? ms : static_cast<int>(ms * ruimte / 4800);
+    };
     qint64 tijd = tussen(0, 2000);
     for (qint64 i = 1; i <= aantalCues; ++i) {
-        const qint64 einde = tijd + tussen(800, 4000);
+        const qint64 einde = tijd + geschaald(tussen(800, 4000));
         srt += getal(i) + "\r\n" + srtTijd(tijd) + " --> " + srtTijd(einde) + "\r\n";
         const int aantalRegels = kans(60) ? 1 : 2;
         for (int r = 0; r < aantalRegels; ++r) {
@@ -306,7 +312,7 @@ QByteArray TJobGenerator::maakSRT(qint64 aantalCues) {
             srt += "\r\n";
         }
         srt += "\r\n";
-        tijd = einde + tussen(0, 800);
+        tijd = einde + geschaald(tussen(0, 800));
     }
     return srt;
 }

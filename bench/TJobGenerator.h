@@ -30,7 +30,8 @@ public:
     // row at the start, between sentences, between turns and after some commas.
     TJob maakJob(qint64 aantalWoorden);
 
-    // An SRT file of aantalCues numbered cues of one or two lines, CR LF line ends.
+    // An SRT file of aantalCues numbered cues of one or two lines, CR LF line ends; the
+    // cues of a very long file are shorter, so that every time keeps two hour digits.
     QByteArray maakSRT(qint64 aantalCues);
 
 private:

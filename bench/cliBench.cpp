@@ -5,11 +5,11 @@
 #include "cli/TCommandLine.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -57,7 +57,9 @@ void BM_CliSrt2Vtt(benchmark::State& state) {
 }
 BENCHMARK(BM_CliSrt2Vtt)->Apply(jobGrootten);
 
-// What one child process used: wall time, CPU time and peak resident memory.
+// What one run of quillometer-cli used: wall time, CPU time and peak resident memory, as
+// quill-peakrun measures them (a child started straight from this large process would
+// report this process's peak memory as its own).
 struct TProcesVerbruik {
     double wandSeconden = 0;
     double cpuSeconden = 0;
@@ -66,7 +68,8 @@ struct TProcesVerbruik {
 };
 
 TProcesVerbruik draaiProces(const QStringList& args) {
-    std::vector<QByteArray> teksten{QByteArrayLiteral(QUILL_CLI_PATH)};
+    std::vector<QByteArray> teksten{QByteArrayLiteral(QUILL_PEAKRUN_PATH),
+                                    QByteArrayLiteral(QUILL_CLI_PATH)};
     for (const QString& arg : args)
         teksten.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
@@ -74,25 +77,35 @@ TProcesVerbruik draaiProces(const QStringList& args) {
         argv.push_back(tekst.data());
     argv.push_back(nullptr);
 
+    TProcesVerbruik verbruik;
+    int buis[2];
+    if (pipe(buis) != 0)
+        return verbruik;
     posix_spawn_file_actions_t acties;
     posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
-    TProcesVerbruik verbruik;
-    const auto begin = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_adddup2(&acties, buis[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acties, buis[0]);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage gebruik{};
-        if (wait4(pid, &status, 0, &gebruik) == pid) {
-            const auto einde = std::chrono::steady_clock::now();
-            verbruik.wandSeconden = std::chrono::duration<double>(einde - begin).count();
-            const auto seconden = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-            verbruik.cpuSeconden = seconden(gebruik.ru_utime) + seconden(gebruik.ru_stime);
-            verbruik.piekMB = gebruik.ru_maxrss / 1024.0; // ru_maxrss is in KiB on Linux
-            verbruik.gelukt = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
+    const bool gestart = posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&acties);
+    close(buis[1]);
+    QByteArray regel;
+    char buffer[256];
+    ssize_t gelezen = 0;
+    while (gestart && (gelezen = read(buis[0], buffer, sizeof buffer)) > 0)
+        regel.append(buffer, gelezen);
+    close(buis[0]);
+    int status = 0;
+    if (!gestart || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return verbruik;
+    long piekKiB = 0;
+    int uitgang = -1;
+    if (std::sscanf(regel.constData(), "%lf %lf %ld %d", &verbruik.wandSeconden,
+                    &verbruik.cpuSeconden, &piekKiB, &uitgang) == 4) {
+        verbruik.piekMB = piekKiB / 1024.0;
+        verbruik.gelukt = uitgang == 0;
+    }
     return verbruik;
 }
 

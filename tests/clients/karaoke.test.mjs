@@ -1,0 +1,313 @@
+// The karaoke page in Debian's Chromium: jQuery's integrity check, one clickable word per
+// transcript word, clicking seeks the player, playing highlights the words near the play
+// position, and a transcript full of markup shows as text and runs nothing.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import * as jobs from './jobs.mjs';
+import { jqueryBuild, openBrowser, openPage, startFileServer } from './offlineBrowser.mjs';
+
+const highlighted = { background: 'rgb(255, 255, 0)', decoration: 'underline' };
+const plain = { background: 'rgb(255, 255, 255)', decoration: 'none' };
+
+// Nothing sounds in a test: play() only records the position it was asked to play from.
+function stubPlay() {
+  window.playedFrom = [];
+  HTMLMediaElement.prototype.play = function () {
+    window.playedFrom.push(this.currentTime);
+    return Promise.resolve();
+  };
+}
+
+async function wordSpans(page) {
+  return page.$$eval('span.player', (spans) =>
+    spans.map((s) => {
+      const style = getComputedStyle(s);
+      return {
+        text: s.textContent,
+        timestamp: s.getAttribute('timestamp'),
+        background: style.backgroundColor,
+        decoration: style.textDecorationLine,
+      };
+    }),
+  );
+}
+
+function assertNothingWentWrong(seen, browser) {
+  assert.deepEqual(seen.pageErrors, [], 'page errors');
+  assert.deepEqual(seen.consoleErrors, [], 'console errors');
+  assert.deepEqual(seen.dialogs, [], 'dialogs');
+  assert.deepEqual(browser.blocked, [], 'requests to other hosts');
+}
+
+describe('karaoke page of the example job', () => {
+  let dir, server, browser, pageUrl, words, starts;
+
+  before(async () => {
+    dir = jobs.tempDir('karaoke');
+    const job = jobs.exampleJob(dir);
+    const out = jobs.convert(job, path.join(dir, 'out'), 'interview');
+    fs.copyFileSync(path.join(dir, 'interview.wav'), out.media);
+    words = jobs.plainTranscriptWords(job.text);
+    starts = jobs.ctmWordStarts(job.ctm);
+    assert.equal(words.length, starts.length, 'the example job pairs every word with a CTM word');
+    server = await startFileServer(path.join(dir, 'out'));
+    pageUrl = `${server.origin}/interview.html`;
+    browser = await openBrowser();
+    await browser.context.addInitScript(stubPlay);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    jobs.removeDir(dir);
+  });
+
+  for (const build of ['dist/cdn/jquery-1.11.2.min.js', 'dist/jquery.min.js']) {
+    test(`the integrity attribute accepts jQuery's ${build}`, async () => {
+      browser.jquery = jqueryBuild(build);
+      browser.blocked = [];
+      const { page, seen } = await openPage(browser, pageUrl);
+      assert.equal(await page.evaluate(() => window.jQuery?.fn.jquery), '1.11.2');
+      assertNothingWentWrong(seen, browser);
+      await page.close();
+    });
+  }
+
+  test('a jQuery with one byte changed is blocked', async () => {
+    const tampered = Buffer.from(jqueryBuild('dist/cdn/jquery-1.11.2.min.js'));
+    // A byte inside the licence comment: the script would still run if it were let through.
+    assert.equal(tampered.toString('latin1', 0, 10), '/*! jQuery');
+    tampered[4] = 'J'.charCodeAt(0);
+    browser.jquery = tampered;
+    const { page, seen } = await openPage(browser, pageUrl);
+    assert.equal(await page.evaluate(() => typeof window.jQuery), 'undefined');
+    assert.ok(
+      seen.consoleErrors.some((e) => e.includes("'integrity'") && e.includes('blocked')),
+      `an integrity error in the console: ${JSON.stringify(seen.consoleErrors)}`,
+    );
+    // Without jQuery the page's own script fails, as it should when its library is refused.
+    assert.deepEqual(seen.pageErrors, ['$ is not defined']);
+    await page.close();
+  });
+
+  describe('with jQuery loaded', () => {
+    let page, seen;
+
+    before(async () => {
+      browser.jquery = jqueryBuild('dist/cdn/jquery-1.11.2.min.js');
+      browser.blocked = [];
+      ({ page, seen } = await openPage(browser, pageUrl));
+    });
+
+    after(async () => {
+      assertNothingWentWrong(seen, browser);
+      await page?.close();
+    });
+
+    test('shows one clickable word per transcript word, stamped with its CTM start', async () => {
+      const spans = await wordSpans(page);
+      assert.deepEqual(
+        spans.map((s) => s.text),
+        words,
+      );
+      assert.deepEqual(
+        spans.map((s) => s.timestamp),
+        starts.map((t) => t.toFixed(3)),
+      );
+    });
+
+    test('clicking a word moves the player to its time and plays', async () => {
+      // preload="none" leaves the media unloaded; Chromium keeps the position set on it as the
+      // position to start from, and reports it as currentTime.
+      for (const i of [5, 0, 20]) {
+        await page.locator('span.player').nth(i).click();
+        const state = await page.evaluate(() => {
+          const player = document.getElementById('audioPlayer');
+          return { time: player.currentTime, playedFrom: window.playedFrom.at(-1) };
+        });
+        assert.equal(state.time, starts[i], `word ${i}`);
+        assert.equal(state.playedFrom, starts[i], `word ${i} played from its time`);
+        assert.equal(seen.logs.at(-1), String(starts[i]), 'the click logs the time');
+      }
+    });
+
+    test('hovering a word shows its time stamp and confidence', async () => {
+      await page.locator('span.player').nth(7).hover();
+      const info = await page.evaluate(() => ({
+        time: document.getElementById('timeindex').textContent,
+        conf: document.getElementById('confidence').textContent,
+      }));
+      assert.deepEqual(info, { time: starts[7].toFixed(3), conf: '1' });
+    });
+
+    test('a time update highlights exactly the words within 0.20 s', async () => {
+      // Two neighbours at once, a single word, a pause with none, the last word.
+      for (const [t, wordsNear] of [
+        [7.5, 2],
+        [0.25, 1],
+        [4.5, 0],
+        [14.0, 1],
+      ]) {
+        await page.evaluate((time) => {
+          const player = document.getElementById('audioPlayer');
+          player.currentTime = time;
+          player.dispatchEvent(new Event('timeupdate'));
+        }, t);
+        const spans = await wordSpans(page);
+        const near = starts.map((s) => Math.abs(s - t) < 0.2);
+        assert.equal(
+          near.filter(Boolean).length,
+          wordsNear,
+          `words near ${t} s in the example job`,
+        );
+        spans.forEach((s, i) => {
+          const want = near[i] ? highlighted : plain;
+          assert.deepEqual(
+            { background: s.background, decoration: s.decoration },
+            want,
+            `${t} s, word ${i} (${s.text} at ${s.timestamp})`,
+          );
+        });
+        const timer = await page.textContent('#displayTimer');
+        assert.equal(timer, t.toFixed(1));
+      }
+    });
+
+    test('with the recording loaded, a click seeks it and highlights the word', async () => {
+      await page.evaluate(async () => {
+        const player = document.getElementById('audioPlayer');
+        player.preload = 'metadata';
+        player.load();
+        if (player.readyState < 1)
+          await new Promise((ok, fail) => {
+            player.addEventListener('loadedmetadata', ok, { once: true });
+            player.addEventListener('error', () => fail(new Error('the WAV did not load')), {
+              once: true,
+            });
+          });
+      });
+      const i = 12;
+      await page.evaluate(() => {
+        const player = document.getElementById('audioPlayer');
+        window.seeked = new Promise((ok) => player.addEventListener('seeked', ok, { once: true }));
+      });
+      await page.locator('span.player').nth(i).click();
+      await page.evaluate(() => window.seeked);
+      const state = await page.evaluate(() => {
+        const player = document.getElementById('audioPlayer');
+        return { time: player.currentTime, duration: player.duration, ready: player.readyState };
+      });
+      assert.ok(state.ready >= 1 && state.duration > 14, `loaded: ${JSON.stringify(state)}`);
+      assert.ok(Math.abs(state.time - starts[i]) < 0.001, `seeked to ${state.time}`);
+      const spans = await wordSpans(page);
+      assert.deepEqual(
+        { background: spans[i].background, decoration: spans[i].decoration },
+        highlighted,
+      );
+    });
+  });
+});
+
+describe('karaoke page of a transcript full of markup', () => {
+  // The transcript's file name and the output name are markup too: they reach the title,
+  // the h1 heading, the media name line and the source element.
+  const title = "rock&roll <i>live<i>'s";
+  const outName = 'out & <x>';
+  const labels = ['[Speaker: Guest]', '[Speaker: Host & <Co>]'];
+  const lines = [
+    labels[0],
+    '<script>alert(1)</script> <b>bold</b> Tom&Jerry "quoted" it\'s <svg\tonload=alert(2)>.',
+    labels[1],
+    'a < b > c && d&amp;e a-->b fin.',
+  ];
+  // As scraping yields them: double quotes dropped, "/" splits.
+  const words = [
+    '<script>alert(1)<',
+    'script>',
+    '<b>bold<',
+    'b>',
+    'Tom&Jerry',
+    'quoted',
+    "it's",
+    '<svg\tonload=alert(2)>.',
+    'a',
+    '<',
+    'b',
+    '>',
+    'c',
+    '&&',
+    'd&amp;e',
+    'a-->b',
+    'fin.',
+  ];
+  let dir, server, browser, page, seen, job;
+
+  before(async () => {
+    dir = jobs.tempDir('karaoke-markup');
+    job = jobs.madeJob(dir, title, lines, words);
+    const out = jobs.convert(job, path.join(dir, 'out'), outName);
+    fs.copyFileSync(path.join(jobs.exampleDir, 'interview.wav'), out.media);
+    server = await startFileServer(path.join(dir, 'out'));
+    browser = await openBrowser();
+    await browser.context.addInitScript(stubPlay);
+    browser.jquery = jqueryBuild('dist/jquery.min.js');
+    ({ page, seen } = await openPage(
+      browser,
+      `${server.origin}/${encodeURIComponent(outName)}.html`,
+    ));
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    jobs.removeDir(dir);
+  });
+
+  test('shows every word, label and name as text', async () => {
+    const spans = await wordSpans(page);
+    assert.deepEqual(
+      spans.map((s) => s.text),
+      words,
+    );
+    assert.deepEqual(
+      spans.map((s) => s.timestamp),
+      jobs.ctmWordStarts(job.ctm).map((t) => t.toFixed(3)),
+    );
+    assert.deepEqual(await page.$$eval('h2', (hs) => hs.map((h) => h.textContent)), labels);
+    assert.equal(await page.title(), title);
+    assert.equal(await page.textContent('h1'), `Forced Alignment ${title}`);
+    const bodyText = await page.evaluate(() => document.body.textContent);
+    assert.ok(bodyText.includes(`${outName}.wav`), 'the media name line');
+  });
+
+  test('runs nothing and makes no elements out of the text', async () => {
+    await page.locator('span.player').first().click();
+    await page.locator('span.player').nth(7).hover();
+    const made = await page.evaluate(() => ({
+      transcriptElements: [...document.querySelectorAll('#transcript *')].map((e) => e.localName),
+      titleElements: document.querySelector('title').children.length,
+      scripts: document.scripts.length,
+    }));
+    assert.deepEqual(
+      [...new Set(made.transcriptElements)].sort(),
+      ['h1', 'h2', 'p', 'span'],
+      "only the page's own elements in the transcript",
+    );
+    assert.equal(made.titleElements, 0);
+    assert.equal(made.scripts, 2, 'jQuery and the page script, nothing more');
+    assertNothingWentWrong(seen, browser);
+  });
+
+  test('the source element finds the recording under its odd name', async () => {
+    const answer = await page.evaluate(async () => {
+      const src = document.querySelector('#audioPlayer source').src;
+      const res = await fetch(src);
+      return { src, status: res.status, size: (await res.arrayBuffer()).byteLength };
+    });
+    assert.equal(answer.status, 200, answer.src);
+    assert.equal(answer.size, fs.statSync(path.join(jobs.exampleDir, 'interview.wav')).size);
+  });
+});
