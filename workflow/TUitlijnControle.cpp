@@ -2,7 +2,7 @@
 // word paired with it, finds where the pairing slips, and says so in one summary line.
 #include "workflow/TUitlijnControle.h"
 
-#include "model/uLeesSRTVTTs.h"
+#include "model/uTekst.h"
 #include "workflow/uTabelCsv.h"
 
 #include <QStringList>
@@ -26,49 +26,75 @@ const int richtingVenster = 3;
 
 const QString sil = QStringLiteral("SIL");
 
-// A row that received a transcript word, with both words reduced for comparison. A side
-// that is empty, or a transcript word holding "*", takes no part in any comparison.
-struct TPaar {
-    int rij = 0;
-    QString fa;
-    QString tekst;
-    bool faTelt = false;
-    bool tekstTelt = false;
+// Rows of the word table as indexes, in the order the pairing filled them.
+using TRijen = std::vector<int>;
 
-    bool vergelijkbaar() const { return faTelt && tekstTelt; }
-};
+// The signs cleanText turns into spaces.
+bool isTeken(char16_t u) {
+    switch (u) {
+    case u'.':
+    case u',':
+    case u'!':
+    case u'-':
+    case u'?':
+    case u':':
+    case u';':
+    case u'\u2018':
+    case u'\u2019':
+    case u'"':
+    case u'\u2026':
+    case u'\'':
+        return true;
+    default:
+        return false;
+    }
+}
 
-// cleanText changes a word only when it holds a control character or space, a capital A-Z
-// or one of the signs it removes. Most aligned words hold none of these; passing them by
-// keeps the check cheap on long jobs.
+// Most aligned words are already clean: no sign, capital, space or control character.
 bool isAlSchoon(const QString& woord) {
     for (const QChar c : woord) {
         const char16_t u = c.unicode();
-        if (u <= 32 || (u >= u'A' && u <= u'Z'))
+        if (u <= 32 || (u >= u'A' && u <= u'Z') || isTeken(u))
             return false;
-        switch (u) {
-        case u'.':
-        case u',':
-        case u'!':
-        case u'-':
-        case u'?':
-        case u':':
-        case u';':
-        case u'\u2018':
-        case u'\u2019':
-        case u'"':
-        case u'\u2026':
-        case u'\'':
-            return false;
-        default:
-            break;
-        }
     }
     return true;
 }
 
-QString schoon(const TleesSRTs& reiniger, const QString& woord) {
-    return isAlSchoon(woord) ? woord : reiniger.cleanText(woord);
+// A word whose cleaned form is its core lower-cased: the word without the signs at its
+// ends holds no sign, space or control character. Gives that core.
+bool heeftKaleKern(const QString& woord, QStringView& kern) {
+    qsizetype begin = 0;
+    qsizetype einde = woord.size();
+    while (begin < einde && isTeken(woord.at(begin).unicode()))
+        ++begin;
+    while (einde > begin && isTeken(woord.at(einde - 1).unicode()))
+        --einde;
+    kern = QStringView(woord).mid(begin, einde - begin);
+    for (const QChar c : kern) {
+        if (c.unicode() <= 32 || isTeken(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+char16_t kleineLetter(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
+}
+
+bool faTelt(const TTekstTabel& tabel, int rij) {
+    return !tabel.cell(rij, kolFAWoord).isEmpty();
+}
+
+// An empty transcript word, or one holding "*", takes no part in any comparison.
+bool tekstTelt(const TTekstTabel& tabel, int rij) {
+    const QString& woord = tabel.cell(rij, kolTekstWoord);
+    return !woord.isEmpty() && !woord.contains(QLatin1Char('*'));
+}
+
+bool rijIsGelijk(const TTekstTabel& tabel, int faRij, int tekstRij) {
+    return TUitlijnControle::zelfdeWoord(tabel.cell(faRij, kolFAWoord),
+                                         tabel.cell(tekstRij, kolTekstWoord));
 }
 
 // The row's name: its "#" number, or row index + 1 on a row added beyond the CTM.
@@ -90,41 +116,28 @@ QString meervoud(qint64 n, const char* enkelvoud, const char* meer) {
     return getal(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? enkelvoud : meer);
 }
 
-TPaar maakPaar(const TTekstTabel& tabel, const TleesSRTs& reiniger, int rij) {
-    TPaar paar;
-    paar.rij = rij;
-    const QString& fa = tabel.cell(rij, kolFAWoord);
-    const QString& tekst = tabel.cell(rij, kolTekstWoord);
-    paar.faTelt = !fa.isEmpty();
-    paar.tekstTelt = !tekst.isEmpty() && !tekst.contains(QLatin1Char('*'));
-    if (paar.faTelt)
-        paar.fa = schoon(reiniger, fa);
-    if (paar.tekstTelt)
-        paar.tekst = schoon(reiniger, tekst);
-    return paar;
-}
-
-// True when, from pair s on, the aligned words agree with the transcript words shifted by
-// one: tekstStap 1 looks one transcript word further on, faStap 1 one aligned word further.
-bool pastVerschoven(const std::vector<TPaar>& paren, size_t s, size_t faStap, size_t tekstStap) {
+// True when, from paired row s on, the aligned words agree with the transcript words shifted
+// by one: tekstStap 1 looks one transcript word further on, faStap 1 one aligned word further.
+bool pastVerschoven(const TTekstTabel& tabel, const TRijen& rijen, size_t s, size_t faStap,
+                    size_t tekstStap) {
     int gelijk = 0;
     for (size_t j = 0; j < richtingVenster; ++j) {
         const size_t f = s + j + faStap;
         const size_t t = s + j + tekstStap;
-        if (std::max(f, t) >= paren.size())
+        if (std::max(f, t) >= rijen.size())
             break;
-        if (!paren[f].faTelt || !paren[t].tekstTelt)
+        if (!faTelt(tabel, rijen[f]) || !tekstTelt(tabel, rijen[t]))
             continue;
-        if (paren[f].fa != paren[t].tekst)
+        if (!rijIsGelijk(tabel, rijen[f], rijen[t]))
             return false;
         ++gelijk;
     }
     return gelijk >= 2;
 }
 
-TVerschilSoort slipRichting(const std::vector<TPaar>& paren, size_t s) {
-    const bool extra = pastVerschoven(paren, s, 0, 1);
-    const bool missend = pastVerschoven(paren, s, 1, 0);
+TVerschilSoort slipRichting(const TTekstTabel& tabel, const TRijen& rijen, size_t s) {
+    const bool extra = pastVerschoven(tabel, rijen, s, 0, 1);
+    const bool missend = pastVerschoven(tabel, rijen, s, 1, 0);
     if (extra && !missend)
         return TVerschilSoort::SlipExtra;
     if (missend && !extra)
@@ -144,34 +157,32 @@ QString slipTekst(const TVerschil& slip) {
 // Walks the table as the pairing did: each transcript word went to the next row that is
 // not a silence. Rows from eersteVrijeRij on received no word in this run; whatever their
 // "Text-word" cells hold is left from an earlier Convert.
-std::vector<TPaar> verzamelParen(const TTekstTabel& tabel, int aantalTekstWoorden,
-                                 int& eersteVrijeRij) {
-    const TleesSRTs reiniger;
-    const int rijen = tabel.rowCount();
-    std::vector<TPaar> paren;
-    paren.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, rijen))));
+TRijen gepaardeRijen(const TTekstTabel& tabel, int aantalTekstWoorden, int& eersteVrijeRij) {
+    const int aantalRijen = tabel.rowCount();
+    TRijen rijen;
+    rijen.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, aantalRijen))));
     int r = 0;
-    while (static_cast<int>(paren.size()) < aantalTekstWoorden) {
-        while (r < rijen && tabel.cell(r, kolFAWoord) == sil)
+    while (static_cast<int>(rijen.size()) < aantalTekstWoorden) {
+        while (r < aantalRijen && tabel.cell(r, kolFAWoord) == sil)
             ++r;
-        if (r >= rijen)
+        if (r >= aantalRijen)
             break;
-        paren.push_back(maakPaar(tabel, reiniger, r));
+        rijen.push_back(r);
         ++r;
     }
     eersteVrijeRij = r;
-    return paren;
+    return rijen;
 }
 
 // Transcript words without a row, or on a row added beyond the CTM; aligned words on rows
 // no transcript word reached (silences are no words).
-void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const std::vector<TPaar>& paren,
+void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& rijen,
                   int aantalTekstWoorden, int eersteVrijeRij) {
-    c.ongepaardeTekstWoorden = std::max(0, aantalTekstWoorden - static_cast<int>(paren.size()));
-    for (const TPaar& paar : paren) {
-        if (tabel.cell(paar.rij, kolFAWoord).isEmpty())
+    c.ongepaardeTekstWoorden = std::max(0, aantalTekstWoorden - static_cast<int>(rijen.size()));
+    for (const int rij : rijen) {
+        if (tabel.cell(rij, kolFAWoord).isEmpty())
             ++c.ongepaardeTekstWoorden;
-        else if (tabel.cell(paar.rij, kolTekstWoord).isEmpty())
+        else if (tabel.cell(rij, kolTekstWoord).isEmpty())
             ++c.ongepaardeFAWoorden;
     }
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
@@ -181,20 +192,19 @@ void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const std::vect
     }
 }
 
-// Compares the pairs that can be compared and lists the disagreeing rows. A slip lasts
+// Compares the rows that can be compared and lists the disagreeing ones. A slip lasts
 // until the pairing is back in step; a later run that slips the same way before that is
 // the same slip, broken only by words that happen to agree.
-void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel,
-                     const std::vector<TPaar>& paren) {
-    std::vector<size_t> vergeleken;
-    vergeleken.reserve(paren.size());
-    for (size_t i = 0; i < paren.size(); ++i) {
-        if (paren[i].vergelijkbaar())
+void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& rijen) {
+    std::vector<size_t> vergeleken; // positions in rijen
+    vergeleken.reserve(rijen.size());
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        if (faTelt(tabel, rijen[i]) && tekstTelt(tabel, rijen[i]))
             vergeleken.push_back(i);
     }
     std::vector<bool> gelijk(vergeleken.size());
     for (size_t k = 0; k < vergeleken.size(); ++k) {
-        gelijk[k] = paren[vergeleken[k]].fa == paren[vergeleken[k]].tekst;
+        gelijk[k] = rijIsGelijk(tabel, rijen[vergeleken[k]], rijen[vergeleken[k]]);
         if (gelijk[k])
             ++c.aantalGelijk;
     }
@@ -216,17 +226,16 @@ void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel,
         while (einde < vergeleken.size() && !gelijk[einde])
             ++einde;
         if (einde - k >= slipLengte) {
-            const size_t eerste = vergeleken[k];
-            const TVerschilSoort soort = slipRichting(paren, eerste);
+            const TVerschilSoort soort = slipRichting(tabel, rijen, vergeleken[k]);
             if (!inSlip || soort != slipSoort) {
-                const int rij = paren[eerste].rij;
+                const int rij = rijen[vergeleken[k]];
                 c.slips.push_back({rij, rijNummer(tabel, rij), soort});
                 slipSoort = soort;
                 inSlip = true;
             }
         }
         for (; k < einde; ++k) {
-            const int rij = paren[vergeleken[k]].rij;
+            const int rij = rijen[vergeleken[k]];
             c.verschillen.push_back(
                 {rij, rijNummer(tabel, rij), inSlip ? slipSoort : TVerschilSoort::Vervanging});
         }
@@ -274,6 +283,46 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
 
 } // namespace
 
+// cleanText's rules in one pass: each sign becomes a space, runs of spaces become one, the
+// ends are trimmed and A-Z lower-cased. Its sign-by-sign passes cost too much per word of a
+// long job.
+QString TUitlijnControle::schoonWoord(const QString& woord) {
+    if (isAlSchoon(woord))
+        return woord;
+    QString uit;
+    uit.reserve(woord.size());
+    bool naSpatie = false;
+    for (const QChar c : woord) {
+        char16_t u = isTeken(c.unicode()) ? u' ' : c.unicode();
+        if (u == u' ' && naSpatie)
+            continue;
+        naSpatie = u == u' ';
+        if (u >= u'A' && u <= u'Z')
+            u = static_cast<char16_t>(u + (u'a' - u'A'));
+        uit += QChar(u);
+    }
+    return tekst::trim(uit);
+}
+
+bool TUitlijnControle::zelfdeWoord(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    // Most pairs are a bare aligned word and a transcript word with capitals or signs at
+    // its ends; those compare without building the cleaned texts.
+    QStringView kernA;
+    QStringView kernB;
+    if (heeftKaleKern(a, kernA) && heeftKaleKern(b, kernB)) {
+        if (kernA.size() != kernB.size())
+            return false;
+        for (qsizetype i = 0; i < kernA.size(); ++i) {
+            if (kleineLetter(kernA.at(i)) != kleineLetter(kernB.at(i)))
+                return false;
+        }
+        return true;
+    }
+    return schoonWoord(a) == schoonWoord(b);
+}
+
 bool TUitlijnControle::meesteWoordenEindigenVoorStart(const TleesCTM& ctm) {
     const qint32 aantal = std::min(ctm.aantalWoorden, static_cast<qint32>(ctm.Woorden.size()));
     qint64 terug = 0;
@@ -304,9 +353,9 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
     uitgevoerd = true;
     eindenVoorStart = eindenVoorStartBijOpenen;
     int eersteVrijeRij = 0;
-    const std::vector<TPaar> paren = verzamelParen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
-    telOngepaard(*this, woordTabel, paren, aantalTekstWoorden, eersteVrijeRij);
-    zoekVerschillen(*this, woordTabel, paren);
+    const TRijen rijen = gepaardeRijen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
+    telOngepaard(*this, woordTabel, rijen, aantalTekstWoorden, eersteVrijeRij);
+    zoekVerschillen(*this, woordTabel, rijen);
     samenvatting = maakSamenvatting(*this, woordTabel);
 }
 

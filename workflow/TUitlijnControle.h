@@ -34,6 +34,11 @@ public:
     // True when more than half of the words end before they start: a sign that field 4
     // holds durations.
     static bool meesteWoordenEindigenVoorStart(const TleesCTM& ctm);
+    // A word as the cue-text cleaning (TleesSRTs::cleanText) leaves it: signs and quotes
+    // gone, A-Z lower-cased; the same result, in one pass.
+    static QString schoonWoord(const QString& woord);
+    // True when both words are the same after that cleaning.
+    static bool zelfdeWoord(const QString& a, const QString& b);
     // "substitution", "slip-extra", "slip-missing" or "slip".
     static QString soortNaam(TVerschilSoort soort);
 

@@ -1,6 +1,7 @@
 // The alignment check after Convert: agreeing and disagreeing words, slips and their
 // direction, unpaired words, the summary line, and NIST CTM files with durations.
 #include "model/modelTestHulp.h"
+#include "model/uLeesSRTVTTs.h"
 #include "workflow/TQuillometerWorkflow.h"
 
 #include <QFile>
@@ -75,6 +76,56 @@ TEST_F(UitlijnControle, TheExampleJobAgreesFully) {
     EXPECT_EQ(c.ongepaardeFAWoorden, 0);
     EXPECT_TRUE(c.stemtOvereen());
     EXPECT_EQ(c.samenvatting, u8("All 33 words agree."));
+}
+
+// Words and pairs of words compare as the cue-text cleaning leaves them.
+TEST(SchoonWoord, CleansAndComparesAsTheCueTextCleaningDoes) {
+    const TleesSRTs cues;
+    const QStringList woorden = regels({"hello",
+                                        "Hello,",
+                                        "HELLO!",
+                                        "\"Quoted\"",
+                                        "quoted",
+                                        "it's",
+                                        "it s",
+                                        "its",
+                                        "\xE2\x80\x98tis\xE2\x80\x99",
+                                        "'tis",
+                                        "well\xE2\x80\xA6",
+                                        "-",
+                                        "...",
+                                        "",
+                                        "  ",
+                                        "a.b",
+                                        "a..b",
+                                        "a b",
+                                        "A - B",
+                                        " x ",
+                                        "x",
+                                        "\tTab\x01",
+                                        "tab\x01",
+                                        "a\x01.",
+                                        "a\x01",
+                                        "\xC3\x89"
+                                        "COLE",
+                                        "\xC3\x89"
+                                        "cole",
+                                        "\xE2\x80\x9Cx\xE2\x80\x9D",
+                                        "(x)",
+                                        "e-mail",
+                                        "e mail",
+                                        "U.S.A.",
+                                        "u s a",
+                                        "x\xE2\x80\x94y",
+                                        "no!?",
+                                        "no"});
+    for (const QString& a : woorden) {
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_EQ(TUitlijnControle::schoonWoord(a), cues.cleanText(a));
+        for (const QString& b : woorden)
+            EXPECT_EQ(TUitlijnControle::zelfdeWoord(a, b), cues.cleanText(a) == cues.cleanText(b))
+                << b.toStdString();
+    }
 }
 
 // The cases run one after another on the same word table, so rows that a shorter
