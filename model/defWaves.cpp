@@ -7,8 +7,12 @@ namespace {
 
 const quint64 msPerDag = 86400000;
 
-QString tweeCijfers(quint64 n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+// Writes n (below 10^width) as width decimal digits, leading zeros included.
+void schrijfCijfers(QChar* plek, quint64 n, int breedte) {
+    for (int i = breedte - 1; i >= 0; --i) {
+        plek[i] = QChar(static_cast<char16_t>(u'0' + n % 10));
+        n /= 10;
+    }
 }
 
 } // namespace
@@ -17,9 +21,17 @@ QString tijdTekst(qint64 ms) {
     // Unsigned negation keeps the lowest 64-bit value from overflowing.
     const quint64 zonderTeken = ms < 0 ? 0 - static_cast<quint64>(ms) : static_cast<quint64>(ms);
     const quint64 n = zonderTeken % msPerDag;
-    return tweeCijfers(n / 3600000) + QLatin1Char(':') + tweeCijfers((n / 60000) % 60) +
-           QLatin1Char(':') + tweeCijfers((n / 1000) % 60) + QLatin1Char(',') +
-           QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
+    // Written in place: subtitle files hold two of these per cue, so this runs very often.
+    QString s(12, Qt::Uninitialized);
+    QChar* plek = s.data();
+    schrijfCijfers(plek, n / 3600000, 2);
+    plek[2] = QLatin1Char(':');
+    schrijfCijfers(plek + 3, (n / 60000) % 60, 2);
+    plek[5] = QLatin1Char(':');
+    schrijfCijfers(plek + 6, (n / 1000) % 60, 2);
+    plek[8] = QLatin1Char(',');
+    schrijfCijfers(plek + 9, n % 1000, 3);
+    return s;
 }
 
 qint64 tijdInMs(const QString& s) {
