@@ -1,0 +1,770 @@
+// The main window: builds the layout, forwards every command to the workflow inside one
+// error boundary and then shows what the workflow computed.
+#include "ui/mainQuillometer.h"
+
+#include "model/EQuillometer.h"
+#include "ui/TMenuBalkStijl.h"
+#include "ui/TTabelModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+// The pictures live in a static library, so their resource must be registered by hand.
+static void registreerPlaatjes() {
+    Q_INIT_RESOURCE(quillometer);
+}
+
+namespace {
+
+QString s(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QIcon icoon(const char* naam) {
+    return QIcon(QStringLiteral(":/icons/") + s(naam) + QStringLiteral(".svg"));
+}
+
+// A header picture drawn from its SVG into the picture's box, keeping its proportions.
+QPixmap kopPlaatje(const char* naam, const QSize& maat, qreal pixelVerhouding) {
+    QSvgRenderer tekenaar(QStringLiteral(":/icons/") + s(naam) + QStringLiteral(".svg"));
+    tekenaar.setAspectRatioMode(Qt::KeepAspectRatio);
+    QPixmap plaatje(maat * pixelVerhouding);
+    plaatje.setDevicePixelRatio(pixelVerhouding);
+    plaatje.fill(Qt::transparent);
+    QPainter schilder(&plaatje);
+    tekenaar.render(&schilder, QRectF(QPointF(0, 0), QSizeF(maat)));
+    return plaatje;
+}
+
+template <typename W> W* metNaam(W* widget, const char* naam) {
+    widget->setObjectName(s(naam));
+    return widget;
+}
+
+// The lines of a text view. toRawText keeps non-breaking spaces, which toPlainText would
+// turn into spaces; only the block separators become line ends.
+QStringList regelsVan(const QPlainTextEdit* veld) {
+    const QString tekst = veld->document()->toRawText();
+    if (tekst.isEmpty()) {
+        return QStringList();
+    }
+    return tekst.split(QChar::ParagraphSeparator);
+}
+
+enum class TSoortBestand { Onbekend, CTM, Text };
+
+TSoortBestand soortVan(const QString& pad) {
+    const QString extensie = QFileInfo(pad).suffix().toLower();
+    if (extensie == QLatin1String("ctm") || extensie == QLatin1String("spk")) {
+        return TSoortBestand::CTM;
+    }
+    if (extensie == QLatin1String("txt")) {
+        return TSoortBestand::Text;
+    }
+    return TSoortBestand::Onbekend;
+}
+
+const QStringList openFilters = {QStringLiteral("CTM/SPK-files (*.ctm *.spk)"),
+                                 QStringLiteral("Text-files (*.txt)"),
+                                 QStringLiteral("all files (*)")};
+const QStringList bewaarFilters = {QStringLiteral("srt-files (*.srt)"),
+                                   QStringLiteral("vtt-files (*.vtt)"),
+                                   QStringLiteral("All files (*)")};
+
+constexpr std::array<int, 6> ctmKolomBreedtes = {33, 120, 120, 200, 200, 179};
+constexpr std::array<int, 6> srtKolomBreedtes = {33, 103, 103, 53, 553, 132};
+constexpr int srtTekstKolom = 4;
+
+} // namespace
+
+TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, QWidget* parent)
+    : QMainWindow(parent), dialogen(std::move(gegevenDialogen)) {
+    registreerPlaatjes();
+    if (!dialogen) {
+        dialogen = std::make_unique<TBestandsDialogen>(this);
+    }
+    setObjectName(QStringLiteral("formQuillometer"));
+    setWindowTitle(QStringLiteral("Quillometer"));
+    setWindowIcon(icoon("quill"));
+    setAcceptDrops(true);
+
+    auto* bovenkant = new QWidget(this);
+    auto* bovenLaag = new QVBoxLayout(bovenkant);
+    bovenLaag->setContentsMargins(0, 0, 0, 0);
+    bovenLaag->setSpacing(0);
+    maakKop(bovenkant);
+    maakMenu(bovenkant);
+    // The header bar stands above the menu bar, so both go into the menu widget.
+    setMenuWidget(bovenkant);
+
+    auto* midden = new QWidget(this);
+    auto* middenLaag = new QVBoxLayout(midden);
+    middenLaag->setContentsMargins(0, 0, 0, 0);
+    middenLaag->setSpacing(0);
+    maakTabs();
+    middenLaag->addWidget(tcData, 1);
+    maakVoet(midden);
+    setCentralWidget(midden);
+
+    toonUitleg();
+    verbind();
+    ververs();
+    resize(1004, 710);
+}
+
+TformQuillometer::~TformQuillometer() = default;
+
+void TformQuillometer::maakKop(QWidget* bovenkant) {
+    auto* kop = metNaam(new QFrame(bovenkant), "Header");
+    kop->setFixedHeight(48);
+    kop->setAutoFillBackground(true);
+    kop->setBackgroundRole(QPalette::Button);
+    auto* laag = new QHBoxLayout(kop);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+
+    const QSize plaatjesMaat(81, 48);
+    auto* links = metNaam(new QLabel(kop), "Image2");
+    links->setFixedSize(plaatjesMaat);
+    links->setPixmap(kopPlaatje("quill", plaatjesMaat, devicePixelRatioF()));
+    auto* rechts = metNaam(new QLabel(kop), "Image1");
+    rechts->setFixedSize(plaatjesMaat);
+    rechts->setPixmap(kopPlaatje("waveform", plaatjesMaat, devicePixelRatioF()));
+
+    HeaderLabel = metNaam(new QLabel(QStringLiteral("Quillometer V2.0.1"), kop), "HeaderLabel");
+    QFont letter = HeaderLabel->font();
+    letter.setPixelSize(24);
+    HeaderLabel->setFont(letter);
+    HeaderLabel->setAlignment(Qt::AlignCenter);
+
+    laag->addWidget(links);
+    laag->addWidget(HeaderLabel, 1);
+    laag->addWidget(rechts);
+    bovenkant->layout()->addWidget(kop);
+}
+
+void TformQuillometer::maakMenu(QWidget* bovenkant) {
+    mbTarnwell = metNaam(new QMenuBar(bovenkant), "mbTarnwell");
+    mbTarnwell->setNativeMenuBar(false);
+    mbTarnwell->setMinimumHeight(24);
+    auto* stijl = new TMenuBalkStijl();
+    stijl->setParent(mbTarnwell);
+    mbTarnwell->setStyle(stijl);
+
+    miExit = metNaam(new QAction(icoon("door-exit"), QStringLiteral("Exit"), this), "miExit");
+    miExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    miOpen = metNaam(new QMenu(QStringLiteral("Open"), this), "miOpen");
+    miOpen->setIcon(icoon("open-folder-outline"));
+    miCTM = metNaam(new QAction(QStringLiteral("CTM /  SPK"), this), "miCTM");
+    miCTM->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    miText = metNaam(new QAction(QStringLiteral("Text"), this), "miText");
+    miText->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    miOpen->addAction(miCTM);
+    miOpen->addAction(miText);
+    miConvert =
+        metNaam(new QAction(icoon("ic_import_export_black_48dp"), QStringLiteral("Convert"), this),
+                "miConvert");
+    miConvert->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    miSave = metNaam(new QAction(icoon("save-disk"), QStringLiteral("Save"), this), "miSave");
+    miSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+
+    mbTarnwell->addAction(miExit);
+    mbTarnwell->addMenu(miOpen);
+    mbTarnwell->addAction(miConvert);
+    mbTarnwell->addAction(miSave);
+    // Added to the window as well, so the shortcuts work whatever has the focus.
+    addActions({miExit, miCTM, miText, miConvert, miSave});
+    bovenkant->layout()->addWidget(mbTarnwell);
+}
+
+QTableView* TformQuillometer::maakTabel(TTabelModel* model, const char* naam) {
+    auto* tabel = metNaam(new QTableView(), naam);
+    tabel->setModel(model);
+    tabel->setWordWrap(false);
+    tabel->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tabel->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabel->setFocusPolicy(Qt::StrongFocus);
+    tabel->verticalHeader()->hide();
+    // One fixed height for every row: the view never measures rows, so 100,000 rows scroll
+    // as fast as ten.
+    tabel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabel->verticalHeader()->setDefaultSectionSize(tabel->fontMetrics().height() + 6);
+    tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tabel->horizontalHeader()->setStretchLastSection(false);
+    tabel->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return tabel;
+}
+
+QPlainTextEdit* TformQuillometer::maakTekstVeld(const char* naam) {
+    auto* veld = metNaam(new QPlainTextEdit(), naam);
+    veld->setLineWrapMode(QPlainTextEdit::NoWrap);
+    veld->viewport()->installEventFilter(this);
+    return veld;
+}
+
+void TformQuillometer::maakTabs() {
+    tcData = metNaam(new QTabWidget(), "tcData");
+    ctmModel = new TTabelModel(wf.sgCTM, this);
+    srtModel = new TTabelModel(wf.sgSRT, this);
+    sgCTM = maakTabel(ctmModel, "sgCTM");
+    sgSRT = maakTabel(srtModel, "sgSRT");
+    sgSRT->installEventFilter(this);
+    zetKolomBreedtes();
+    meText = maakTekstVeld("meText");
+    meSRT = maakTekstVeld("meSRT");
+    meVTT = maakTekstVeld("meVTT");
+    meWord = maakTekstVeld("meWord");
+
+    const auto voegToe = [this](QWidget* inhoud, const char* naam, const char* icoonNaam,
+                                const char* titel) {
+        auto* tab = metNaam(new QWidget(), naam);
+        auto* laag = new QVBoxLayout(tab);
+        laag->setContentsMargins(0, 0, 0, 0);
+        laag->addWidget(inhoud);
+        tcData->addTab(tab, icoon(icoonNaam), s(titel));
+    };
+    voegToe(maakInstellingen(), "tiSettings", "icon", "Settings");
+    voegToe(sgCTM, "tiCTM", "file-sketch-with-text-lines", "CTM");
+    voegToe(meText, "tiText", "edit-document", "Text");
+    voegToe(sgSRT, "tiPhrases", "documents-symbol", "Phrases");
+    voegToe(meSRT, "tiSRT", "image-file-sketch", "SRT");
+    voegToe(meVTT, "tiVTT", "image-file-sketch", "VTT");
+    voegToe(meWord, "tiWord", "documents-symbol", "Word");
+}
+
+QWidget* TformQuillometer::maakInstellingen() {
+    auto* instellingen = new QWidget();
+    auto* laag = new QHBoxLayout(instellingen);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+
+    // The groups scroll when a large font makes them taller than the tab.
+    auto* panel3 = metNaam(new QScrollArea(), "Panel3");
+    panel3->setFixedWidth(296);
+    panel3->setFrameShape(QFrame::NoFrame);
+    panel3->setWidgetResizable(true);
+    panel3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* groepen = new QWidget();
+    auto* kolom = new QVBoxLayout(groepen);
+    kolom->setContentsMargins(0, 10, 0, 0);
+    kolom->setSpacing(2);
+    const auto groep = [kolom](const char* naam, const char* titel) {
+        auto* gb = metNaam(new QGroupBox(s(titel)), naam);
+        auto* gbLaag = new QVBoxLayout(gb);
+        gbLaag->setContentsMargins(10, 4, 4, 4);
+        gbLaag->setSpacing(2);
+        kolom->addWidget(gb);
+        return gbLaag;
+    };
+
+    auto* tabSpace = groep("gbTabSpace", "Separation Character in CTM-file");
+    rbTab = metNaam(new QRadioButton(QStringLiteral("Tab")), "rbTab");
+    rbSpace = metNaam(new QRadioButton(QStringLiteral("Space")), "rbSpace");
+    rbTab->setToolTip(QStringLiteral("The fields of each CTM line are separated by tabs"));
+    rbSpace->setToolTip(QStringLiteral("The fields of each CTM line are separated by spaces"));
+    tabSpace->addWidget(rbTab);
+    tabSpace->addWidget(rbSpace);
+
+    auto* veld4 = groep("gbField4", "Field 4 of the CTM file holds:");
+    rbEndTime = metNaam(new QRadioButton(QStringLiteral("End time")), "rbEndTime");
+    rbDuration = metNaam(new QRadioButton(QStringLiteral("Duration")), "rbDuration");
+    rbEndTime->setToolTip(QStringLiteral("The fourth field is the end time of the word"));
+    rbDuration->setToolTip(
+        QStringLiteral("The fourth field is the duration of the word (NIST CTM)"));
+    veld4->addWidget(rbEndTime);
+    veld4->addWidget(rbDuration);
+
+    auto* toonTijd = groep("gbToonTijd", "Show Time");
+    cbEnlarge =
+        metNaam(new QCheckBox(QStringLiteral("Enlarge the display time of the cues")), "cbEnlarge");
+    cbEnlarge->setToolTip(
+        QStringLiteral("Show each subtitle a little before its first and after its last word"));
+    const auto spinVak = [](const char* panelNaam, const char* naam, QSpinBox*& spin) {
+        auto* panel = metNaam(new QWidget(), panelNaam);
+        auto* panelLaag = new QHBoxLayout(panel);
+        panelLaag->setContentsMargins(0, 0, 0, 0);
+        spin = metNaam(new QSpinBox(), naam);
+        spin->setRange(0, 2000);
+        spin->setFixedWidth(111);
+        panelLaag->addWidget(spin);
+        panelLaag->addStretch(1);
+        return panel;
+    };
+    toonTijd->addWidget(cbEnlarge);
+    toonTijd->addWidget(metNaam(
+        new QLabel(QStringLiteral("Time before the calculated StartTime in msec")), "Label3"));
+    toonTijd->addWidget(spinVak("Panel1", "sbBefore", sbBefore));
+    toonTijd->addWidget(
+        metNaam(new QLabel(QStringLiteral("Time after the calculated EndTime in msec")), "Label4"));
+    toonTijd->addWidget(spinVak("Panel2", "sbAfter", sbAfter));
+    sbBefore->setToolTip(QStringLiteral("Milliseconds a subtitle appears before its first word"));
+    sbAfter->setToolTip(QStringLiteral("Milliseconds a subtitle stays after its last word"));
+
+    auto* toonWoorden = groep("gbShowWords", "Show/Hide Words");
+    cbSilence = metNaam(new QCheckBox(QStringLiteral("Skip <SIL>")), "cbSilence");
+    cbSkipwords = metNaam(new QCheckBox(QStringLiteral("Skip *-words")), "cbSkipwords");
+    cbSilence->setToolTip(QStringLiteral("Leave the silences out of the phrases"));
+    cbSkipwords->setToolTip(QStringLiteral("Leave words marked with a star out of the phrases"));
+    toonWoorden->addWidget(cbSilence);
+    toonWoorden->addWidget(cbSkipwords);
+
+    auto* wavMp4 = groep("gbWAVMP4", "WAV or MP4?");
+    rbAsWav = metNaam(new QRadioButton(QStringLiteral("Save as WAV")), "rbAsWav");
+    rbAsMP4 = metNaam(new QRadioButton(QStringLiteral("Save as MP4")), "rbAsMP4");
+    rbAsWav->setToolTip(QStringLiteral("The karaoke page plays the recording as a .wav file"));
+    rbAsMP4->setToolTip(QStringLiteral("The karaoke page plays the recording as a .mp4 file"));
+    wavMp4->addWidget(rbAsWav);
+    wavMp4->addWidget(rbAsMP4);
+
+    auto* bewaarVTT = groep("gbSaveVTT", "Save the results as VTT");
+    cbSaveVTT = metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT");
+    cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
+    bewaarVTT->addWidget(cbSaveVTT);
+    kolom->addStretch(1);
+    panel3->setWidget(groepen);
+
+    // The controls start as the workflow's settings and times say.
+    const TWorkflowSettings& st = wf.settings;
+    (st.tabSeparator ? rbTab : rbSpace)->setChecked(true);
+    (st.veld4 == TVeld4::EindTijd ? rbEndTime : rbDuration)->setChecked(true);
+    cbEnlarge->setChecked(st.enlarge);
+    sbBefore->setValue(static_cast<int>(wf.tV));
+    sbAfter->setValue(static_cast<int>(wf.tN));
+    cbSilence->setChecked(st.skipSilence);
+    cbSkipwords->setChecked(st.skipStarWords);
+    (st.media == TMediaSoort::Wav ? rbAsWav : rbAsMP4)->setChecked(true);
+    cbSaveVTT->setChecked(st.saveVTT);
+
+    auto* panel4 = metNaam(new QWidget(), "Panel4");
+    auto* rechts = new QVBoxLayout(panel4);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    meUitleg = metNaam(new QPlainTextEdit(), "meUitleg");
+    meUitleg->setReadOnly(true);
+    meUitleg->viewport()->installEventFilter(this);
+    rechts->addWidget(meUitleg, 1);
+    rechts->addWidget(maakSprekerGroep());
+
+    laag->addWidget(panel3);
+    laag->addWidget(panel4, 1);
+    return instellingen;
+}
+
+QGroupBox* TformQuillometer::maakSprekerGroep() {
+    auto* groep = metNaam(new QGroupBox(QStringLiteral("Speakers ID")), "gbSpeakers");
+    groep->setFixedHeight(144);
+    auto* laag = new QHBoxLayout(groep);
+    laag->setContentsMargins(10, 2, 0, 0);
+
+    auto* links = new QVBoxLayout();
+    links->setSpacing(3);
+    links->addWidget(metNaam(
+        new QLabel(QStringLiteral("Give the first 5 to 10 characters of the Speaker ID's ")),
+        "Label1"));
+    edSpeakerID = metNaam(new QLineEdit(), "edSpeakerID");
+    edSpeakerID->setFixedWidth(273);
+    edSpeakerID->installEventFilter(this);
+    edSpeakerID->setToolTip(
+        QStringLiteral("The beginning of the speaker lines in the transcript, e.g. [Speaker:"));
+    btZoekSpeakers = metNaam(new QPushButton(icoon("increase-zoom-hand-drawn-symbol"),
+                                             QStringLiteral("Search Speakers")),
+                             "btZoekSpeakers");
+    btZoekSpeakers->setToolTip(
+        QStringLiteral("List the speaker labels of the transcript that begin like this"));
+    btSpeakerID = metNaam(
+        new QPushButton(icoon("down-arrow-hand-drawn-outline"), QStringLiteral("Set Speaker ID")),
+        "btSpeakerID");
+    btSpeakerID->setToolTip(
+        QStringLiteral("Use the found beginning for the speaker lines of the next transcript"));
+    for (QPushButton* knop : {btZoekSpeakers, btSpeakerID}) {
+        knop->setFlat(true);
+        knop->setFixedWidth(273);
+        knop->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
+    }
+    links->addWidget(edSpeakerID);
+    links->addWidget(btZoekSpeakers);
+    links->addWidget(btSpeakerID);
+    links->addStretch(1);
+
+    lbSpeakers = metNaam(new QListWidget(), "lbSpeakers");
+    lbSpeakers->setFixedWidth(357);
+    lbSpeakers->setSortingEnabled(false);
+    auto* lijstVak = new QVBoxLayout();
+    lijstVak->setContentsMargins(5, 15, 5, 5);
+    lijstVak->addWidget(lbSpeakers);
+
+    laag->addLayout(links, 1);
+    laag->addLayout(lijstVak);
+    return groep;
+}
+
+void TformQuillometer::maakVoet(QWidget* midden) {
+    auto* voet = metNaam(new QWidget(midden), "paFooter");
+    voet->setFixedHeight(99);
+    auto* laag = new QVBoxLayout(voet);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+    laag->addStretch(1);
+    const auto regel = [voet, laag](const char* naam) {
+        auto* label = metNaam(new QLabel(voet), naam);
+        label->setContentsMargins(10, 5, 10, 2);
+        label->setFixedHeight(17 + 5 + 2);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        // A long path must not widen the window.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        laag->addWidget(label);
+        return label;
+    };
+    laFooter1 = regel("laFooter1");
+    laFooter2 = regel("laFooter2");
+    laFooter3 = regel("laFooter3");
+    laFooter4 = regel("laFooter4");
+    midden->layout()->addWidget(voet);
+}
+
+void TformQuillometer::verbind() {
+    connect(miExit, &QAction::triggered, this, &TformQuillometer::miExitClick);
+    connect(miCTM, &QAction::triggered, this, &TformQuillometer::miCTMClick);
+    connect(miText, &QAction::triggered, this, &TformQuillometer::miTextClick);
+    connect(miConvert, &QAction::triggered, this, &TformQuillometer::miConvertClick);
+    connect(miSave, &QAction::triggered, this, &TformQuillometer::miSaveClick);
+    connect(sbBefore, &QSpinBox::valueChanged, this, &TformQuillometer::sbBeforeChange);
+    connect(sbAfter, &QSpinBox::valueChanged, this, &TformQuillometer::sbAfterChange);
+    connect(btZoekSpeakers, &QPushButton::clicked, this, &TformQuillometer::btZoekSpeakersClick);
+    connect(btSpeakerID, &QPushButton::clicked, this, &TformQuillometer::btSpeakerIDClick);
+
+    // Widgets the user changes directly write their value into the workflow at once.
+    TWorkflowSettings& st = wf.settings;
+    connect(rbTab, &QRadioButton::toggled, this, [&st](bool aan) { st.tabSeparator = aan; });
+    connect(rbEndTime, &QRadioButton::toggled, this,
+            [&st](bool aan) { st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur; });
+    connect(cbEnlarge, &QCheckBox::toggled, this, [&st](bool aan) { st.enlarge = aan; });
+    connect(cbSilence, &QCheckBox::toggled, this, [&st](bool aan) { st.skipSilence = aan; });
+    connect(cbSkipwords, &QCheckBox::toggled, this, [&st](bool aan) { st.skipStarWords = aan; });
+    connect(rbAsWav, &QRadioButton::toggled, this,
+            [&st](bool aan) { st.media = aan ? TMediaSoort::Wav : TMediaSoort::Mp4; });
+    connect(cbSaveVTT, &QCheckBox::toggled, this, [&st](bool aan) { st.saveVTT = aan; });
+    connect(edSpeakerID, &QLineEdit::textEdited, this,
+            [this](const QString& tekst) { wf.edSpeakerID = tekst; });
+    connect(tcData, &QTabWidget::currentChanged, this,
+            [this](int index) { wf.activeTab = static_cast<TTab>(index); });
+}
+
+void TformQuillometer::toonUitleg() {
+    meUitleg->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    meUitleg->clear();
+    const QStringList regels = {
+        QStringLiteral("What this software does."),
+        QString(),
+        QStringLiteral("After you have done a succesful Forced Aligment, there is only one step "
+                       "to take, ") +
+            QStringLiteral("and that is the combination of the ctm as it returns from the FA "
+                           "with the nice text that you created with Vellumcraft."),
+        QStringLiteral("So, open both the CTM-file you get from the FA-service and your "
+                       "Text-file and push the Design button."),
+        QString(),
+        QStringLiteral("What happens is that it uses the nicely written words from the text "
+                       "(which includes dots, commas, words with capitals and other reading "
+                       "stuff) with ") +
+            QStringLiteral("the same words that came back from the FA-procedure. If it goes ok, "
+                           "the words in the two files are equal, but partly differently "
+                           "written."),
+        QString(),
+    };
+    meUitleg->setPlainText(regels.join(QLatin1Char('\n')));
+}
+
+// ---- Commands ----
+
+void TformQuillometer::miExitClick() {
+    close();
+}
+
+void TformQuillometer::miCTMClick() {
+    const QString pad = dialogen->openBestand(openFilters, 0);
+    if (!pad.isEmpty()) {
+        openCTMBestand(pad);
+    }
+}
+
+void TformQuillometer::miTextClick() {
+    const QString pad = dialogen->openBestand(openFilters, 1);
+    if (!pad.isEmpty()) {
+        openTextBestand(pad);
+    }
+}
+
+void TformQuillometer::openCTMBestand(const QString& pad) {
+    voerUit(TTabellen::KunnenWijzigen, [this, &pad] { wf.openCTM(pad); });
+}
+
+void TformQuillometer::openTextBestand(const QString& pad) {
+    voerUit(TTabellen::Blijven, [this, &pad] { wf.openText(pad); });
+}
+
+void TformQuillometer::miConvertClick() {
+    neemTekstViewOver();
+    voerUit(TTabellen::KunnenWijzigen, [this] { wf.convert(); });
+}
+
+void TformQuillometer::miSaveClick() {
+    voerUit(TTabellen::Blijven, [this] {
+        const QString voorstel = wf.voorgesteldeSRTNaam();
+        const QFileInfo voorstelInfo(voorstel);
+        const QString gekozen =
+            dialogen->bewaarBestand(QStringLiteral("Save Subtitle, Karaoke, and Transcript file"),
+                                    voorstelInfo.path(), voorstelInfo.fileName(), bewaarFilters);
+        if (!gekozen.isEmpty()) {
+            wf.save(gekozen);
+        }
+    });
+}
+
+void TformQuillometer::sbBeforeChange(int waarde) {
+    voerUit(TTabellen::Blijven, [this, waarde] { wf.sbBeforeChange(waarde); });
+}
+
+void TformQuillometer::sbAfterChange(int waarde) {
+    voerUit(TTabellen::Blijven, [this, waarde] { wf.sbAfterChange(waarde); });
+}
+
+void TformQuillometer::btZoekSpeakersClick() {
+    neemTekstViewOver();
+    wf.edSpeakerID = edSpeakerID->text();
+    voerUit(TTabellen::Blijven, [this] { wf.btZoekSpeakersClick(); });
+}
+
+void TformQuillometer::btSpeakerIDClick() {
+    voerUit(TTabellen::Blijven, [this] { wf.btSpeakerIDClick(); });
+}
+
+void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& opdracht) {
+    const bool herlaadTabellen = tabellen == TTabellen::KunnenWijzigen;
+    if (herlaadTabellen) {
+        ctmModel->beginWijziging();
+        srtModel->beginWijziging();
+    }
+    wf.geselecteerdeRij = -1; // a command that wants a row selected sets it again
+    bool mislukt = false;
+    QString boodschap;
+    try {
+        opdracht();
+    } catch (const EQuillometer& fout) {
+        mislukt = true;
+        boodschap = fout.message();
+    } catch (const std::exception& fout) {
+        mislukt = true;
+        boodschap = QString::fromUtf8(fout.what());
+    }
+    if (herlaadTabellen) {
+        ctmModel->eindeWijziging();
+        srtModel->eindeWijziging();
+        zetKolomBreedtes();
+    }
+    // What the command changed before it failed stays changed, so it is shown either way.
+    ververs();
+    if (mislukt) {
+        dialogen->toonFout(boodschap);
+    }
+}
+
+// ---- Showing the workflow's state ----
+
+void TformQuillometer::ververs() {
+    toonRegels(meText, getoondText, wf.meText);
+    toonRegels(meSRT, getoondSRT, wf.meSRT);
+    toonRegels(meVTT, getoondVTT, wf.meVTT);
+    toonRegels(meWord, getoondWord, wf.meWord);
+
+    laFooter1->setText(wf.laFooter1);
+    laFooter2->setText(wf.laFooter2);
+    laFooter3->setText(wf.laFooter3);
+    laFooter4->setText(wf.laFooter4);
+
+    miConvert->setEnabled(wf.convertEnabled);
+    miSave->setEnabled(wf.saveEnabled);
+
+    if (edSpeakerID->text() != wf.edSpeakerID) {
+        edSpeakerID->setText(wf.edSpeakerID);
+    }
+    if (getoondSpeakers != wf.lbSpeakers) {
+        lbSpeakers->clear();
+        lbSpeakers->addItems(wf.lbSpeakers);
+        getoondSpeakers = wf.lbSpeakers;
+    }
+    btSpeakerID->setEnabled(wf.btSpeakerIDEnabled);
+
+    {
+        const QSignalBlocker stilVoor(sbBefore);
+        const QSignalBlocker stilNa(sbAfter);
+        sbBefore->setValue(static_cast<int>(wf.tV));
+        sbAfter->setValue(static_cast<int>(wf.tN));
+    }
+
+    tcData->setCurrentIndex(static_cast<int>(wf.activeTab));
+    if (wf.geselecteerdeRij >= 0) {
+        selecteerRij(wf.geselecteerdeRij);
+    }
+}
+
+void TformQuillometer::toonRegels(QPlainTextEdit* veld, QStringList& getoond,
+                                  const QStringList& regels) {
+    if (regels == getoond) {
+        return;
+    }
+    veld->setPlainText(regels.join(QLatin1Char('\n')));
+    veld->document()->setModified(false);
+    getoond = regels;
+}
+
+// The user may have edited the transcript view; Convert and the speaker search read it.
+void TformQuillometer::neemTekstViewOver() {
+    if (!meText->document()->isModified()) {
+        return;
+    }
+    getoondText = regelsVan(meText);
+    wf.meText = getoondText;
+    meText->document()->setModified(false);
+}
+
+// Selects the row the workflow asks for; one past the last row means the last row.
+void TformQuillometer::selecteerRij(int rij) {
+    const int aantal = ctmModel->rowCount();
+    if (aantal == 0) {
+        return;
+    }
+    const int kolom = std::max(0, sgCTM->currentIndex().column());
+    const QModelIndex cel = ctmModel->index(std::min(rij, aantal - 1), kolom);
+    sgCTM->setCurrentIndex(cel);
+    sgCTM->scrollTo(cel);
+}
+
+void TformQuillometer::zetKolomBreedtes() {
+    for (int k = 0; k < static_cast<int>(ctmKolomBreedtes.size()); ++k) {
+        sgCTM->setColumnWidth(k, ctmKolomBreedtes[static_cast<size_t>(k)]);
+        sgSRT->setColumnWidth(k, srtKolomBreedtes[static_cast<size_t>(k)]);
+    }
+    pasTekstKolomAan();
+}
+
+// The phrase table's "Text" column takes the width the other columns leave.
+void TformQuillometer::pasTekstKolomAan() {
+    int anderen = 0;
+    for (int k = 0; k < static_cast<int>(srtKolomBreedtes.size()); ++k) {
+        if (k != srtTekstKolom) {
+            anderen += srtKolomBreedtes[static_cast<size_t>(k)];
+        }
+    }
+    const int minimaal = 100;
+    sgSRT->setColumnWidth(srtTekstKolom, std::max(minimaal, sgSRT->width() - 10 - anderen));
+}
+
+// ---- Dropping files ----
+
+QStringList TformQuillometer::bestandenOmTeOpenen(const QMimeData* data) const {
+    QStringList paden;
+    if (data == nullptr || !data->hasUrls()) {
+        return paden;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && soortVan(url.toLocalFile()) != TSoortBestand::Onbekend) {
+            paden.append(url.toLocalFile());
+        }
+    }
+    return paden;
+}
+
+void TformQuillometer::openBestanden(const QStringList& paden) {
+    for (const QString& pad : paden) {
+        if (soortVan(pad) == TSoortBestand::CTM) {
+            openCTMBestand(pad);
+        } else {
+            openTextBestand(pad);
+        }
+    }
+}
+
+void TformQuillometer::dragEnterEvent(QDragEnterEvent* event) {
+    if (!bestandenOmTeOpenen(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TformQuillometer::dragMoveEvent(QDragMoveEvent* event) {
+    if (!bestandenOmTeOpenen(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TformQuillometer::dropEvent(QDropEvent* event) {
+    const QStringList paden = bestandenOmTeOpenen(event->mimeData());
+    if (paden.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    openBestanden(paden);
+}
+
+// The text views would paste a dropped file's path as text; files for the window are
+// taken away from them here. The phrase table's text column follows its width.
+bool TformQuillometer::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == sgSRT) {
+            pasTekstKolomAan();
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* slepen = static_cast<QDragMoveEvent*>(event);
+        if (!bestandenOmTeOpenen(slepen->mimeData()).isEmpty()) {
+            slepen->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop: {
+        auto* laten = static_cast<QDropEvent*>(event);
+        const QStringList paden = bestandenOmTeOpenen(laten->mimeData());
+        if (!paden.isEmpty()) {
+            laten->acceptProposedAction();
+            openBestanden(paden);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,138 @@
+// The main window: layout, texts and icons, and the binding of its widgets and events to
+// the workflow. It holds no conversion logic; after every command it shows the workflow's state.
+#pragma once
+
+#include "ui/TDialogen.h"
+#include "workflow/TQuillometerWorkflow.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QMimeData;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QPushButton;
+class TTabelModel;
+
+class TformQuillometer : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Without dialogs the window uses Qt's file dialogs and message box.
+    explicit TformQuillometer(std::unique_ptr<TDialogen> dialogen = nullptr,
+                              QWidget* parent = nullptr);
+    ~TformQuillometer() override;
+
+    const TQuillometerWorkflow& workflow() const { return wf; }
+
+    // The commands, as the menu, the buttons and the spin boxes start them.
+    void miExitClick();
+    void miCTMClick();
+    void miTextClick();
+    void miConvertClick();
+    void miSaveClick();
+    void sbBeforeChange(int waarde);
+    void sbAfterChange(int waarde);
+    void btZoekSpeakersClick();
+    void btSpeakerIDClick();
+
+    // Open, CTM and Open, Text after the dialog: also what a dropped file does.
+    void openCTMBestand(const QString& pad);
+    void openTextBestand(const QString& pad);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether a command may change the two tables, so their models must be reset.
+    enum class TTabellen { Blijven, KunnenWijzigen };
+
+    void maakKop(QWidget* bovenkant);
+    void maakMenu(QWidget* bovenkant);
+    void maakTabs();
+    QWidget* maakInstellingen();
+    QGroupBox* maakSprekerGroep();
+    void maakVoet(QWidget* midden);
+    QTableView* maakTabel(TTabelModel* model, const char* naam);
+    QPlainTextEdit* maakTekstVeld(const char* naam);
+    void verbind();
+    void toonUitleg();
+
+    // Runs one command: catches its failure, shows the state the workflow left, then the
+    // failure's message. Nothing thrown leaves this function.
+    void voerUit(TTabellen tabellen, const std::function<void()>& opdracht);
+    void ververs();
+    void toonRegels(QPlainTextEdit* veld, QStringList& getoond, const QStringList& regels);
+    void neemTekstViewOver();
+    void selecteerRij(int rij);
+    void zetKolomBreedtes();
+    void pasTekstKolomAan();
+
+    QStringList bestandenOmTeOpenen(const QMimeData* data) const;
+    void openBestanden(const QStringList& paden);
+
+    TQuillometerWorkflow wf;
+    std::unique_ptr<TDialogen> dialogen;
+    TTabelModel* ctmModel = nullptr;
+    TTabelModel* srtModel = nullptr;
+
+    QLabel* HeaderLabel = nullptr;
+    QMenuBar* mbTarnwell = nullptr;
+    QAction* miExit = nullptr;
+    QMenu* miOpen = nullptr;
+    QAction* miCTM = nullptr;
+    QAction* miText = nullptr;
+    QAction* miConvert = nullptr;
+    QAction* miSave = nullptr;
+    QTabWidget* tcData = nullptr;
+    QTableView* sgCTM = nullptr;
+    QTableView* sgSRT = nullptr;
+    QPlainTextEdit* meText = nullptr;
+    QPlainTextEdit* meSRT = nullptr;
+    QPlainTextEdit* meVTT = nullptr;
+    QPlainTextEdit* meWord = nullptr;
+    QPlainTextEdit* meUitleg = nullptr;
+    QLabel* laFooter1 = nullptr;
+    QLabel* laFooter2 = nullptr;
+    QLabel* laFooter3 = nullptr;
+    QLabel* laFooter4 = nullptr;
+    QRadioButton* rbTab = nullptr;
+    QRadioButton* rbSpace = nullptr;
+    QRadioButton* rbEndTime = nullptr;
+    QRadioButton* rbDuration = nullptr;
+    QCheckBox* cbEnlarge = nullptr;
+    QSpinBox* sbBefore = nullptr;
+    QSpinBox* sbAfter = nullptr;
+    QCheckBox* cbSilence = nullptr;
+    QCheckBox* cbSkipwords = nullptr;
+    QRadioButton* rbAsWav = nullptr;
+    QRadioButton* rbAsMP4 = nullptr;
+    QCheckBox* cbSaveVTT = nullptr;
+    QLineEdit* edSpeakerID = nullptr;
+    QPushButton* btZoekSpeakers = nullptr;
+    QPushButton* btSpeakerID = nullptr;
+    QListWidget* lbSpeakers = nullptr;
+
+    // What each text view and the speaker list show now, to skip rebuilding them unchanged.
+    QStringList getoondText;
+    QStringList getoondSRT;
+    QStringList getoondVTT;
+    QStringList getoondWord;
+    QStringList getoondSpeakers;
+};
