@@ -135,13 +135,15 @@ bool pastVerschoven(const TTekstTabel& tabel, const TRijen& rijen, size_t s, siz
     return gelijk >= 2;
 }
 
+// A slip often begins with a changed word ("tool" written as "utility thing"), so when the
+// words after the first row tell no direction, those after the second row are tried.
 TVerschilSoort slipRichting(const TTekstTabel& tabel, const TRijen& rijen, size_t s) {
-    const bool extra = pastVerschoven(tabel, rijen, s, 0, 1);
-    const bool missend = pastVerschoven(tabel, rijen, s, 1, 0);
-    if (extra && !missend)
-        return TVerschilSoort::SlipExtra;
-    if (missend && !extra)
-        return TVerschilSoort::SlipMissend;
+    for (size_t begin = s; begin <= s + 1; ++begin) {
+        const bool extra = pastVerschoven(tabel, rijen, begin, 0, 1);
+        const bool missend = pastVerschoven(tabel, rijen, begin, 1, 0);
+        if (extra != missend)
+            return extra ? TVerschilSoort::SlipExtra : TVerschilSoort::SlipMissend;
+    }
     return TVerschilSoort::Slip;
 }
 

@@ -178,6 +178,16 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
          u8("5 of 12 words agree; first difference at row 8: \"over\" / \"the\"; the pairing "
             "slips at row 8: the transcript misses a word; 1 aligned word got no transcript "
             "word.")},
+        {"word replaced by two",
+         "The quick brown fox jumps over the sleepy old dog. And runs far away!",
+         13,
+         7,
+         {9, 10, 12, 13, 14, 15},
+         QStringList(6, u8("slip-extra")),
+         {9},
+         u8("7 of 13 words agree; first difference at row 10: \"lazy\" / \"sleepy\"; the pairing "
+            "slips at row 10: the transcript has an extra word; 1 transcript word found no "
+            "aligned word.")},
         {"three words differ, no shift",
          "The quick brown fox jumps above a crazy dog. And runs "
          "far away!",
@@ -216,6 +226,20 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
         EXPECT_EQ(c.eersteVerschil, g.rijen.empty() ? -1 : g.rijen.front());
         EXPECT_EQ(c.samenvatting, g.samenvatting);
     }
+}
+
+TEST_F(UitlijnControle, AWordThatAgreesByChanceDoesNotEndASlip) {
+    werk.openCTM(map.schrijf(
+        "job.ctm", ctmVan({"we", "said", "it", "was", "SIL", "so", "so", "nice", "and", "warm"})));
+    // Shifted by the extra word, "so" meets "so" once; the slip goes on after it.
+    const TUitlijnControle& c = converteer("We truly said it was so so nice and warm.");
+    EXPECT_EQ(rijenVan(c.verschillen), std::vector<int>({1, 2, 3, 5, 7, 8, 9}));
+    EXPECT_EQ(soortenVan(c.verschillen), QStringList(7, u8("slip-extra")));
+    EXPECT_EQ(rijenVan(c.slips), std::vector<int>({1}));
+    EXPECT_EQ(c.samenvatting,
+              u8("2 of 9 words agree; first difference at row 2: \"said\" / \"truly\"; the "
+                 "pairing slips at row 2: the transcript has an extra word; 1 transcript word "
+                 "found no aligned word."));
 }
 
 TEST_F(UitlijnControle, StepsFromDifferenceToDifferenceAndWritesThemAsCsv) {
