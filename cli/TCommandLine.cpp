@@ -16,7 +16,7 @@ const QString convertGebruik = QStringLiteral(
     "                       [--no-vtt] [--media wav|mp4] [--no-enlarge] [--before MS] [--after "
     "MS]\n"
     "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
-    "                       [--tables DIR] [--cdn-host HOST]\n"
+    "                       [--tables DIR] [--cdn-host HOST] [--report FILE] [--strict]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli --help\n");
 
@@ -25,7 +25,9 @@ const QString hulpTekst = QStringLiteral(
     "convert  pairs the words of a CTM file (forced-alignment timings) with the corrected\n"
     "         transcript TEXT and writes what the window's Save writes: the SRT file, the\n"
     "         WebVTT file, the karaoke page (OUT with .vtt and .html) and the transcript\n"
-    "         document beside TEXT (its name with _word.txt).\n"
+    "         document beside TEXT (its name with _word.txt). Then it prints the alignment\n"
+    "         check: how many paired words agree, where they first differ, where the pairing\n"
+    "         slips, and the words left without a partner.\n"
     "  -o OUT.srt            the SRT file; default TEXT with the extension .srt; used as given\n"
     "  --separator tab|space the CTM field separator (default tab)\n"
     "  --duration            field 4 of the CTM file holds the duration, not the end time\n"
@@ -42,9 +44,14 @@ const QString hulpTekst = QStringLiteral(
     "  --tables DIR          also write DIR/words.csv and DIR/phrases.csv (DIR is created)\n"
     "  --cdn-host HOST       the host that serves jQuery to the karaoke page\n"
     "                        (default ajax.googleapis.com)\n"
+    "  --report FILE         also write every row whose words disagree to FILE as CSV:\n"
+    "                        row,start,end,fa_word,text_word,kind (kind: substitution,\n"
+    "                        slip-extra, slip-missing or slip)\n"
+    "  --strict              exit with status 3 when a word disagrees or is left unpaired\n"
+    "                        (after writing every result)\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
     "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"
-    "(the message is on standard error), 2 wrong usage.\n");
+    "(the message is on standard error), 2 wrong usage, 3 words disagree (with --strict).\n");
 
 bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
     bool ok = false;
@@ -125,9 +132,12 @@ int TCommandLine::convert(const QStringList& args) {
                                            QStringLiteral("DIR"));
     const QCommandLineOption cdnOptie(QStringLiteral("cdn-host"), QString(),
                                       QStringLiteral("HOST"));
+    const QCommandLineOption rapportOptie(QStringLiteral("report"), QString(),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption strengOptie(QStringLiteral("strict"));
     parser.addOptions({uitOptie, scheidingOptie, duurOptie, geenVttOptie, mediaOptie,
                        geenVerruimingOptie, voorOptie, naOptie, stiltesOptie, sterOptie,
-                       sprekerOptie, tabellenOptie, cdnOptie});
+                       sprekerOptie, tabellenOptie, cdnOptie, rapportOptie, strengOptie});
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
         return verkeerd(parser.errorText());
@@ -170,10 +180,16 @@ int TCommandLine::convert(const QStringList& args) {
                             : tekst::changeFileExt(transcript, QStringLiteral(".srt"));
     const QString tabellen =
         parser.isSet(tabellenOptie) ? tekst::fullPath(parser.value(tabellenOptie)) : QString();
+    const QString rapport =
+        parser.isSet(rapportOptie) ? tekst::fullPath(parser.value(rapportOptie)) : QString();
 
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
+    if (!rapport.isEmpty() && (zelfdeBestand(rapport, ctm) || zelfdeBestand(rapport, transcript)))
+        throw EQuillometer(
+            QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
+                .arg(rapport));
     werk.openCTM(ctm);
     werk.openText(transcript);
     werk.convert();
@@ -185,8 +201,14 @@ int TCommandLine::convert(const QStringList& args) {
         << werk.laFooter4 << '\n';
     if (!tabellen.isEmpty())
         uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
+    const TUitlijnControle& controle = werk.uitlijnControle;
+    if (!rapport.isEmpty()) {
+        schrijfBytesVeilig(rapport, controle.verschillenAlsCsv(werk.sgCTM));
+        uit << "Saved: " << rapport << '\n';
+    }
+    uit << controle.samenvatting << '\n';
     uit.flush();
-    return gelukt;
+    return parser.isSet(strengOptie) && !controle.stemtOvereen() ? verschillen : gelukt;
 }
 
 int TCommandLine::srt2vtt(const QStringList& args) {
