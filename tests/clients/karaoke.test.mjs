@@ -175,39 +175,43 @@ describe('karaoke page of the example job', () => {
         assert.equal(timer, t.toFixed(1));
       }
     });
+  });
 
-    test('with the recording loaded, a click seeks it and highlights the word', async () => {
-      await page.evaluate(async () => {
-        const player = document.getElementById('audioPlayer');
-        player.preload = 'metadata';
-        player.load();
-        if (player.readyState < 1)
-          await new Promise((ok, fail) => {
-            player.addEventListener('loadedmetadata', ok, { once: true });
-            player.addEventListener('error', () => fail(new Error('the WAV did not load')), {
-              once: true,
-            });
-          });
+  test('with the recording loaded, a click seeks it and highlights the word', async () => {
+    // A page of its own, so that no position set by the other tests is waiting to be sought.
+    browser.jquery = jqueryBuild('dist/cdn/jquery-1.11.2.min.js');
+    browser.blocked = [];
+    const { page, seen } = await openPage(browser, pageUrl);
+    const playerIdle = () => !document.getElementById('audioPlayer').seeking;
+    await page.evaluate(async () => {
+      const player = document.getElementById('audioPlayer');
+      player.preload = 'metadata';
+      player.load();
+      await new Promise((ok, fail) => {
+        player.addEventListener('loadedmetadata', ok, { once: true });
+        player.addEventListener('error', () => fail(new Error('the WAV did not load')), {
+          once: true,
+        });
       });
-      const i = 12;
-      await page.evaluate(() => {
-        const player = document.getElementById('audioPlayer');
-        window.seeked = new Promise((ok) => player.addEventListener('seeked', ok, { once: true }));
-      });
-      await page.locator('span.player').nth(i).click();
-      await page.evaluate(() => window.seeked);
-      const state = await page.evaluate(() => {
-        const player = document.getElementById('audioPlayer');
-        return { time: player.currentTime, duration: player.duration, ready: player.readyState };
-      });
-      assert.ok(state.ready >= 1 && state.duration > 14, `loaded: ${JSON.stringify(state)}`);
-      assert.ok(Math.abs(state.time - starts[i]) < 0.001, `seeked to ${state.time}`);
-      const spans = await wordSpans(page);
-      assert.deepEqual(
-        { background: spans[i].background, decoration: spans[i].decoration },
-        highlighted,
-      );
     });
+    await page.waitForFunction(playerIdle);
+    const i = 12;
+    await page.locator('span.player').nth(i).click();
+    await page.waitForFunction(playerIdle);
+    const state = await page.evaluate(() => {
+      const player = document.getElementById('audioPlayer');
+      return { time: player.currentTime, duration: player.duration, ready: player.readyState };
+    });
+    assert.ok(state.ready >= 1 && state.duration > 14, `loaded: ${JSON.stringify(state)}`);
+    assert.ok(Math.abs(state.time - starts[i]) < 0.001, `seeked to ${state.time}`);
+    // The seek's own timeupdate event did the highlighting.
+    const spans = await wordSpans(page);
+    assert.deepEqual(
+      { background: spans[i].background, decoration: spans[i].decoration },
+      highlighted,
+    );
+    assertNothingWentWrong(seen, browser);
+    await page.close();
   });
 });
 
