@@ -30,7 +30,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextBlock>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -280,7 +280,7 @@ QWidget* TformQuillometer::maakInstellingen() {
     const auto groep = [kolom](const char* naam, const char* titel) {
         auto* gb = metNaam(new QGroupBox(s(titel)), naam);
         auto* gbLaag = new QVBoxLayout(gb);
-        gbLaag->setContentsMargins(10, 4, 4, 4);
+        gbLaag->setContentsMargins(10, 2, 4, 2);
         gbLaag->setSpacing(2);
         kolom->addWidget(gb);
         return gbLaag;
@@ -367,7 +367,9 @@ QWidget* TformQuillometer::maakInstellingen() {
     auto* panel4 = metNaam(new QWidget(), "Panel4");
     auto* rechts = new QVBoxLayout(panel4);
     rechts->setContentsMargins(0, 0, 0, 0);
-    meUitleg = metNaam(new QPlainTextEdit(), "meUitleg");
+    // A rich text view lays out its wrapped lines exactly, so it shows no idle scroll bar.
+    meUitleg = metNaam(new QTextEdit(), "meUitleg");
+    meUitleg->setAcceptRichText(false);
     meUitleg->setReadOnly(true);
     meUitleg->viewport()->installEventFilter(this);
     rechts->addWidget(meUitleg, 1);
@@ -481,7 +483,7 @@ void TformQuillometer::verbind() {
 }
 
 void TformQuillometer::toonUitleg() {
-    meUitleg->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    meUitleg->setLineWrapMode(QTextEdit::WidgetWidth);
     meUitleg->clear();
     const QStringList regels = {
         QStringLiteral("What this software does."),

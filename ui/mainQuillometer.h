@@ -24,6 +24,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
+class QTextEdit;
 class QPushButton;
 class TTabelModel;
 
@@ -107,7 +108,7 @@ private:
     QPlainTextEdit* meSRT = nullptr;
     QPlainTextEdit* meVTT = nullptr;
     QPlainTextEdit* meWord = nullptr;
-    QPlainTextEdit* meUitleg = nullptr;
+    QTextEdit* meUitleg = nullptr;
     QLabel* laFooter1 = nullptr;
     QLabel* laFooter2 = nullptr;
     QLabel* laFooter3 = nullptr;

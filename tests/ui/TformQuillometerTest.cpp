@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 #include <algorithm>
@@ -225,9 +226,9 @@ TEST_F(VensterTest, StartsWithTheLayoutTextsAndDefaults) {
     EXPECT_EQ(zoek<QGroupBox>("gbSpeakers")->height(), 144);
     EXPECT_EQ(zoek<QListWidget>("lbSpeakers")->width(), 357);
     EXPECT_EQ(zoek<QWidget>("Panel3")->width(), 296);
-    EXPECT_EQ(zoek<QPlainTextEdit>("meUitleg")->parentWidget()->objectName(), u("Panel4"));
+    EXPECT_EQ(zoek<QTextEdit>("meUitleg")->parentWidget()->objectName(), u("Panel4"));
 
-    EXPECT_EQ(regelsVan(zoek<QPlainTextEdit>("meUitleg")),
+    EXPECT_EQ(zoek<QTextEdit>("meUitleg")->toPlainText().split(QLatin1Char('\n')),
               regels({"What this software does.", "",
                       "After you have done a succesful Forced Aligment, there is only one step "
                       "to take, and that is the combination of the ctm as it returns from the "
@@ -241,7 +242,7 @@ TEST_F(VensterTest, StartsWithTheLayoutTextsAndDefaults) {
                       "goes ok, the words in the two files are equal, but partly differently "
                       "written.",
                       ""}));
-    EXPECT_EQ(zoek<QPlainTextEdit>("meUitleg")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(zoek<QTextEdit>("meUitleg")->lineWrapMode(), QTextEdit::WidgetWidth);
 }
 
 TEST_F(VensterTest, SettingsGroupsStandInOrderWithTheirCaptions) {
@@ -364,6 +365,8 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     ASSERT_EQ(zinnen->rowCount(), 2);
     EXPECT_EQ(rij(zinnen, 0), regels({"1", "0", "1350", "12", "Hello world.", "v Interviewer"}));
     EXPECT_EQ(rij(zinnen, 1), regels({"2", "1350", "3100", "12", "How are you?", "v Guest"}));
+    EXPECT_EQ(zoek<QLabel>("laFooter4")->text(),
+              u("Word-file: ") + map.filePath(u("interview_word.txt")));
     // After Convert the word table shows its last row.
     EXPECT_EQ(sgCTM->currentIndex().row(), 6);
 
