@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList regels = werk.meText;
     schoonDocumentRegels(regels);
     QStringList document;
-    zonderMelding([&] { schrijfDocument(QStringLiteral("transcript_word.txt"), regels, document); });
+    zonderMelding(
+        [&] { schrijfDocument(QStringLiteral("transcript_word.txt"), regels, document); });
     return 0;
 }

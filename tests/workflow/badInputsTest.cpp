@@ -1,0 +1,352 @@
+// Bad inputs and blocked outputs, one case per row: each command fails with its exact
+// message, leaves the working state as the failure rules say, and loses nothing on disk:
+// the inputs and the results of the last good Save stay byte for byte, and no half-written
+// or temporary file is left behind.
+#include "workflowTestHulp.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace workflowtest;
+
+namespace {
+
+// ---- Inputs in the wrong encoding ------------------------------------------------------
+
+QByteArray latin1(const char* ascii) {
+    return QByteArray(ascii) + "caf\xE9 na\xEFve\n";
+}
+
+// Curly quotes and an en dash as Windows-1252 writes them.
+QByteArray windows1252(const char* ascii) {
+    return QByteArray(ascii) + "\x93quoted\x94 \x96 dash\n";
+}
+
+QByteArray utf16(const QByteArray& ascii, bool bigEndian) {
+    QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char c : ascii) {
+        if (bigEndian)
+            uit.append('\0').append(c);
+        else
+            uit.append(c).append('\0');
+    }
+    return uit;
+}
+
+const char* const geenUtf8 =
+    "No mapping for the Unicode character exists in the target multi-byte code page";
+
+// ---- The working state as the window would show it --------------------------------------
+
+QStringList cellen(const TTekstTabel& tabel) {
+    QStringList uit;
+    for (int r = 0; r < tabel.rowCount(); ++r)
+        uit << rij(tabel, r).join(QLatin1Char('|'));
+    return uit;
+}
+
+QString jaNee(bool b) {
+    return b ? u8("true") : u8("false");
+}
+
+using TToestand = QMap<QString, QStringList>;
+
+TToestand toestand(const TQuillometerWorkflow& w) {
+    return {
+        {u8("fnCTM"), {w.fnCTM}},
+        {u8("fnText"), {w.fnText}},
+        {u8("fnWord"), {w.fnWord}},
+        {u8("fnSRT"), {w.fnSRT}},
+        {u8("fnVTT"), {w.fnVTT}},
+        {u8("deText"), w.deText},
+        {u8("deWoorden"), w.deWoorden},
+        {u8("deSprekers"), w.deSprekers},
+        {u8("deCues"), w.deCues},
+        {u8("deWord"), w.deWord},
+        {u8("sgCTM"), cellen(w.sgCTM)},
+        {u8("sgSRT"), cellen(w.sgSRT)},
+        {u8("meText"), w.meText},
+        {u8("meSRT"), w.meSRT},
+        {u8("meVTT"), w.meVTT},
+        {u8("meWord"), w.meWord},
+        {u8("footers"), {w.laFooter1, w.laFooter2, w.laFooter3, w.laFooter4}},
+        {u8("convertEnabled"), {jaNee(w.convertEnabled)}},
+        {u8("saveEnabled"), {jaNee(w.saveEnabled)}},
+        {u8("activeTab"), {QString::number(static_cast<int>(w.activeTab))}},
+        {u8("geselecteerdeRij"), {QString::number(w.geselecteerdeRij)}},
+    };
+}
+
+// Every file under a folder, hidden ones included, by relative path, with its bytes.
+QMap<QString, QByteArray> bestanden(const QString& map) {
+    QMap<QString, QByteArray> uit;
+    QDirIterator it(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        uit.insert(QDir(map).relativeFilePath(pad), TTestMap::lees(pad));
+    }
+    return uit;
+}
+
+// ---- The table ---------------------------------------------------------------------------
+
+// What a case may use: the folder, the good inputs and the workflow after a good job.
+struct TOmgeving {
+    TTestMap& map;
+    QString ctm;
+    QString tekst;
+    TQuillometerWorkflow& werk;
+};
+
+// A field the failure is allowed to change, with the value it must then hold; without a
+// value function it may hold anything (the steps before the failure rewrote it).
+struct TVerandering {
+    const char* veld;
+    std::function<QStringList(const TOmgeving&)> waarde;
+};
+
+struct TGeval {
+    const char* naam;
+    // Writes the bad input or blocks the output; may run commands that succeed.
+    std::function<void(TOmgeving&)> voorbereiding;
+    // The command that fails.
+    std::function<void(TOmgeving&)> stap;
+    std::function<QString(const TOmgeving&)> boodschap;
+    std::vector<TVerandering> veranderingen;
+    // Files the failing command may add (relative paths).
+    std::vector<const char*> nieuweBestanden = {};
+    bool nietAlsRoot = false;
+};
+
+QString pad(const TOmgeving& o, const char* naam) {
+    return o.map.pad(naam);
+}
+
+// ---- Building blocks of the cases --------------------------------------------------------
+
+TGeval slechteCTM(const char* naam, QByteArray bytes, const char* boodschap,
+                  bool tabScheiding = true) {
+    return {naam,
+            [bytes, tabScheiding](TOmgeving& o) {
+                o.map.schrijf("bad.ctm", bytes);
+                o.werk.settings.tabSeparator = tabScheiding;
+            },
+            [](TOmgeving& o) { o.werk.openCTM(pad(o, "bad.ctm")); },
+            [boodschap](const TOmgeving&) { return u8(boodschap); },
+            {{"fnCTM", [](const TOmgeving& o) { return QStringList{pad(o, "bad.ctm")}; }}}};
+}
+
+TGeval slechteTekst(const char* naam, QByteArray bytes) {
+    return {naam,
+            [bytes](TOmgeving& o) { o.map.schrijf("bad.txt", bytes); },
+            [](TOmgeving& o) { o.werk.openText(pad(o, "bad.txt")); },
+            [](const TOmgeving&) { return u8(geenUtf8); },
+            {{"fnText", [](const TOmgeving& o) { return QStringList{pad(o, "bad.txt")}; }}}};
+}
+
+// Fields that the steps of Convert before a failure in cue generation rewrite.
+std::vector<TVerandering> tabellenVanConvert() {
+    return {{"sgCTM", nullptr},
+            {"sgSRT", nullptr},
+            {"deWoorden", nullptr},
+            {"deSprekers", nullptr},
+            {"deCues", nullptr}};
+}
+
+TGeval opslaanGeweigerd(const char* naam, std::function<void(TOmgeving&)> voorbereiding,
+                        const char* gekozen, std::function<QString(const TOmgeving&)> boodschap,
+                        bool nietAlsRoot = false) {
+    const std::string gekozenNaam = gekozen;
+    return {
+        naam,
+        std::move(voorbereiding),
+        [gekozenNaam](TOmgeving& o) { o.werk.save(pad(o, gekozenNaam.c_str())); },
+        std::move(boodschap),
+        {{"fnSRT",
+          [gekozenNaam](const TOmgeving& o) { return QStringList{pad(o, gekozenNaam.c_str())}; }}},
+        {},
+        nietAlsRoot};
+}
+
+QString kanNietMaken(const TOmgeving& o, const char* naam, const char* reden) {
+    return u8("Cannot create file \"") + pad(o, naam) + u8("\". ") + u8(reden);
+}
+
+std::vector<TGeval> gevallen() {
+    const QByteArray ctmRegel = "rec\t1\t0.000\t0.420\thello\t0.90\n";
+    std::vector<TGeval> lijst = {
+        slechteCTM("CtmLatin1", latin1("rec\t1\t0\t0.5\t"), geenUtf8),
+        slechteCTM("CtmWindows1252", windows1252("rec\t1\t0\t0.5\t"), geenUtf8),
+        slechteCTM("CtmUtf16LE", utf16(ctmRegel, false), geenUtf8),
+        slechteCTM("CtmUtf16BE", utf16(ctmRegel, true), geenUtf8),
+        slechteCTM("CtmLineWithoutConfidence", ctmRegel + "rec\t1\t0.5\t0.9\tword\n",
+                   "'word' is not a valid floating point value"),
+        slechteCTM("CtmBlankLine", ctmRegel + "\n" + ctmRegel,
+                   "'' is not a valid floating point value"),
+        slechteCTM("CtmTabFileReadWithBlanks", voorbeeldCTM(),
+                   "'' is not a valid floating point value", false),
+        slechteCTM("CtmBlankFileReadWithTabs", "rec 1 0.000 0.420 hello 0.90\n",
+                   "'' is not a valid floating point value", true),
+
+        slechteTekst("TextLatin1", latin1("[Speaker: SP_1 - A]\n")),
+        slechteTekst("TextWindows1252", windows1252("[Speaker: SP_1 - A]\n")),
+        slechteTekst("TextUtf16LE", utf16("[Speaker: SP_1 - A]\r\nHello world.\r\n", false)),
+        slechteTekst("TextUtf16BE", utf16("[Speaker: SP_1 - A]\r\nHello world.\r\n", true)),
+
+        // A time-stamp line without digits: every step up to the document runs, the
+        // document step fails on the time heading.
+        {"TimeStampWithoutDigits",
+         [](TOmgeving& o) {
+             o.werk.openText(
+                 o.map.schrijf("stamp.txt", "[StartTime: -- ms]\r\n" + voorbeeldTekst()));
+         },
+         [](TOmgeving& o) { o.werk.convert(); },
+         [](const TOmgeving&) { return u8("'--' is not a valid integer value"); },
+         {{"sgCTM", nullptr},
+          {"sgSRT", nullptr},
+          {"deWoorden", nullptr},
+          {"deSprekers", nullptr},
+          {"deCues", nullptr},
+          {"deWord", nullptr},
+          {"meSRT", nullptr},
+          {"meVTT", nullptr},
+          {"meWord", nullptr},
+          {"fnWord", [](const TOmgeving& o) { return QStringList{pad(o, "stamp_word.txt")}; }}}},
+
+        // Rows added for the extra words have no times: cue generation fails, the views,
+        // the document and Save keep the last good Convert's results.
+        {"MoreWordsThanRows",
+         [](TOmgeving& o) {
+             o.werk.openText(o.map.schrijf(
+                 "more.txt", voorbeeldTekst() + "One two three four five six seven.\r\n"));
+         },
+         [](TOmgeving& o) { o.werk.convert(); },
+         [](const TOmgeving&) { return u8("'' is not a valid floating point value"); },
+         tabellenVanConvert()},
+
+        opslaanGeweigerd(
+            "OutputFolderMissing", [](TOmgeving&) {}, "missing/talk.srt",
+            [](const TOmgeving& o) {
+                return kanNietMaken(o, "missing/talk.srt", "No such file or directory");
+            }),
+        opslaanGeweigerd(
+            "OutputFolderReadOnly",
+            [](TOmgeving& o) {
+                QDir(o.map.folder()).mkdir(u8("locked"));
+                ::chmod(pad(o, "locked").toLocal8Bit().constData(), 0555);
+            },
+            "locked/talk.srt",
+            [](const TOmgeving& o) {
+                return kanNietMaken(o, "locked/talk.srt", "Permission denied");
+            },
+            true),
+        opslaanGeweigerd(
+            "OutputFileIsAFolder",
+            [](TOmgeving& o) { QDir(o.map.folder()).mkpath(u8("out/new.srt")); }, "out/new.srt",
+            [](const TOmgeving& o) { return kanNietMaken(o, "out/new.srt", "Is a directory"); }),
+        opslaanGeweigerd(
+            "InputChosenAsOutput", [](TOmgeving&) {}, "job.ctm",
+            [](const TOmgeving& o) {
+                return kanNietMaken(o, "job.ctm", "It is one of the opened input files.");
+            }),
+        // The page takes the SRT name with ".html": here that is the opened CTM file,
+        // reached through "..". Nothing is written, not even the SRT file.
+        opslaanGeweigerd(
+            "DerivedPageNameIsAnInput",
+            [](TOmgeving& o) { o.werk.openCTM(o.map.schrijf("words.html", voorbeeldCTM())); },
+            "out/../words.srt",
+            [](const TOmgeving& o) {
+                return kanNietMaken(o, "words.html", "It is one of the opened input files.");
+            }),
+    };
+
+    // The page is a folder: the SRT and WebVTT files before it are written, with their
+    // footers; the page's and the document's footers stay.
+    lijst.push_back(
+        {"PageIsAFolder",
+         [](TOmgeving& o) { QDir(o.map.folder()).mkpath(u8("out/other.html")); },
+         [](TOmgeving& o) { o.werk.save(pad(o, "out/other.srt")); },
+         [](const TOmgeving& o) { return kanNietMaken(o, "out/other.html", "Is a directory"); },
+         {{"fnSRT", [](const TOmgeving& o) { return QStringList{pad(o, "out/other.srt")}; }},
+          {"fnVTT", [](const TOmgeving& o) { return QStringList{pad(o, "out/other.vtt")}; }},
+          {"footers",
+           [](const TOmgeving& o) {
+               return QStringList{u8("Saved: ") + pad(o, "out/other.srt"),
+                                  u8("Saved: ") + pad(o, "out/other.vtt"), o.werk.laFooter3,
+                                  o.werk.laFooter4};
+           }}},
+         {"out/other.srt", "out/other.vtt"}});
+    return lijst;
+}
+
+void PrintTo(const TGeval& geval, std::ostream* os) {
+    *os << geval.naam;
+}
+
+class BadInputs : public ::testing::TestWithParam<TGeval> {
+protected:
+    // A good job first: its results are what a failure must not lose.
+    void SetUp() override {
+        ctm = map.schrijf("job.ctm", voorbeeldCTM());
+        tekst = map.schrijf("interview.txt", voorbeeldTekst());
+        QDir(map.folder()).mkdir(u8("out"));
+        werk.openCTM(ctm);
+        werk.openText(tekst);
+        werk.convert();
+        werk.save(map.pad("out/talk.srt"));
+    }
+
+    TTestMap map;
+    QString ctm;
+    QString tekst;
+    TQuillometerWorkflow werk;
+};
+
+} // namespace
+
+TEST_P(BadInputs, FailsWithItsMessageAndLosesNothing) {
+    const TGeval& geval = GetParam();
+    if (geval.nietAlsRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only folder";
+    TOmgeving omgeving{map, ctm, tekst, werk};
+    geval.voorbereiding(omgeving);
+    const TToestand voor = toestand(werk);
+    const QMap<QString, QByteArray> bestandenVoor = bestanden(map.folder());
+
+    EXPECT_EQ(failureOf([&] { geval.stap(omgeving); }), geval.boodschap(omgeving));
+
+    // The working state: only the fields the failure rules name have changed.
+    TToestand verwacht = voor;
+    const TToestand na = toestand(werk);
+    for (const TVerandering& v : geval.veranderingen) {
+        const QString veld = u8(v.veld);
+        verwacht[veld] = v.waarde ? v.waarde(omgeving) : na.value(veld);
+    }
+    for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it)
+        EXPECT_EQ(na.value(it.key()), it.value()) << it.key().toStdString();
+
+    // On disk: every file as it was, and only the files the case allows added.
+    const QMap<QString, QByteArray> bestandenNa = bestanden(map.folder());
+    for (auto it = bestandenVoor.cbegin(); it != bestandenVoor.cend(); ++it)
+        EXPECT_EQ(bestandenNa.value(it.key()), it.value()) << it.key().toStdString();
+    QStringList toegevoegd;
+    for (const QString& naam : bestandenNa.keys()) {
+        if (!bestandenVoor.contains(naam))
+            toegevoegd << naam;
+    }
+    QStringList toegestaan;
+    for (const char* naam : geval.nieuweBestanden)
+        toegestaan << u8(naam);
+    EXPECT_EQ(toegevoegd, toegestaan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInputs, ::testing::ValuesIn(gevallen()),
+                         [](const ::testing::TestParamInfo<TGeval>& info) {
+                             return std::string(info.param.naam);
+                         });
