@@ -243,6 +243,10 @@ void TformQuillometer::maakTabs() {
     meSRT = maakTekstVeld("meSRT");
     meVTT = maakTekstVeld("meVTT");
     meWord = maakTekstVeld("meWord");
+    weergaveText.veld = meText;
+    weergaveSRT.veld = meSRT;
+    weergaveVTT.veld = meVTT;
+    weergaveWord.veld = meWord;
 
     const auto voegToe = [this](QWidget* inhoud, const char* naam, const char* icoonNaam,
                                 const char* titel) {
@@ -478,8 +482,10 @@ void TformQuillometer::verbind() {
     connect(cbSaveVTT, &QCheckBox::toggled, this, [&st](bool aan) { st.saveVTT = aan; });
     connect(edSpeakerID, &QLineEdit::textEdited, this,
             [this](const QString& tekst) { wf.edSpeakerID = tekst; });
-    connect(tcData, &QTabWidget::currentChanged, this,
-            [this](int index) { wf.activeTab = static_cast<TTab>(index); });
+    connect(tcData, &QTabWidget::currentChanged, this, [this](int index) {
+        wf.activeTab = static_cast<TTab>(index);
+        vulZichtbareWeergaven();
+    });
 }
 
 void TformQuillometer::toonUitleg() {
@@ -603,10 +609,10 @@ void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& 
 // ---- Showing the workflow's state ----
 
 void TformQuillometer::ververs() {
-    toonRegels(meText, getoondText, wf.meText);
-    toonRegels(meSRT, getoondSRT, wf.meSRT);
-    toonRegels(meVTT, getoondVTT, wf.meVTT);
-    toonRegels(meWord, getoondWord, wf.meWord);
+    toonRegels(weergaveText, wf.meText);
+    toonRegels(weergaveSRT, wf.meSRT);
+    toonRegels(weergaveVTT, wf.meVTT);
+    toonRegels(weergaveWord, wf.meWord);
 
     laFooter1->setText(wf.laFooter1);
     laFooter2->setText(wf.laFooter2);
@@ -619,10 +625,10 @@ void TformQuillometer::ververs() {
     if (edSpeakerID->text() != wf.edSpeakerID) {
         edSpeakerID->setText(wf.edSpeakerID);
     }
-    if (getoondSpeakers != wf.lbSpeakers) {
+    if (getoondeSpeakers != wf.lbSpeakers) {
         lbSpeakers->clear();
         lbSpeakers->addItems(wf.lbSpeakers);
-        getoondSpeakers = wf.lbSpeakers;
+        getoondeSpeakers = wf.lbSpeakers;
     }
     btSpeakerID->setEnabled(wf.btSpeakerIDEnabled);
 
@@ -634,28 +640,41 @@ void TformQuillometer::ververs() {
     }
 
     tcData->setCurrentIndex(static_cast<int>(wf.activeTab));
+    vulZichtbareWeergaven();
     if (wf.geselecteerdeRij >= 0) {
         selecteerRij(wf.geselecteerdeRij);
     }
 }
 
-void TformQuillometer::toonRegels(QPlainTextEdit* veld, QStringList& getoond,
-                                  const QStringList& regels) {
-    if (regels == getoond) {
+void TformQuillometer::toonRegels(TTekstWeergave& weergave, const QStringList& regels) {
+    if (regels == weergave.regels) {
         return;
     }
-    veld->setPlainText(regels.join(QLatin1Char('\n')));
-    veld->document()->setModified(false);
-    getoond = regels;
+    weergave.regels = regels;
+    weergave.achter = true;
+}
+
+void TformQuillometer::vulZichtbareWeergaven() {
+    for (TTekstWeergave* weergave : {&weergaveText, &weergaveSRT, &weergaveVTT, &weergaveWord}) {
+        if (weergave->achter && tcData->currentWidget()->isAncestorOf(weergave->veld)) {
+            vul(*weergave);
+        }
+    }
+}
+
+void TformQuillometer::vul(TTekstWeergave& weergave) {
+    weergave.veld->setPlainText(weergave.regels.join(QLatin1Char('\n')));
+    weergave.veld->document()->setModified(false);
+    weergave.achter = false;
 }
 
 // The user may have edited the transcript view; Convert and the speaker search read it.
 void TformQuillometer::neemTekstViewOver() {
-    if (!meText->document()->isModified()) {
+    if (weergaveText.achter || !meText->document()->isModified()) {
         return;
     }
-    getoondText = regelsVan(meText);
-    wf.meText = getoondText;
+    weergaveText.regels = regelsVan(meText);
+    wf.meText = weergaveText.regels;
     meText->document()->setModified(false);
 }
 

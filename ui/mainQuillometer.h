@@ -79,7 +79,16 @@ private:
     // failure's message. Nothing thrown leaves this function.
     void voerUit(TTabellen tabellen, const std::function<void()>& opdracht);
     void ververs();
-    void toonRegels(QPlainTextEdit* veld, QStringList& getoond, const QStringList& regels);
+    // A text view and the lines the workflow last gave it. Filling a view with a large text
+    // is the slow part of a command, so a view on a hidden tab is filled when its tab shows.
+    struct TTekstWeergave {
+        QPlainTextEdit* veld = nullptr;
+        QStringList regels;
+        bool achter = false; // the view still shows older lines than regels
+    };
+    void toonRegels(TTekstWeergave& weergave, const QStringList& regels);
+    void vulZichtbareWeergaven();
+    void vul(TTekstWeergave& weergave);
     void neemTekstViewOver();
     void selecteerRij(int rij);
     void zetKolomBreedtes();
@@ -130,10 +139,9 @@ private:
     QPushButton* btSpeakerID = nullptr;
     QListWidget* lbSpeakers = nullptr;
 
-    // What each text view and the speaker list show now, to skip rebuilding them unchanged.
-    QStringList getoondText;
-    QStringList getoondSRT;
-    QStringList getoondVTT;
-    QStringList getoondWord;
-    QStringList getoondSpeakers;
+    TTekstWeergave weergaveText;
+    TTekstWeergave weergaveSRT;
+    TTekstWeergave weergaveVTT;
+    TTekstWeergave weergaveWord;
+    QStringList getoondeSpeakers; // what the speaker list shows, to skip refilling it unchanged
 };

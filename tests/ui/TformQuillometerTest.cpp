@@ -370,10 +370,15 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     // After Convert the word table shows its last row.
     EXPECT_EQ(sgCTM->currentIndex().row(), 6);
 
+    // Each result view shows its text once its tab is in front.
     const TQuillometerWorkflow& wf = venster->workflow();
-    const QStringList srt = regelsVan(zoek<QPlainTextEdit>("meSRT"));
-    const QStringList vtt = regelsVan(zoek<QPlainTextEdit>("meVTT"));
-    const QStringList word = regelsVan(zoek<QPlainTextEdit>("meWord"));
+    const auto zie = [&](const char* tab, const char* veld) {
+        tabs->setCurrentWidget(zoek<QWidget>(tab));
+        return regelsVan(zoek<QPlainTextEdit>(veld));
+    };
+    const QStringList srt = zie("tiSRT", "meSRT");
+    const QStringList vtt = zie("tiVTT", "meVTT");
+    const QStringList word = zie("tiWord", "meWord");
     EXPECT_EQ(srt, wf.meSRT);
     EXPECT_EQ(vtt, wf.meVTT);
     EXPECT_EQ(word, wf.meWord);
@@ -447,6 +452,10 @@ struct MisluktOpenen {
     QByteArray inhoud;
     const char* boodschap;
 };
+
+void PrintTo(const MisluktOpenen& geval, std::ostream* uit) {
+    *uit << geval.naam;
+}
 
 class OpenFout : public VensterTest, public ::testing::WithParamInterface<MisluktOpenen> {};
 
