@@ -578,6 +578,8 @@ void TformQuillometer::btSpeakerIDClick() {
 
 void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& opdracht) {
     const bool herlaadTabellen = tabellen == TTabellen::KunnenWijzigen;
+    // A reset forgets the current cell; a selection afterwards keeps the user's column.
+    geselecteerdeKolom = std::max(0, sgCTM->currentIndex().column());
     if (herlaadTabellen) {
         ctmModel->beginWijziging();
         srtModel->beginWijziging();
@@ -684,8 +686,7 @@ void TformQuillometer::selecteerRij(int rij) {
     if (aantal == 0) {
         return;
     }
-    const int kolom = std::max(0, sgCTM->currentIndex().column());
-    const QModelIndex cel = ctmModel->index(std::min(rij, aantal - 1), kolom);
+    const QModelIndex cel = ctmModel->index(std::min(rij, aantal - 1), geselecteerdeKolom);
     sgCTM->setCurrentIndex(cel);
     sgCTM->scrollTo(cel);
 }

@@ -101,6 +101,7 @@ private:
     std::unique_ptr<TDialogen> dialogen;
     TTabelModel* ctmModel = nullptr;
     TTabelModel* srtModel = nullptr;
+    int geselecteerdeKolom = 0; // the word table's current column before a command
 
     QLabel* HeaderLabel = nullptr;
     QMenuBar* mbTarnwell = nullptr;

@@ -331,7 +331,7 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     const QString ctm = schrijf("interview.ctm", goedeCTM);
     const QString txt = schrijf("interview.txt", goedeTekst);
     auto* tabs = zoek<QTabWidget>("tcData");
-    const auto* sgCTM = zoek<QTableView>("sgCTM");
+    auto* sgCTM = zoek<QTableView>("sgCTM");
     const auto* woorden = sgCTM->model();
     const auto* zinnen = zoek<QTableView>("sgSRT")->model();
 
@@ -352,6 +352,7 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     EXPECT_TRUE(zoek<QAction>("miConvert")->isEnabled());
     EXPECT_FALSE(zoek<QAction>("miSave")->isEnabled());
 
+    sgCTM->setCurrentIndex(woorden->index(2, 3));
     kies("miConvert");
     EXPECT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
     EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiCTM"));
@@ -369,6 +370,7 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
               u("Word-file: ") + map.filePath(u("interview_word.txt")));
     // After Convert the word table shows its last row.
     EXPECT_EQ(sgCTM->currentIndex().row(), 6);
+    EXPECT_EQ(sgCTM->currentIndex().column(), 3);
 
     // Each result view shows its text once its tab is in front.
     const TQuillometerWorkflow& wf = venster->workflow();
