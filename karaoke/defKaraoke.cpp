@@ -190,30 +190,49 @@ const QStringList& htmlStaart(const QString& mediaBestand) {
     return lijst;
 }
 
+namespace {
+
+// The entity a character becomes in HTML text, or an empty view when it stays itself.
+QLatin1String htmlEntiteit(QChar c) {
+    switch (c.unicode()) {
+    case '&':
+        return QLatin1String("&amp;");
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    case '"':
+        return QLatin1String("&quot;");
+    case '\'':
+        return QLatin1String("&#39;");
+    default:
+        return QLatin1String();
+    }
+}
+
+} // namespace
+
+qsizetype htmlVeiligeLengte(QStringView s) {
+    qsizetype lengte = s.size();
+    for (const QChar c : s)
+        lengte += qMax<qsizetype>(0, htmlEntiteit(c).size() - 1);
+    return lengte;
+}
+
+void voegHtmlVeiligToe(QString& uit, QStringView s) {
+    for (const QChar c : s) {
+        const QLatin1String entiteit = htmlEntiteit(c);
+        if (entiteit.isEmpty())
+            uit += c;
+        else
+            uit += entiteit;
+    }
+}
+
 QString htmlEscape(const QString& s) {
     QString uit;
-    uit.reserve(s.size() + s.size() / 8);
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '&':
-            uit += QLatin1String("&amp;");
-            break;
-        case '<':
-            uit += QLatin1String("&lt;");
-            break;
-        case '>':
-            uit += QLatin1String("&gt;");
-            break;
-        case '"':
-            uit += QLatin1String("&quot;");
-            break;
-        case '\'':
-            uit += QLatin1String("&#39;");
-            break;
-        default:
-            uit += c;
-        }
-    }
+    uit.reserve(htmlVeiligeLengte(s));
+    voegHtmlVeiligToe(uit, s);
     return uit;
 }
 

@@ -8,16 +8,30 @@
 
 namespace {
 
+// The fields are cut as views into the line: a file of a million lines is parsed without
+// a copy per field; only the word and the speaker become texts of their own.
+
+// Removes characters of code 32 or below at both ends, as tekst::trim does.
+QStringView getrimd(QStringView s) {
+    while (!s.isEmpty() && s.front().unicode() <= 32)
+        s = s.mid(1);
+    while (!s.isEmpty() && s.back().unicode() <= 32)
+        s.chop(1);
+    return s;
+}
+
 // One cut of a line at the separator: the text before it (empty when there is none) and
 // the trimmed text after it (the whole text when there is none).
 struct TSnede {
-    QString voor;
-    QString na;
+    QStringView voor;
+    QStringView na;
 };
 
-TSnede knip(const QString& s, QChar sep) {
-    const int p = tekst::pos(QString(sep), s);
-    return {tekst::copy(s, 1, p - 1), tekst::trim(tekst::copyFrom(s, p + 1))};
+TSnede knip(QStringView s, QChar sep) {
+    const qsizetype p = s.indexOf(sep);
+    if (p < 0)
+        return {QStringView(), getrimd(s)};
+    return {s.left(p), getrimd(s.mid(p + 1))};
 }
 
 // Beyond 2^53 ms (some 285,000 years) a value is no time in a recording, and the sums and
@@ -25,7 +39,7 @@ TSnede knip(const QString& s, QChar sep) {
 const double grootsteMs = 9007199254740992.0;
 
 // Seconds as written in the file, to whole milliseconds (halves to even).
-qint64 milliseconden(const QString& seconden) {
+qint64 milliseconden(QStringView seconden) {
     const double ms = tekst::strToFloat(seconden) * 1000;
     if (std::fabs(ms) > grootsteMs)
         throw EQuillometer(
@@ -35,13 +49,18 @@ qint64 milliseconden(const QString& seconden) {
 
 // The line without its first two fields (recording and channel), trimmed; the whole line
 // when it has fewer than two separators.
-QString zonderNaamEnKanaal(const QString& regel, QChar sep) {
-    const QString teken(sep);
-    const int eerste = tekst::pos(teken, regel);
-    const int tweede = eerste > 0 ? tekst::pos(teken, regel, eerste + 1) : 0;
-    if (tweede == 0)
-        return tekst::trim(regel);
-    return tekst::trim(tekst::copyFrom(regel, tweede + 1));
+QStringView zonderNaamEnKanaal(QStringView regel, QChar sep) {
+    const qsizetype eerste = regel.indexOf(sep);
+    const qsizetype tweede = eerste >= 0 ? regel.indexOf(sep, eerste + 1) : -1;
+    if (tweede < 0)
+        return getrimd(regel);
+    return getrimd(regel.mid(tweede + 1));
+}
+
+// The word as a text; the many silences share one.
+QString woordTekst(QStringView woord) {
+    static const QString sil = QStringLiteral("SIL");
+    return woord == sil ? sil : woord.toString();
 }
 
 bool isCommentaar(const QString& regel) {
@@ -85,20 +104,20 @@ void TleesCTM::leesWoorden() {
         woord.st = milliseconden(snede.voor);
         snede = knip(snede.na, sep);
         woord.et = duur ? woord.st + milliseconden(snede.voor) : milliseconden(snede.voor);
-        const QString naWoord = snede.na;
+        const QStringView naWoord = snede.na;
         snede = knip(naWoord, sep);
         if (duur && !naWoord.contains(sep)) {
             // A NIST line may end at the word: full confidence, no speaker.
-            woord.T = naWoord;
+            woord.T = woordTekst(naWoord);
             woord.co = 1.0f;
             woord.spk = QStringLiteral("X");
             continue;
         }
-        woord.T = snede.voor;
+        woord.T = woordTekst(snede.voor);
         if (snede.na.contains(sep)) {
             snede = knip(snede.na, sep);
             woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
-            woord.spk = snede.na;
+            woord.spk = snede.na.toString();
         } else {
             woord.co = static_cast<float>(tekst::strToFloat(snede.na));
             woord.spk = QStringLiteral("X");

@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,31 +62,54 @@ QByteArray readAllBytes(const QString& path) {
     return bytes;
 }
 
-bool hasUnpairedSurrogate(const QString& s) {
+// The number of UTF-8 bytes schrijfUtf8 writes for s.
+qsizetype utf8Lengte(QStringView s) {
+    qsizetype lengte = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c.isHighSurrogate()) {
-            if (i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
-                ++i;
-            else
-                return true;
-        } else if (c.isLowSurrogate()) {
-            return true;
+        const char16_t u = s.at(i).unicode();
+        if (u < 0x80) {
+            lengte += 1;
+        } else if (u < 0x800) {
+            lengte += 2;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            lengte += 4;
+            ++i;
+        } else {
+            lengte += 3;
         }
     }
-    return false;
+    return lengte;
 }
 
-QString withoutUnpairedSurrogates(const QString& s) {
-    QString result = s;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            result[i] = QChar(0xFFFD);
+// Writes s as UTF-8 at plek and returns the end; an unpaired surrogate is written as
+// U+FFFD. Room for three bytes per code unit suffices.
+char* schrijfUtf8(char* plek, QStringView s) {
+    const char16_t* c = s.utf16();
+    const char16_t* const einde = c + s.size();
+    while (c < einde) {
+        const char32_t u = *c++;
+        if (u < 0x80) {
+            *plek++ = static_cast<char>(u);
+            continue;
+        }
+        char32_t punt = u;
+        if (QChar::isHighSurrogate(u) && c < einde && QChar::isLowSurrogate(*c))
+            punt = QChar::surrogateToUcs4(static_cast<char16_t>(u), *c++);
+        else if (QChar::isSurrogate(u))
+            punt = 0xFFFD;
+        if (punt < 0x800) {
+            *plek++ = static_cast<char>(0xC0 | (punt >> 6));
+        } else if (punt < 0x10000) {
+            *plek++ = static_cast<char>(0xE0 | (punt >> 12));
+            *plek++ = static_cast<char>(0x80 | ((punt >> 6) & 0x3F));
+        } else {
+            *plek++ = static_cast<char>(0xF0 | (punt >> 18));
+            *plek++ = static_cast<char>(0x80 | ((punt >> 12) & 0x3F));
+            *plek++ = static_cast<char>(0x80 | ((punt >> 6) & 0x3F));
+        }
+        *plek++ = static_cast<char>(0x80 | (punt & 0x3F));
     }
-    return result;
+    return plek;
 }
 
 bool writeAll(int fd, const char* data, qsizetype size) {
@@ -148,12 +172,26 @@ QStringList leesTekstbestand(const QString& path) {
 }
 
 QByteArray codeerRegels(const QStringList& lines) {
-    QByteArray bytes(utf8Bom);
+    // Pages and subtitle files run to many megabytes: the bytes are written straight into
+    // one buffer, sized for plain ASCII and grown only when a line might not fit.
+    qsizetype lengte = 3;
+    for (const QString& line : lines)
+        lengte += line.size() + 2;
+    QByteArray bytes(lengte, Qt::Uninitialized);
+    std::memcpy(bytes.data(), utf8Bom, 3);
+    qsizetype plek = 3;
     for (const QString& line : lines) {
-        bytes +=
-            hasUnpairedSurrogate(line) ? withoutUnpairedSurrogates(line).toUtf8() : line.toUtf8();
-        bytes += "\r\n";
+        if (plek + 3 * line.size() + 2 > bytes.size()) {
+            const qsizetype nodig = plek + utf8Lengte(line) + 2;
+            if (nodig > bytes.size())
+                bytes.resize(qMax(nodig, bytes.size() + bytes.size() / 2));
+        }
+        char* einde = schrijfUtf8(bytes.data() + plek, line);
+        *einde++ = '\r';
+        *einde++ = '\n';
+        plek = einde - bytes.constData();
     }
+    bytes.truncate(plek);
     return bytes;
 }
 

@@ -22,22 +22,22 @@ bool isDigit(QChar c) {
 }
 
 // Index just past a run of digits starting at i.
-int skipDigits(const QString& s, int i) {
+qsizetype skipDigits(QStringView s, qsizetype i) {
     while (i < s.size() && isDigit(s.at(i)))
         ++i;
     return i;
 }
 
-bool isWellFormedReal(const QString& s) {
-    int i = 0;
-    const int n = s.size();
+bool isWellFormedReal(QStringView s) {
+    qsizetype i = 0;
+    const qsizetype n = s.size();
     if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
         ++i;
-    const int intStart = i;
+    const qsizetype intStart = i;
     i = skipDigits(s, i);
     const bool hasIntDigits = i > intStart;
     if (i < n && s.at(i) == QLatin1Char('.')) {
-        const int fracStart = ++i;
+        const qsizetype fracStart = ++i;
         i = skipDigits(s, i);
         if (i == fracStart)
             return false;
@@ -48,7 +48,7 @@ bool isWellFormedReal(const QString& s) {
         ++i;
         if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
             ++i;
-        const int expStart = i;
+        const qsizetype expStart = i;
         i = skipDigits(s, i);
         if (i == expStart)
             return false;
@@ -128,17 +128,18 @@ QString replaceAll(const QString& s, const QString& find, const QString& by) {
 }
 
 QString collapseSpaces(const QString& s) {
-    const QString two(2, QLatin1Char(' '));
-    if (!s.contains(two))
+    if (!s.contains(QLatin1String("  ")))
         return s;
     // Repeated one-pass replacing of "  " by " " ends with every run of spaces as one.
-    QString result;
-    result.reserve(s.size());
-    for (QChar c : s) {
-        if (c == QLatin1Char(' ') && !result.isEmpty() && result.back() == QLatin1Char(' '))
+    QString result(s.size(), Qt::Uninitialized);
+    QChar* uit = result.data();
+    qsizetype n = 0;
+    for (const QChar c : s) {
+        if (c == QLatin1Char(' ') && n > 0 && uit[n - 1] == QLatin1Char(' '))
             continue;
-        result.append(c);
+        uit[n++] = c;
     }
+    result.truncate(n);
     return result;
 }
 
@@ -160,18 +161,33 @@ qint64 truncate(double x) {
     return static_cast<qint64>(std::trunc(x));
 }
 
-double strToFloat(const QString& s) {
+double strToFloat(QStringView s) {
     if (!isWellFormedReal(s))
         throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    const QByteArray bytes = s.toLatin1();
-    const char* first = bytes.constData();
+    // A well-formed number is ASCII; the usual short one is converted without an allocation.
+    char buffer[64];
+    QByteArray lang;
+    const char* first = buffer;
+    const char* last = buffer + s.size();
+    if (s.size() < static_cast<qsizetype>(sizeof buffer)) {
+        for (qsizetype i = 0; i < s.size(); ++i)
+            buffer[i] = static_cast<char>(s.at(i).unicode());
+    } else {
+        lang = s.toLatin1();
+        first = lang.constData();
+        last = first + lang.size();
+    }
     if (*first == '+')
         ++first;
     double value = 0;
-    const auto result = std::from_chars(first, bytes.constData() + bytes.size(), value);
+    const auto result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || !std::isfinite(value))
         throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
     return value;
+}
+
+double strToFloat(const QString& s) {
+    return strToFloat(QStringView(s));
 }
 
 qint32 strToInt(const QString& s) {
@@ -184,7 +200,17 @@ qint64 strToInt64(const QString& s) {
 }
 
 QString intToStr(qint64 n) {
-    return QString::number(n);
+    // Written directly: tables and subtitle files hold one or more numbers per row.
+    char16_t cijfers[20];
+    quint64 rest = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    int begin = 20;
+    do {
+        cijfers[--begin] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (n < 0)
+        cijfers[--begin] = u'-';
+    return QString(reinterpret_cast<const QChar*>(cijfers + begin), 20 - begin);
 }
 
 QString systemReason(int errorNumber) {

@@ -37,6 +37,7 @@ qint64 truncate(double x);
 // Strict conversions: an optional sign and digits (for reals also a fraction and an
 // exponent); nothing else, no blanks. They throw EQuillometer with the user message.
 double strToFloat(const QString& s);
+double strToFloat(QStringView s);
 qint32 strToInt(const QString& s);
 qint64 strToInt64(const QString& s);
 

@@ -140,9 +140,9 @@ void TQuillometerWorkflow::toonCTM() {
     sgCTM.setRowCount(mijnCTM.aantalWoorden);
     for (int i = 0; i < mijnCTM.aantalWoorden; ++i) {
         const TWoord& w = mijnCTM.Woorden.at(i);
-        sgCTM.setCell(i, kolNummer, QString::number(i + 1));
-        sgCTM.setCell(i, kolStart, QString::number(w.st));
-        sgCTM.setCell(i, kolEind, QString::number(w.et));
+        sgCTM.setCell(i, kolNummer, tekst::intToStr(i + 1));
+        sgCTM.setCell(i, kolStart, tekst::intToStr(w.st));
+        sgCTM.setCell(i, kolEind, tekst::intToStr(w.et));
         sgCTM.setCell(i, kolFAWoord, w.T);
     }
 }
@@ -303,12 +303,12 @@ void TQuillometerWorkflow::maakPhrases() {
                       QLatin1Char('|') + z.spreker);
         QString tekstKolom = settings.skipSilence ? vervangStilteWoorden(z.tekst) : z.tekst;
         tekstKolom = tekst::collapseSpaces(tekstKolom);
-        sgSRT.setCell(k, kolNummer, QString::number(k + 1));
+        sgSRT.setCell(k, kolNummer, tekst::intToStr(k + 1));
         sgSRT.setCell(k, kolStart,
                       tekst::replaceAll(z.start, QStringLiteral("."), QStringLiteral(",")));
         sgSRT.setCell(k, kolEind,
                       tekst::replaceAll(z.eind, QStringLiteral("."), QStringLiteral(",")));
-        sgSRT.setCell(k, kolAantalTekens, QString::number(tekstKolom.size()));
+        sgSRT.setCell(k, kolAantalTekens, tekst::intToStr(tekstKolom.size()));
         sgSRT.setCell(k, kolTekst, tekstKolom);
         sgSRT.setCell(k, kolSpreker, z.spreker);
     }

@@ -13,18 +13,44 @@ bool isZinseinde(QChar c) {
     return c == QLatin1Char('!') || c == QLatin1Char('.') || c == QLatin1Char('?');
 }
 
-QString woordRegel(const QString& seconden, const QString& woord) {
-    return QStringLiteral("     <span class=\"player conf10\" conf=\"1\" timestamp=\"") + seconden +
-           QStringLiteral("\">") + htmlEscape(woord) + QStringLiteral("</span>");
+// The length of ms written as seconds, and the writing itself: zeros in front up to four
+// digits, then a point before the last three.
+qsizetype secondenLengte(QStringView ms) {
+    return qMax<qsizetype>(ms.size(), 4) + 1;
+}
+
+void voegSecondenToe(QString& uit, QStringView ms) {
+    const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
+    const qsizetype cijfers = nullen + ms.size();
+    for (qsizetype k = 0; k < cijfers; ++k) {
+        if (k == cijfers - 3)
+            uit += QLatin1Char('.');
+        uit += k < nullen ? QChar(QLatin1Char('0')) : ms.at(k - nullen);
+    }
+}
+
+// A page holds one of these per word, so each is built in one allocation of its length.
+QString woordRegel(const QString& ms, const QString& woord) {
+    const QLatin1String begin("     <span class=\"player conf10\" conf=\"1\" timestamp=\"");
+    const QLatin1String midden("\">");
+    const QLatin1String einde("</span>");
+    QString regel;
+    regel.reserve(begin.size() + secondenLengte(ms) + midden.size() + htmlVeiligeLengte(woord) +
+                  einde.size());
+    regel += begin;
+    voegSecondenToe(regel, ms);
+    regel += midden;
+    voegHtmlVeiligToe(regel, woord);
+    regel += einde;
+    return regel;
 }
 
 } // namespace
 
 QString msNaarSeconden(const QString& ms) {
-    QString s = ms;
-    if (s.size() < 4)
-        s.prepend(QString(4 - s.size(), QLatin1Char('0')));
-    s.insert(s.size() - 3, QLatin1Char('.'));
+    QString s;
+    s.reserve(secondenLengte(ms));
+    voegSecondenToe(s, ms);
     return s;
 }
 
@@ -39,7 +65,6 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
     bool openen = true;
     const int rijen = woorden.rowCount();
     for (int r = 0; r < rijen; ++r) {
-        const QString seconden = msNaarSeconden(woorden.cell(r, kolomStart));
         QString woord = woorden.cell(r, kolomWoord);
         if (r > 0 && woord == sil && isZinseinde(laatsteTeken)) {
             html.append(alineaEinde);
@@ -57,7 +82,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
             openen = false;
         }
         if (!woord.isEmpty() && woord != sil) {
-            html.append(woordRegel(seconden, woord));
+            html.append(woordRegel(woorden.cell(r, kolomStart), woord));
             laatsteTeken = woord.back();
         }
     }

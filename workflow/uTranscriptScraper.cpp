@@ -3,19 +3,92 @@
 
 #include "model/uTekst.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
+// The characters the replacements look for; a line without one of them is left alone by
+// every replacement that needs it.
+enum TSleutel { komma, recht, krulOpen, krulDicht, kastlijn, streepje, schuin, aantalSleutels };
+
 struct TVervanging {
+    TSleutel sleutel;
     const char16_t* zoek;
     const char16_t* door;
 };
 
 // In this order: each acts on what the one before produced, and the dash rules overlap.
 const TVervanging vervangingen[] = {
-    {u" ,", u", "},    {u",", u", "},       {u"\"", u" "},      {u"\u201C", u" "},
-    {u"\u201D", u" "}, {u" \u2013 ", u" "}, {u"\u2013 ", u" "}, {u" \u2013", u" "},
-    {u" - ", u" "},    {u"- ", u" "},       {u" -", u" "},      {u"/", u" "},
+    {komma, u" ,", u", "},        {komma, u",", u", "},         {recht, u"\"", u" "},
+    {krulOpen, u"\u201C", u" "},  {krulDicht, u"\u201D", u" "}, {kastlijn, u" \u2013 ", u" "},
+    {kastlijn, u"\u2013 ", u" "}, {kastlijn, u" \u2013", u" "}, {streepje, u" - ", u" "},
+    {streepje, u"- ", u" "},      {streepje, u" -", u" "},      {schuin, u"/", u" "},
 };
+
+struct TVervangTekst {
+    QString zoek;
+    QString door;
+};
+
+// The replacement texts, made once rather than for every line.
+const std::vector<TVervangTekst>& vervangTeksten() {
+    static const std::vector<TVervangTekst> teksten = [] {
+        std::vector<TVervangTekst> lijst;
+        for (const TVervanging& v : vervangingen)
+            lijst.push_back({QString::fromUtf16(v.zoek), QString::fromUtf16(v.door)});
+        return lijst;
+    }();
+    return teksten;
+}
+
+// Which of the looked-for characters a line holds. The replacements only bring in spaces
+// and commas after a comma, so what a line holds at the start decides every step.
+std::array<bool, aantalSleutels> sleutelsIn(const QString& t) {
+    std::array<bool, aantalSleutels> in{};
+    for (const QChar c : t) {
+        switch (c.unicode()) {
+        case u',':
+            in[komma] = true;
+            break;
+        case u'"':
+            in[recht] = true;
+            break;
+        case u'\u201C':
+            in[krulOpen] = true;
+            break;
+        case u'\u201D':
+            in[krulDicht] = true;
+            break;
+        case u'\u2013':
+            in[kastlijn] = true;
+            break;
+        case u'-':
+            in[streepje] = true;
+            break;
+        case u'/':
+            in[schuin] = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return in;
+}
+
+// Appends the parts of s between single spaces, as splitting at every space gives them.
+void voegWoordenToe(QStringList& woorden, const QString& s) {
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype spatie = s.indexOf(QLatin1Char(' '), begin);
+        if (spatie < 0) {
+            woorden.append(s.mid(begin));
+            return;
+        }
+        woorden.append(s.mid(begin, spatie - begin));
+        begin = spatie + 1;
+    }
+}
 
 bool begintMet(const QString& tekst, const QString& begin) {
     return !begin.isEmpty() && tekst.startsWith(begin, Qt::CaseSensitive);
@@ -27,8 +100,12 @@ QString schoonTekstregel(const QString& regel) {
     QString t = tekst::trim(regel);
     if (t.startsWith(QLatin1Char(',')))
         t.remove(0, 1);
-    for (const TVervanging& v : vervangingen)
-        t = tekst::replaceAll(t, QString::fromUtf16(v.zoek), QString::fromUtf16(v.door));
+    const std::array<bool, aantalSleutels> in = sleutelsIn(t);
+    const std::vector<TVervangTekst>& teksten = vervangTeksten();
+    for (size_t i = 0; i < teksten.size(); ++i) {
+        if (in[vervangingen[i].sleutel])
+            t = tekst::replaceAll(t, teksten[i].zoek, teksten[i].door);
+    }
     return tekst::collapseSpaces(tekst::trim(t));
 }
 
@@ -46,6 +123,6 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
             continue;
         const QString schoon = schoonTekstregel(t);
         if (!schoon.isEmpty())
-            woorden.append(schoon.split(QLatin1Char(' ')));
+            voegWoordenToe(woorden, schoon);
     }
 }
