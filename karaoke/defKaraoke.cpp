@@ -219,20 +219,22 @@ qsizetype htmlVeiligeLengte(QStringView s) {
     return lengte;
 }
 
-void voegHtmlVeiligToe(QString& uit, QStringView s) {
+QChar* schrijfHtmlVeilig(QChar* plek, QStringView s) {
     for (const QChar c : s) {
         const QLatin1String entiteit = htmlEntiteit(c);
-        if (entiteit.isEmpty())
-            uit += c;
-        else
-            uit += entiteit;
+        if (entiteit.isEmpty()) {
+            *plek++ = c;
+            continue;
+        }
+        for (const char teken : entiteit)
+            *plek++ = QLatin1Char(teken);
     }
+    return plek;
 }
 
 QString htmlEscape(const QString& s) {
-    QString uit;
-    uit.reserve(htmlVeiligeLengte(s));
-    voegHtmlVeiligToe(uit, s);
+    QString uit(htmlVeiligeLengte(s), Qt::Uninitialized);
+    schrijfHtmlVeilig(uit.data(), s);
     return uit;
 }
 

@@ -23,8 +23,9 @@ const QStringList& htmlStaart(const QString& mediaBestand);
 
 // Text made safe to stand in HTML text or a quoted attribute.
 QString htmlEscape(const QString& s);
-// The same, appended to uit without a text of its own; and the length it will take.
-void voegHtmlVeiligToe(QString& uit, QStringView s);
+// The same, written at plek (returning the end) for callers that build a line in place;
+// and the length it takes.
+QChar* schrijfHtmlVeilig(QChar* plek, QStringView s);
 qsizetype htmlVeiligeLengte(QStringView s);
 // A file name as a relative URL: every byte of its UTF-8 form percent-encoded except
 // A-Z a-z 0-9 - . _ ~

@@ -17,13 +17,10 @@ void schrijfCijfers(QChar* plek, quint64 n, int breedte) {
 
 } // namespace
 
-QString tijdTekst(qint64 ms) {
+QChar* schrijfTijdTekst(QChar* plek, qint64 ms) {
     // Unsigned negation keeps the lowest 64-bit value from overflowing.
     const quint64 zonderTeken = ms < 0 ? 0 - static_cast<quint64>(ms) : static_cast<quint64>(ms);
     const quint64 n = zonderTeken % msPerDag;
-    // Written in place: subtitle files hold two of these per cue, so this runs very often.
-    QString s(12, Qt::Uninitialized);
-    QChar* plek = s.data();
     schrijfCijfers(plek, n / 3600000, 2);
     plek[2] = QLatin1Char(':');
     schrijfCijfers(plek + 3, (n / 60000) % 60, 2);
@@ -31,6 +28,13 @@ QString tijdTekst(qint64 ms) {
     schrijfCijfers(plek + 6, (n / 1000) % 60, 2);
     plek[8] = QLatin1Char(',');
     schrijfCijfers(plek + 9, n % 1000, 3);
+    return plek + 12;
+}
+
+QString tijdTekst(qint64 ms) {
+    // Written in place: subtitle files hold two of these per cue, so this runs very often.
+    QString s(12, Qt::Uninitialized);
+    schrijfTijdTekst(s.data(), ms);
     return s;
 }
 

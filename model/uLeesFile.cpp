@@ -87,6 +87,18 @@ char* schrijfUtf8(char* plek, QStringView s) {
     const char16_t* c = s.utf16();
     const char16_t* const einde = c + s.size();
     while (c < einde) {
+        // Runs of ASCII, the bulk of every file, go four code units at a time.
+        quint64 vier = 0;
+        while (einde - c >= 4 && (std::memcpy(&vier, c, 8), (vier & 0xFF80FF80FF80FF80ULL) == 0)) {
+            plek[0] = static_cast<char>(c[0]);
+            plek[1] = static_cast<char>(c[1]);
+            plek[2] = static_cast<char>(c[2]);
+            plek[3] = static_cast<char>(c[3]);
+            plek += 4;
+            c += 4;
+        }
+        if (c == einde)
+            break;
         const char32_t u = *c++;
         if (u < 0x80) {
             *plek++ = static_cast<char>(u);

@@ -84,6 +84,11 @@ void voegVttRegelsToe(QStringList& regels, const QString& s) {
 
 // WebVTT cue text must not hold a bare "&", "<" or ">".
 QString ontsnapt(const QString& s) {
+    const bool teOntsnappen = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>');
+    });
+    if (!teOntsnappen)
+        return s;
     QString uit = tekst::replaceAll(s, QStringLiteral("&"), QStringLiteral("&amp;"));
     uit = tekst::replaceAll(uit, QStringLiteral("<"), QStringLiteral("&lt;"));
     return tekst::replaceAll(uit, QStringLiteral(">"), QStringLiteral("&gt;"));
@@ -97,8 +102,18 @@ QString stemLabel(const QString& sp) {
     return QStringLiteral("<v ") + naam + QLatin1Char('>');
 }
 
-QString tijdRegel(const TCue& cue) {
-    return tijdTekst(cue.st) + QStringLiteral(" --> ") + tijdTekst(cue.et);
+// "hh:nn:ss,zzz --> hh:nn:ss,zzz" with teken before the milliseconds ("," in SRT, "." in
+// WebVTT), written in place: every cue has one.
+QString tijdRegel(const TCue& cue, QChar teken) {
+    const QLatin1String pijl(" --> ");
+    QString regel(24 + pijl.size(), Qt::Uninitialized);
+    QChar* plek = schrijfTijdTekst(regel.data(), cue.st);
+    plek[-4] = teken;
+    for (const char c : pijl)
+        *plek++ = QLatin1Char(c);
+    plek = schrijfTijdTekst(plek, cue.et);
+    plek[-4] = teken;
+    return regel;
 }
 
 // The positions (0-based) of the spaces of a text, to find the space nearest a point of any
@@ -320,8 +335,7 @@ void TleesSRTs::schrijfSRTResultaat() {
     for (qint32 i = 0; i < aantal; ++i) {
         const TCue& cue = Cues.at(i);
         deRegels.append(tekst::intToStr(i + 1));
-        deRegels.append(
-            tekst::replaceAll(tijdRegel(cue), QStringLiteral("."), QStringLiteral(",")));
+        deRegels.append(tijdRegel(cue, QLatin1Char(',')));
         voegRegelsToe(deRegels, cue.T);
         deRegels.append(QString());
     }
@@ -335,8 +349,7 @@ void TleesSRTs::schrijfVTTResultaat() {
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
     for (qint32 i = 0; i < aantal; ++i) {
         const TCue& cue = Cues.at(i);
-        deRegels.append(
-            tekst::replaceAll(tijdRegel(cue), QStringLiteral(","), QStringLiteral(".")));
+        deRegels.append(tijdRegel(cue, QLatin1Char('.')));
         const QString tekstDeel = ontsnapt(cue.T);
         voegVttRegelsToe(
             deRegels,

@@ -56,6 +56,42 @@ bool isWellFormedReal(QStringView s) {
     return i == n;
 }
 
+// A plain decimal "123.456" with at most 18 digits, no exponent, whose digits make an
+// integer of at most 2^53 and whose fraction has at most 22 digits: that integer and the
+// power of ten are exact doubles, so one division gives the correctly rounded value, the
+// same one a full conversion gives. Most times in a CTM file take this path.
+bool snelDecimaal(QStringView s, double& waarde) {
+    static const double machten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const bool negatief = s.at(0) == QLatin1Char('-');
+    if (negatief || s.at(0) == QLatin1Char('+'))
+        ++i;
+    quint64 cijfersWaarde = 0;
+    int cijfers = 0;
+    int fractieCijfers = 0;
+    bool inFractie = false;
+    for (; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c == u'.') {
+            inFractie = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++cijfers > 18)
+            return false;
+        cijfersWaarde = cijfersWaarde * 10 + (c - u'0');
+        if (inFractie)
+            ++fractieCijfers;
+    }
+    if (cijfersWaarde > (quint64(1) << 53) || fractieCijfers > 22)
+        return false;
+    waarde = static_cast<double>(cijfersWaarde) / machten[fractieCijfers];
+    if (negatief)
+        waarde = -waarde;
+    return true;
+}
+
 bool isWellFormedInteger(const QString& s) {
     int i = 0;
     if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
@@ -164,6 +200,9 @@ qint64 truncate(double x) {
 double strToFloat(QStringView s) {
     if (!isWellFormedReal(s))
         throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    double snel = 0;
+    if (snelDecimaal(s, snel))
+        return snel;
     // A well-formed number is ASCII; the usual short one is converted without an allocation.
     char buffer[64];
     QByteArray lang;

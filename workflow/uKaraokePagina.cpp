@@ -13,44 +13,51 @@ bool isZinseinde(QChar c) {
     return c == QLatin1Char('!') || c == QLatin1Char('.') || c == QLatin1Char('?');
 }
 
-// The length of ms written as seconds, and the writing itself: zeros in front up to four
-// digits, then a point before the last three.
+// The length of ms written as seconds, and the writing itself at plek (returning the
+// end): zeros in front up to four digits, then a point before the last three.
 qsizetype secondenLengte(QStringView ms) {
     return qMax<qsizetype>(ms.size(), 4) + 1;
 }
 
-void voegSecondenToe(QString& uit, QStringView ms) {
+QChar* schrijfSeconden(QChar* plek, QStringView ms) {
     const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
     const qsizetype cijfers = nullen + ms.size();
     for (qsizetype k = 0; k < cijfers; ++k) {
         if (k == cijfers - 3)
-            uit += QLatin1Char('.');
-        uit += k < nullen ? QChar(QLatin1Char('0')) : ms.at(k - nullen);
+            *plek++ = QLatin1Char('.');
+        *plek++ = k < nullen ? QChar(QLatin1Char('0')) : ms.at(k - nullen);
     }
+    return plek;
 }
 
-// A page holds one of these per word, so each is built in one allocation of its length.
+QChar* schrijfLatin1(QChar* plek, QLatin1String s) {
+    for (const char teken : s)
+        *plek++ = QLatin1Char(teken);
+    return plek;
+}
+
+// A page holds one of these per word, so each is written in place into a text of exactly
+// its length.
 QString woordRegel(const QString& ms, const QString& woord) {
     const QLatin1String begin("     <span class=\"player conf10\" conf=\"1\" timestamp=\"");
     const QLatin1String midden("\">");
     const QLatin1String einde("</span>");
-    QString regel;
-    regel.reserve(begin.size() + secondenLengte(ms) + midden.size() + htmlVeiligeLengte(woord) +
-                  einde.size());
-    regel += begin;
-    voegSecondenToe(regel, ms);
-    regel += midden;
-    voegHtmlVeiligToe(regel, woord);
-    regel += einde;
+    QString regel(begin.size() + secondenLengte(ms) + midden.size() + htmlVeiligeLengte(woord) +
+                      einde.size(),
+                  Qt::Uninitialized);
+    QChar* plek = schrijfLatin1(regel.data(), begin);
+    plek = schrijfSeconden(plek, ms);
+    plek = schrijfLatin1(plek, midden);
+    plek = schrijfHtmlVeilig(plek, woord);
+    schrijfLatin1(plek, einde);
     return regel;
 }
 
 } // namespace
 
 QString msNaarSeconden(const QString& ms) {
-    QString s;
-    s.reserve(secondenLengte(ms));
-    voegSecondenToe(s, ms);
+    QString s(secondenLengte(ms), Qt::Uninitialized);
+    schrijfSeconden(s.data(), ms);
     return s;
 }
 
