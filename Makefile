@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run clean fuzz fuzz-build
+.PHONY: all deps configure build test test-sanitized run clean fuzz fuzz-build
 
 all: build
 
@@ -16,8 +16,20 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The unit, workflow and command-line tests run first in a second build made with
+# AddressSanitizer and UndefinedBehaviorSanitizer; then every test of the main build.
+test: test-sanitized build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+ASAN_BUILD ?= build-asan
+SANITIZED_TESTS := $(foreach layer,model karaoke workflow cli,\
+	$(if $(wildcard tests/$(layer)/*.cpp),test_$(layer)))
+
+test-sanitized: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DQUILL_BUILD_UI=OFF -DQUILL_BUILD_BENCH=OFF \
+		-DQUILL_SANITIZE=address,undefined
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target quillometer-cli $(SANITIZED_TESTS)
+	bash scripts/test-sanitized $(ASAN_BUILD) $(SANITIZED_TESTS)
 
 run: build
 	bash scripts/run $(BUILD)

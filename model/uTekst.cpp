@@ -207,10 +207,11 @@ double strToFloat(QStringView s) {
     char buffer[64];
     QByteArray lang;
     const char* first = buffer;
-    const char* last = buffer + s.size();
+    const char* last = buffer;
     if (s.size() < static_cast<qsizetype>(sizeof buffer)) {
         for (qsizetype i = 0; i < s.size(); ++i)
             buffer[i] = static_cast<char>(s.at(i).unicode());
+        last = buffer + s.size();
     } else {
         lang = s.toLatin1();
         first = lang.constData();

@@ -1,6 +1,7 @@
 // Inputs the fuzz targets once failed on, replayed through the same reading steps: each
 // must end with the expected result or the expected user message, never with a crash.
 #include "model/uLeesCTM.h"
+#include "model/uTekst.h"
 
 #include "modelTestHulp.h"
 
@@ -55,4 +56,25 @@ TEST(FuzzRegressionTest, CTMTimesAtTheLimitAreRead) {
     ASSERT_EQ(ctm.aantalWoorden, 1);
     EXPECT_EQ(ctm.Woorden.at(0).st, 9007199254740992);
     EXPECT_EQ(ctm.Woorden.at(0).et, 0);
+}
+
+// A number text of 64 characters or more once made the conversion point past its buffer.
+TEST(FuzzRegressionTest, LongNumberTexts) {
+    const QString exponent = QStringLiteral("1e-") + QString(94, QLatin1Char('5')) + u8("1");
+    TTestMap map;
+    TleesCTM ctm;
+    ctm.sep = QLatin1Char('\t');
+    ctm.fileNaam = map.schrijf("lang.ctm", "r\t1\t1.003\t2\ta\t1\nr11\t.\t000\t1.5\tb\t" +
+                                               exponent.toLatin1() + "\n");
+    EXPECT_EQ(failureOf([&] { ctm.leesBestand(); }),
+              u8("'") + exponent + u8("' is not a valid floating point value"));
+    EXPECT_EQ(ctm.Woorden.at(1).et, 1500);
+
+    for (const int lengte : {62, 63, 64, 65, 200}) {
+        SCOPED_TRACE(lengte);
+        const QString getal = u8("0.") + QString(lengte - 3, QLatin1Char('0')) + u8("5");
+        ASSERT_EQ(getal.size(), lengte);
+        EXPECT_EQ(tekst::strToFloat(getal), std::stod(getal.toStdString()));
+        EXPECT_EQ(tekst::strToFloat(u8("+") + getal), std::stod(getal.toStdString()));
+    }
 }
