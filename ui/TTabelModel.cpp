@@ -1,8 +1,22 @@
-// The table model: cells and headers straight from the workflow's table, no copies.
+// The table model: cells and headers straight from the workflow's table, no copies, and the
+// tints of the rows the alignment check found disagreeing.
 #include "ui/TTabelModel.h"
 
-TTabelModel::TTabelModel(const TTekstTabel& tabel, QObject* parent)
-    : QAbstractTableModel(parent), tabel(tabel) {}
+#include <QBrush>
+#include <QColor>
+
+namespace {
+
+// A changed word is a light amber; a slipped pairing, which spoils every row after it,
+// a stronger red.
+const QColor vervangingTint(0xFF, 0xE6, 0xB3);
+const QColor slipTint(0xF4, 0xA3, 0xA3);
+
+} // namespace
+
+TTabelModel::TTabelModel(const TTekstTabel& tabel, const TUitlijnControle* uitlijning,
+                         QObject* parent)
+    : QAbstractTableModel(parent), tabel(tabel), uitlijning(uitlijning) {}
 
 int TTabelModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : tabel.rowCount();
@@ -21,9 +35,29 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
         return tabel.cell(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+        return tint(index.row(), role);
     default:
         return QVariant();
     }
+}
+
+// The check's rows are sorted, so the lookup is a binary search: cheap enough for every
+// cell a scrolling view paints.
+QVariant TTabelModel::tint(int rij, int role) const {
+    if (uitlijning == nullptr || uitlijning->verschillen.empty()) {
+        return QVariant();
+    }
+    const TVerschil* verschil = uitlijning->verschilOpRij(rij);
+    if (verschil == nullptr) {
+        return QVariant();
+    }
+    // Dark text on the light tint, whatever the palette's text colour.
+    if (role == Qt::ForegroundRole) {
+        return QBrush(Qt::black);
+    }
+    return QBrush(verschil->soort == TVerschilSoort::Vervanging ? vervangingTint : slipTint);
 }
 
 QVariant TTabelModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -25,8 +25,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
@@ -102,6 +104,10 @@ const QStringList bewaarFilters = {QStringLiteral("srt-files (*.srt)"),
 constexpr std::array<int, 6> ctmKolomBreedtes = {33, 120, 120, 200, 200, 179};
 constexpr std::array<int, 6> srtKolomBreedtes = {33, 103, 103, 53, 553, 132};
 constexpr int srtTekstKolom = 4;
+
+// Shown before the first Convert when the opened CTM file looks as if field 4 held durations.
+const char* const duurHint = "Most words end before they start: does field 4 hold durations? "
+                             "Try Duration.";
 
 } // namespace
 
@@ -233,8 +239,8 @@ QPlainTextEdit* TformQuillometer::maakTekstVeld(const char* naam) {
 
 void TformQuillometer::maakTabs() {
     tcData = metNaam(new QTabWidget(), "tcData");
-    ctmModel = new TTabelModel(wf.sgCTM, this);
-    srtModel = new TTabelModel(wf.sgSRT, this);
+    ctmModel = new TTabelModel(wf.sgCTM, &wf.uitlijnControle, this);
+    srtModel = new TTabelModel(wf.sgSRT, nullptr, this);
     sgCTM = maakTabel(ctmModel, "sgCTM");
     sgSRT = maakTabel(srtModel, "sgSRT");
     sgSRT->installEventFilter(this);
@@ -257,12 +263,60 @@ void TformQuillometer::maakTabs() {
         tcData->addTab(tab, icoon(icoonNaam), s(titel));
     };
     voegToe(maakInstellingen(), "tiSettings", "icon", "Settings");
-    voegToe(sgCTM, "tiCTM", "file-sketch-with-text-lines", "CTM");
+    voegToe(maakWoordenPaneel(), "tiCTM", "file-sketch-with-text-lines", "CTM");
     voegToe(meText, "tiText", "edit-document", "Text");
     voegToe(sgSRT, "tiPhrases", "documents-symbol", "Phrases");
     voegToe(meSRT, "tiSRT", "image-file-sketch", "SRT");
     voegToe(meVTT, "tiVTT", "image-file-sketch", "VTT");
     voegToe(meWord, "tiWord", "documents-symbol", "Word");
+}
+
+// The word table under one line: the alignment check's summary and the buttons that go to
+// the rows whose words disagree.
+QWidget* TformQuillometer::maakWoordenPaneel() {
+    auto* paneel = metNaam(new QWidget(), "paWoorden");
+    auto* laag = new QVBoxLayout(paneel);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+    auto* regel = new QHBoxLayout();
+    regel->setContentsMargins(10, 3, 4, 3);
+    regel->setSpacing(4);
+
+    laUitlijning = metNaam(new QLabel(), "laUitlijning");
+    laUitlijning->setTextFormat(Qt::PlainText);
+    laUitlijning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    laUitlijning->setToolTip(
+        QStringLiteral("The check of the last Convert: how many aligned words agree with the "
+                       "transcript words paired with them, and where the pairing slips"));
+    // A long summary wraps onto more lines; a long word in it must not widen the window.
+    QSizePolicy maat(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    maat.setHeightForWidth(true);
+    laUitlijning->setSizePolicy(maat);
+    laUitlijning->setWordWrap(true);
+
+    btVorigVerschil = metNaam(
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Previous")),
+        "btVorigVerschil");
+    btVorigVerschil->setToolTip(
+        QStringLiteral("Select the previous row whose words disagree (Shift+F3)"));
+    btVolgendVerschil = metNaam(
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Next")),
+        "btVolgendVerschil");
+    btVolgendVerschil->setToolTip(QStringLiteral("Select the next row whose words disagree (F3)"));
+    // A click leaves the focus in the word table, so its selection shows as current.
+    for (QPushButton* knop : {btVorigVerschil, btVolgendVerschil}) {
+        knop->setFocusPolicy(Qt::TabFocus);
+    }
+    // Window-wide, like the menu's shortcuts.
+    scVorigVerschil = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    scVolgendVerschil = new QShortcut(QKeySequence(Qt::Key_F3), this);
+
+    regel->addWidget(laUitlijning, 1);
+    regel->addWidget(btVorigVerschil);
+    regel->addWidget(btVolgendVerschil);
+    laag->addLayout(regel);
+    laag->addWidget(sgCTM, 1);
+    return paneel;
 }
 
 QWidget* TformQuillometer::maakInstellingen() {
@@ -468,6 +522,12 @@ void TformQuillometer::verbind() {
     connect(sbAfter, &QSpinBox::valueChanged, this, &TformQuillometer::sbAfterChange);
     connect(btZoekSpeakers, &QPushButton::clicked, this, &TformQuillometer::btZoekSpeakersClick);
     connect(btSpeakerID, &QPushButton::clicked, this, &TformQuillometer::btSpeakerIDClick);
+    connect(btVorigVerschil, &QPushButton::clicked, this, &TformQuillometer::btVorigVerschilClick);
+    connect(btVolgendVerschil, &QPushButton::clicked, this,
+            &TformQuillometer::btVolgendVerschilClick);
+    connect(scVorigVerschil, &QShortcut::activated, this, &TformQuillometer::btVorigVerschilClick);
+    connect(scVolgendVerschil, &QShortcut::activated, this,
+            &TformQuillometer::btVolgendVerschilClick);
 
     // Widgets the user changes directly write their value into the workflow at once.
     TWorkflowSettings& st = wf.settings;
@@ -576,6 +636,32 @@ void TformQuillometer::btSpeakerIDClick() {
     voerUit(TTabellen::Blijven, [this] { wf.btSpeakerIDClick(); });
 }
 
+// From the word table's current row; past the last disagreeing row Next starts again at the
+// first, and before the first Previous goes round to the last.
+void TformQuillometer::btVolgendVerschilClick() {
+    const TUitlijnControle& controle = wf.uitlijnControle;
+    const int rij = controle.volgendVerschil(sgCTM->currentIndex().row());
+    gaNaarVerschil(rij >= 0 ? rij : controle.volgendVerschil(-1));
+}
+
+void TformQuillometer::btVorigVerschilClick() {
+    const TUitlijnControle& controle = wf.uitlijnControle;
+    const QModelIndex huidig = sgCTM->currentIndex();
+    const int rij = controle.vorigVerschil(huidig.isValid() ? huidig.row() : ctmModel->rowCount());
+    gaNaarVerschil(rij >= 0 ? rij : controle.vorigVerschil(ctmModel->rowCount()));
+}
+
+// The word table comes to the front with the row selected and scrolled into view.
+void TformQuillometer::gaNaarVerschil(int rij) {
+    if (rij < 0) {
+        return;
+    }
+    voerUit(TTabellen::Blijven, [this, rij] {
+        wf.activeTab = TTab::CTM;
+        wf.geselecteerdeRij = rij;
+    });
+}
+
 void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& opdracht) {
     const bool herlaadTabellen = tabellen == TTabellen::KunnenWijzigen;
     // A reset forgets the current cell; a selection afterwards keeps the user's column.
@@ -633,6 +719,7 @@ void TformQuillometer::ververs() {
         getoondeSpeakers = wf.lbSpeakers;
     }
     btSpeakerID->setEnabled(wf.btSpeakerIDEnabled);
+    toonUitlijning();
 
     {
         const QSignalBlocker stilVoor(sbBefore);
@@ -645,6 +732,24 @@ void TformQuillometer::ververs() {
     vulZichtbareWeergaven();
     if (wf.geselecteerdeRij >= 0) {
         selecteerRij(wf.geselecteerdeRij);
+    }
+}
+
+// The last Convert's check; before any Convert only the hint about field 4, if the opened
+// CTM file gives reason for it.
+void TformQuillometer::toonUitlijning() {
+    const TUitlijnControle& controle = wf.uitlijnControle;
+    if (controle.uitgevoerd) {
+        laUitlijning->setText(controle.samenvatting);
+    } else {
+        laUitlijning->setText(wf.ctmEindenVoorStart ? s(duurHint) : QString());
+    }
+    const bool heeftVerschillen = !controle.verschillen.empty();
+    for (QPushButton* knop : {btVorigVerschil, btVolgendVerschil}) {
+        knop->setEnabled(heeftVerschillen);
+    }
+    for (QShortcut* sneltoets : {scVorigVerschil, scVolgendVerschil}) {
+        sneltoets->setEnabled(heeftVerschillen);
     }
 }
 

@@ -21,6 +21,7 @@ class QMenuBar;
 class QMimeData;
 class QPlainTextEdit;
 class QRadioButton;
+class QShortcut;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
@@ -49,6 +50,9 @@ public:
     void sbAfterChange(int waarde);
     void btZoekSpeakersClick();
     void btSpeakerIDClick();
+    // Previous / Next disagreeing row of the word table (Shift+F3 / F3).
+    void btVorigVerschilClick();
+    void btVolgendVerschilClick();
 
     // Open, CTM and Open, Text after the dialog: also what a dropped file does.
     void openCTMBestand(const QString& pad);
@@ -67,6 +71,7 @@ private:
     void maakKop(QWidget* bovenkant);
     void maakMenu(QWidget* bovenkant);
     void maakTabs();
+    QWidget* maakWoordenPaneel();
     QWidget* maakInstellingen();
     QGroupBox* maakSprekerGroep();
     void maakVoet(QWidget* midden);
@@ -79,6 +84,7 @@ private:
     // failure's message. Nothing thrown leaves this function.
     void voerUit(TTabellen tabellen, const std::function<void()>& opdracht);
     void ververs();
+    void toonUitlijning();
     // A text view and the lines the workflow last gave it. Filling a view with a large text
     // is the slow part of a command, so a view on a hidden tab is filled when its tab shows.
     struct TTekstWeergave {
@@ -91,6 +97,7 @@ private:
     void vul(TTekstWeergave& weergave);
     void neemTekstViewOver();
     void selecteerRij(int rij);
+    void gaNaarVerschil(int rij);
     void zetKolomBreedtes();
     void pasTekstKolomAan();
 
@@ -113,6 +120,11 @@ private:
     QAction* miSave = nullptr;
     QTabWidget* tcData = nullptr;
     QTableView* sgCTM = nullptr;
+    QLabel* laUitlijning = nullptr;
+    QPushButton* btVorigVerschil = nullptr;
+    QPushButton* btVolgendVerschil = nullptr;
+    QShortcut* scVorigVerschil = nullptr;
+    QShortcut* scVolgendVerschil = nullptr;
     QTableView* sgSRT = nullptr;
     QPlainTextEdit* meText = nullptr;
     QPlainTextEdit* meSRT = nullptr;
