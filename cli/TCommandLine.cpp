@@ -7,7 +7,6 @@
 #include "workflow/TQuillometerWorkflow.h"
 
 #include <QCommandLineParser>
-#include <sys/stat.h>
 
 namespace {
 
@@ -62,14 +61,14 @@ bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
     return true;
 }
 
-bool zelfdeBestand(const QString& a, const QString& b) {
-    if (tekst::fullPath(a) == tekst::fullPath(b))
-        return true;
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(a.toLocal8Bit().constData(), &sa) == 0 &&
-           ::stat(b.toLocal8Bit().constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+// An output must never replace one of the files the run reads.
+void weigerInvoerAlsUitvoer(const QString& uitvoer, const QStringList& invoer) {
+    for (const QString& bestand : invoer) {
+        if (tekst::zelfdeBestand(uitvoer, bestand))
+            throw EQuillometer(
+                QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
+                    .arg(uitvoer));
+    }
 }
 
 } // namespace
@@ -186,10 +185,8 @@ int TCommandLine::convert(const QStringList& args) {
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
-    if (!rapport.isEmpty() && (zelfdeBestand(rapport, ctm) || zelfdeBestand(rapport, transcript)))
-        throw EQuillometer(
-            QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
-                .arg(rapport));
+    if (!rapport.isEmpty())
+        weigerInvoerAlsUitvoer(rapport, {ctm, transcript});
     werk.openCTM(ctm);
     werk.openText(transcript);
     werk.convert();
@@ -218,10 +215,7 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     const QString in = tekst::fullPath(args.at(0));
     const QString out = tekst::fullPath(args.at(1));
     controleerLeesbaar(in);
-    if (zelfdeBestand(in, out))
-        throw EQuillometer(
-            QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
-                .arg(out));
+    weigerInvoerAlsUitvoer(out, {in});
     TleesSRTs cues;
     cues.fileNaam = in;
     cues.leesBestand();

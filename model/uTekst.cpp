@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace tekst {
 
@@ -285,6 +286,18 @@ QString removeFileExt(const QString& name) {
 
 bool fileExists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool zelfdeBestand(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (fullPath(a) == fullPath(b))
+        return true;
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.toLocal8Bit().constData(), &sa) == 0 &&
+           ::stat(b.toLocal8Bit().constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 } // namespace tekst

@@ -53,6 +53,9 @@ QString extractFileName(const QString& path); // folder removed
 QString extractFilePath(const QString& path); // folder with its trailing '/'
 QString changeFileExt(const QString& path, const QString& ext); // ext includes its dot
 QString removeFileExt(const QString& name);
-bool fileExists(const QString& path); // an existing file, not a folder
+bool fileExists(const QString& path);
+// Two names of one file: equal cleaned absolute paths, or the same existing file reached
+// through a symbolic or hard link.
+bool zelfdeBestand(const QString& a, const QString& b); // an existing file, not a folder
 
 } // namespace tekst

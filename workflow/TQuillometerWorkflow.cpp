@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -97,18 +96,6 @@ QString vervangStilteWoorden(const QString& s) {
     return uit;
 }
 
-bool zelfdeBestand(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (tekst::fullPath(a) == tekst::fullPath(b))
-        return true;
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(a.toLocal8Bit().constData(), &sa) == 0 &&
-           ::stat(b.toLocal8Bit().constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
 } // namespace
 
 TQuillometerWorkflow::TQuillometerWorkflow()
@@ -122,6 +109,8 @@ void TQuillometerWorkflow::openCTM(const QString& path) {
     fnCTM = path;
     leesCTM();
     toonCTM();
+    // The last check describes the pairing of the table that was just replaced.
+    uitlijnControle = TUitlijnControle();
     ctmEindenVoorStart = settings.veld4 == TVeld4::EindTijd &&
                          TUitlijnControle::meesteWoordenEindigenVoorStart(mijnCTM);
     laFooter1 = QStringLiteral("CTM-file: ") + fnCTM;
@@ -375,7 +364,7 @@ QStringList TQuillometerWorkflow::uitvoerNamen(const QString& srtNaam,
 
 void TQuillometerWorkflow::zorgDatUitvoerGeenInvoerIs(const QStringList& namen) const {
     for (const QString& naam : namen) {
-        if (zelfdeBestand(naam, fnCTM) || zelfdeBestand(naam, fnText))
+        if (tekst::zelfdeBestand(naam, fnCTM) || tekst::zelfdeBestand(naam, fnText))
             throw EQuillometer(
                 QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
                     .arg(tekst::fullPath(naam)));
