@@ -113,6 +113,10 @@ TEST_F(Commands, ASecondConvertWithoutReopeningGivesTheSameResult) {
     werk.convert();
     EXPECT_EQ(werk.meSRT, srt);
     EXPECT_EQ(kolom(werk.sgCTM, 5), sprekers);
+    // A new CTM file replaces the table the check described.
+    EXPECT_TRUE(werk.uitlijnControle.uitgevoerd);
+    werk.openCTM(ctm);
+    EXPECT_FALSE(werk.uitlijnControle.uitgevoerd);
 }
 
 TEST_F(Commands, AFailedOpenCTMKeepsTheTableFooterTabAndConvert) {
