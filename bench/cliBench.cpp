@@ -17,7 +17,8 @@ extern char** environ;
 namespace {
 
 void jobGrootten(benchmark::internal::Benchmark* b) {
-    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    // At least two seconds each, so that even the largest job runs several times.
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
 QStringList convertArgumenten(qint64 aantalWoorden) {
@@ -36,6 +37,7 @@ void draaiInProces(benchmark::State& state, const QStringList& args) {
     QString foutTekst;
     QTextStream uit(&uitTekst);
     QTextStream fout(&foutTekst);
+    TCommandLine(uit, fout).run(args); // untimed, for the memory (benchMain.cpp)
     for (auto _ : state) {
         TCommandLine cli(uit, fout);
         if (cli.run(args) != TCommandLine::gelukt) {

@@ -11,7 +11,8 @@
 namespace {
 
 void jobGrootten(benchmark::internal::Benchmark* b) {
-    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    // At least two seconds each, so that even the largest job runs several times.
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
 // A workflow that has opened both files of a job and converted it once, kept for the whole
@@ -46,8 +47,13 @@ void telWoorden(benchmark::State& state) {
 }
 
 // A first Open, as in a new window: the workflow is made and destroyed outside the timing.
+// One untimed run first, so that the process holds the memory the run needs (benchMain.cpp).
 template <typename Opdracht> void opFrisseWorkflow(benchmark::State& state, Opdracht opdracht) {
     const TJobBestanden& bestanden = jobBestanden(state.range(0));
+    {
+        TQuillometerWorkflow opwarmen;
+        opdracht(opwarmen, bestanden);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto werk = std::make_unique<TQuillometerWorkflow>();
@@ -76,6 +82,7 @@ BENCHMARK(BM_OpenText)->Apply(jobGrootten);
 
 void BM_SchraapText(benchmark::State& state) {
     TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
+    werk.schraapText();
     for (auto _ : state)
         werk.schraapText();
     telWoorden(state);
@@ -84,6 +91,9 @@ BENCHMARK(BM_SchraapText)->Apply(jobGrootten);
 
 void BM_ToonTextWoorden(benchmark::State& state) {
     TOpenJob& job = geconverteerdeJob(state.range(0));
+    job.werk.deWoorden = job.gescraapteWoorden;
+    job.werk.deSprekers = job.gescraapteSprekers;
+    job.werk.toonTextWoorden();
     for (auto _ : state) {
         // The step consumes the scraped lists; handing them back is a shared copy.
         job.werk.deWoorden = job.gescraapteWoorden;
@@ -94,9 +104,11 @@ void BM_ToonTextWoorden(benchmark::State& state) {
 }
 BENCHMARK(BM_ToonTextWoorden)->Apply(jobGrootten);
 
-// A step that reads what the steps before it left and rewrites its own results.
+// A step that reads what the steps before it left and rewrites its own results. Each step
+// benchmark runs its step once untimed first, for the memory (benchMain.cpp).
 template <void (TQuillometerWorkflow::*stap)()> void BM_Stap(benchmark::State& state) {
     TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
+    (werk.*stap)();
     for (auto _ : state)
         (werk.*stap)();
     telWoorden(state);
@@ -115,6 +127,7 @@ BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::convert)->Name("BM_Convert")-
 void BM_KaraokePagina(benchmark::State& state) {
     TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
     const QString naam = srtNaam(state.range(0));
+    werk.Converteer2Karaoke(naam);
     for (auto _ : state)
         werk.Converteer2Karaoke(naam);
     telWoorden(state);
@@ -124,6 +137,7 @@ BENCHMARK(BM_KaraokePagina)->Apply(jobGrootten);
 void BM_Save(benchmark::State& state) {
     TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
     const QString naam = srtNaam(state.range(0));
+    werk.save(naam);
     for (auto _ : state)
         werk.save(naam);
     telWoorden(state);
