@@ -1,0 +1,236 @@
+// Bad inputs and blocked outputs of quillometer-cli, one case per row: the run fails with
+// status 1 and exactly the message on standard error, and every file in the folder, the
+// inputs and the results of earlier good runs, stays byte for byte; nothing is added.
+#include "cliTestHulp.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace clitest;
+
+namespace {
+
+const char* const geenUtf8 =
+    "No mapping for the Unicode character exists in the target multi-byte code page";
+
+QByteArray utf16(const QByteArray& ascii, bool bigEndian) {
+    QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char c : ascii) {
+        if (bigEndian)
+            uit.append('\0').append(c);
+        else
+            uit.append(c).append('\0');
+    }
+    return uit;
+}
+
+QByteArray srtMetTijdregel(const char* tijdregel) {
+    return "1\r\n00:00:00,500 --> 00:00:00,900\r\nFirst.\r\n\r\n2\r\n" + QByteArray(tijdregel) +
+           "\r\nSecond.\r\n\r\n";
+}
+
+struct TBestand {
+    const char* naam;
+    QByteArray bytes;
+};
+
+struct TGeval {
+    const char* naam;
+    std::vector<TBestand> bestanden; // written before the run
+    std::vector<const char*> mappen; // folders made before the run
+    // The arguments; a leading "@" stands for the test folder.
+    std::vector<const char*> args;
+    // The message; "@" stands for the test folder.
+    const char* boodschap;
+    bool nietAlsRoot = false;
+};
+
+void PrintTo(const TGeval& geval, std::ostream* os) {
+    *os << geval.naam;
+}
+
+QByteArray voorbeeldCTM() {
+    return voorbeeld("interview.ctm");
+}
+
+QByteArray voorbeeldTekst() {
+    return voorbeeld("interview.txt");
+}
+
+std::vector<TGeval> gevallen() {
+    const QByteArray ctmRegel = "interview\t1\t0.250\t0.593\thello\t0.97\n";
+    const auto convert = [](const char* ctm, const char* tekst) {
+        return std::vector<const char*>{"convert", ctm, tekst, "-o", "@/out/talk.srt"};
+    };
+    return {
+        // The SRT reader's time texts are read at fixed places.
+        {"SrtOneDigitHour",
+         {{"bad.srt", srtMetTijdregel("1:02:03,004 --> 01:02:04,000")}},
+         {},
+         {"srt2vtt", "@/bad.srt", "@/out/good.vtt"},
+         "'1:' is not a valid integer value"},
+        {"SrtOneDigitSecond",
+         {{"bad.srt", srtMetTijdregel("00:00:1,500 --> 00:00:02,000")}},
+         {},
+         {"srt2vtt", "@/bad.srt", "@/out/good.vtt"},
+         "'1,' is not a valid integer value"},
+        {"SrtLetterInTime",
+         {{"bad.srt", srtMetTijdregel("00:00:0x,000 --> 00:00:02,000")}},
+         {},
+         {"srt2vtt", "@/bad.srt", "@/out/good.vtt"},
+         "'0x' is not a valid integer value"},
+        {"SrtLetterInEndMilliseconds",
+         {{"bad.srt", srtMetTijdregel("00:00:01,000 --> 00:00:02,5x0")}},
+         {},
+         {"srt2vtt", "@/bad.srt", "@/out/good.vtt"},
+         "'5x0' is not a valid integer value"},
+        {"SrtLatin1",
+         {{"bad.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nCaf\xE9\r\n"}},
+         {},
+         {"srt2vtt", "@/bad.srt", "@/out/good.vtt"},
+         geenUtf8},
+        {"SrtUtf16LE",
+         {{"bad.srt", utf16("1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n", false)}},
+         {},
+         {"srt2vtt", "@/bad.srt", "@/out/good.vtt"},
+         geenUtf8},
+        {"Srt2vttFolderMissing",
+         {},
+         {},
+         {"srt2vtt", "@/good.srt", "@/missing/good.vtt"},
+         "Cannot create file \"@/missing/good.vtt\". No such file or directory"},
+        {"Srt2vttOutputIsAFolder",
+         {},
+         {"out/new.vtt"},
+         {"srt2vtt", "@/good.srt", "@/out/new.vtt"},
+         "Cannot create file \"@/out/new.vtt\". Is a directory"},
+        {"Srt2vttInputAsOutput",
+         {},
+         {},
+         {"srt2vtt", "@/good.srt", "@/out/../good.srt"},
+         "Cannot create file \"@/good.srt\". It is one of the opened input files."},
+
+        {"CtmUtf16BE",
+         {{"bad.ctm", utf16(ctmRegel, true)}},
+         {},
+         convert("@/bad.ctm", "@/interview.txt"),
+         geenUtf8},
+        {"CtmBlankLine",
+         {{"bad.ctm", ctmRegel + "\n" + ctmRegel}},
+         {},
+         convert("@/bad.ctm", "@/interview.txt"),
+         "'' is not a valid floating point value"},
+        {"CtmTabFileReadWithBlanks",
+         {},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/talk.srt", "--separator",
+          "space"},
+         "'' is not a valid floating point value"},
+        {"TextWindows1252",
+         {{"bad.txt", "[Speaker: SP_1 - A]\r\n\x93Hello\x94 \x96 world.\r\n"}},
+         {},
+         convert("@/interview.ctm", "@/bad.txt"),
+         geenUtf8},
+        {"TimeStampWithoutDigits",
+         {{"stamp.txt", "[StartTime: -- ms]\r\n" + voorbeeldTekst()}},
+         {},
+         convert("@/interview.ctm", "@/stamp.txt"),
+         "'--' is not a valid integer value"},
+        {"MoreWordsThanRows",
+         {{"more.txt", voorbeeldTekst() + "\r\nOne two three four five six seven eight.\r\n"}},
+         {},
+         convert("@/interview.ctm", "@/more.txt"),
+         "'' is not a valid floating point value"},
+        {"OutputFolderMissing",
+         {},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/missing/talk.srt"},
+         "Cannot create file \"@/missing/talk.srt\". No such file or directory"},
+        {"OutputFolderReadOnly",
+         {},
+         {"locked"},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/locked/talk.srt"},
+         "Cannot create file \"@/locked/talk.srt\". Permission denied",
+         true},
+        {"OutputFileIsAFolder",
+         {},
+         {"out/new.srt"},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/new.srt"},
+         "Cannot create file \"@/out/new.srt\". Is a directory"},
+        {"InputChosenAsOutput",
+         {},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/interview.ctm"},
+         "Cannot create file \"@/interview.ctm\". It is one of the opened input files."},
+    };
+}
+
+QString metMap(const char* tekst, const QString& map) {
+    QString uit = u8(tekst);
+    return uit.replace(QLatin1Char('@'), map);
+}
+
+QMap<QString, QByteArray> bestanden(const QString& map) {
+    QMap<QString, QByteArray> uit;
+    QDirIterator it(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        uit.insert(QDir(map).relativeFilePath(pad), TTestMap::lees(pad));
+    }
+    return uit;
+}
+
+class BadInputs : public ::testing::TestWithParam<TGeval> {
+protected:
+    // Good runs first: their results are what a failed run must not touch.
+    void SetUp() override {
+        map.schrijf("interview.ctm", voorbeeldCTM());
+        map.schrijf("interview.txt", voorbeeldTekst());
+        map.schrijf("good.srt", srtMetTijdregel("00:00:01,000 --> 00:00:02,000"));
+        QDir(map.folder()).mkdir(u8("out"));
+        const TUitkomst job =
+            voerUit({u8("convert"), map.pad("interview.ctm"), map.pad("interview.txt"), u8("-o"),
+                     map.pad("out/talk.srt")});
+        ASSERT_EQ(job.status, 0) << job.fout.toStdString();
+        const TUitkomst vtt =
+            voerUit({u8("srt2vtt"), map.pad("good.srt"), map.pad("out/good.vtt")});
+        ASSERT_EQ(vtt.status, 0) << vtt.fout.toStdString();
+    }
+
+    TTestMap map;
+};
+
+} // namespace
+
+TEST_P(BadInputs, FailsWithItsMessageAndLosesNothing) {
+    const TGeval& geval = GetParam();
+    if (geval.nietAlsRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only folder";
+    const QString folder = map.folder();
+    for (const TBestand& b : geval.bestanden)
+        map.schrijf(b.naam, b.bytes);
+    for (const char* m : geval.mappen)
+        QDir(folder).mkpath(u8(m));
+    if (geval.nietAlsRoot)
+        ::chmod(map.pad("locked").toLocal8Bit().constData(), 0555);
+    const QMap<QString, QByteArray> voor = bestanden(folder);
+
+    QStringList args;
+    for (const char* a : geval.args)
+        args << metMap(a, folder);
+    const TUitkomst u = voerUit(args);
+
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(u.fout, metMap(geval.boodschap, folder) + QLatin1Char('\n'));
+    EXPECT_TRUE(u.uit.isEmpty()) << u.uit.toStdString();
+    EXPECT_EQ(bestanden(folder), voor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInputs, ::testing::ValuesIn(gevallen()),
+                         [](const ::testing::TestParamInfo<TGeval>& info) {
+                             return std::string(info.param.naam);
+                         });
