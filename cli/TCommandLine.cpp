@@ -216,10 +216,8 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     const QString out = tekst::fullPath(args.at(1));
     controleerLeesbaar(in);
     weigerInvoerAlsUitvoer(out, {in});
-    TleesSRTs cues;
-    cues.fileNaam = in;
-    cues.leesBestand();
-    cues.schrijfVTTResultaat();
-    schrijfTekstbestand(out, cues.deRegels);
+    // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
+    // fraction of the time and memory for a large file.
+    schrijfBytesVeilig(out, srtBestandAlsVtt(in));
     return gelukt;
 }

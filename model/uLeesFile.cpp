@@ -180,7 +180,54 @@ QStringList splitsRegels(const QString& text) {
 }
 
 QStringList leesTekstbestand(const QString& path) {
-    return splitsRegels(decodeerUtf8(readAllBytes(path)));
+    const QByteArray bytes = readAllBytes(path);
+    TRegelLezer lezer(bytes);
+    QStringList lines;
+    QString regel;
+    while (lezer.volgende(regel))
+        lines.append(regel);
+    return lines;
+}
+
+QByteArray leesBytes(const QString& path) {
+    return readAllBytes(path);
+}
+
+TRegelLezer::TRegelLezer(const QByteArray& bytes)
+    : bytes(bytes), plek(QByteArrayView(bytes).startsWith(utf8Bom) ? 3 : 0),
+      decoder(QStringConverter::Utf8,
+              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless) {}
+
+bool TRegelLezer::volgende(QString& regel) {
+    const qsizetype n = bytes.size();
+    if (plek >= n)
+        return false;
+    // CR and LF are single bytes in UTF-8 and never part of a longer sequence, so the lines
+    // can be cut before decoding; a sequence cut off at a line end is an error either way.
+    const char* data = bytes.constData();
+    qsizetype einde = plek;
+    while (einde < n && data[einde] != '\r' && data[einde] != '\n')
+        ++einde;
+    regel = einde > plek ? decoder.decode(QByteArrayView(data + plek, einde - plek)) : QString();
+    if (decoder.hasError())
+        throw EQuillometer(QStringLiteral(
+            "No mapping for the Unicode character exists in the target multi-byte code page"));
+    if (einde + 1 < n && data[einde] == '\r' && data[einde + 1] == '\n')
+        ++einde;
+    plek = einde + 1;
+    return true;
+}
+
+void codeerRegel(QByteArray& bytes, QStringView regel) {
+    const qsizetype begin = bytes.size();
+    const qsizetype nodig = begin + 3 * regel.size() + 2;
+    if (nodig > bytes.capacity())
+        bytes.reserve(qMax(nodig, 2 * bytes.capacity()));
+    bytes.resize(nodig);
+    char* einde = schrijfUtf8(bytes.data() + begin, regel);
+    *einde++ = '\r';
+    *einde++ = '\n';
+    bytes.truncate(einde - bytes.constData());
 }
 
 QByteArray codeerRegels(const QStringList& lines) {
@@ -254,10 +301,9 @@ void TLeesFile::leesBestand() {
     }
     deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
     deRegels.clear();
-    const QStringList lines = leesTekstbestand(fileNaam);
-    deRegels.reserve(lines.size());
-    for (const QString& line : lines)
-        deRegels.append(tekst::trim(line));
+    deRegels = leesTekstbestand(fileNaam);
+    for (QString& regel : deRegels)
+        regel = tekst::trim(regel);
     aantalRegels = static_cast<qint32>(deRegels.size());
 }
 

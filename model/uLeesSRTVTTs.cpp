@@ -2,10 +2,12 @@
 // renderings, the SRT reader and the cleaning of cue texts.
 #include "model/uLeesSRTVTTs.h"
 
+#include "model/EQuillometer.h"
 #include "model/defWaves.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 TCue tijdelijkeCue;
@@ -114,6 +116,38 @@ QString tijdRegel(const TCue& cue, QChar teken) {
     plek = schrijfTijdTekst(plek, cue.et);
     plek[-4] = teken;
     return regel;
+}
+
+void voegVttKopToe(QStringList& regels) {
+    regels.append(QStringLiteral("WEBVTT"));
+    regels.append(QString());
+}
+
+// The lines of one cue in WebVTT: its time line, its text with the voice, an empty line.
+void voegVttCueToe(QStringList& regels, const TCue& cue) {
+    regels.append(tijdRegel(cue, QLatin1Char('.')));
+    const QString tekstDeel = ontsnapt(cue.T);
+    voegVttRegelsToe(
+        regels, tekst::trim(cue.sp.isEmpty() ? tekstDeel : stemLabel(cue.sp) + spatie + tekstDeel));
+    regels.append(QString());
+}
+
+// Start and end of a cue from its time line: the text before the first space, and the
+// text after the first "> ".
+void leesTijden(const QString& regel, TCue& cue) {
+    cue.st = tijdInMs(tekst::trim(tekst::copy(regel, 1, tekst::pos(QString(spatie), regel) - 1)));
+    cue.et =
+        tijdInMs(tekst::trim(tekst::copyFrom(regel, tekst::pos(QStringLiteral("> "), regel) + 2)));
+}
+
+// One pass of the overlap repair: when a cue ends after the next one starts, both meet at
+// the middle.
+void herstelPaar(TCue& dit, TCue& volgend) {
+    if (dit.et > volgend.st) {
+        const qint64 midden = tekst::roundHalfEven(static_cast<double>(dit.et + volgend.st) / 2);
+        dit.et = midden;
+        volgend.st = midden;
+    }
 }
 
 // The positions (0-based) of the spaces of a text, to find the space nearest a point of any
@@ -316,16 +350,8 @@ void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {
 
 void TleesSRTs::herstelOverlap() {
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
-    for (qint32 i = 0; i + 1 < aantal; ++i) {
-        TCue& dit = Cues[i];
-        TCue& volgend = Cues[i + 1];
-        if (dit.et > volgend.st) {
-            const qint64 midden =
-                tekst::roundHalfEven(static_cast<double>(dit.et + volgend.st) / 2);
-            dit.et = midden;
-            volgend.st = midden;
-        }
-    }
+    for (qint32 i = 0; i + 1 < aantal; ++i)
+        herstelPaar(Cues[i], Cues[i + 1]);
 }
 
 void TleesSRTs::schrijfSRTResultaat() {
@@ -344,18 +370,10 @@ void TleesSRTs::schrijfSRTResultaat() {
 void TleesSRTs::schrijfVTTResultaat() {
     herstelOverlap();
     deRegels.clear();
-    deRegels.append(QStringLiteral("WEBVTT"));
-    deRegels.append(QString());
+    voegVttKopToe(deRegels);
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
-    for (qint32 i = 0; i < aantal; ++i) {
-        const TCue& cue = Cues.at(i);
-        deRegels.append(tijdRegel(cue, QLatin1Char('.')));
-        const QString tekstDeel = ontsnapt(cue.T);
-        voegVttRegelsToe(
-            deRegels,
-            tekst::trim(cue.sp.isEmpty() ? tekstDeel : stemLabel(cue.sp) + spatie + tekstDeel));
-        deRegels.append(QString());
-    }
+    for (qint32 i = 0; i < aantal; ++i)
+        voegVttCueToe(deRegels, Cues.at(i));
 }
 
 void TleesSRTs::leesCues() {
@@ -372,10 +390,7 @@ void TleesSRTs::leesCues() {
             blok.bouw(deRegels, j, aantal);
         TCue& cue = Cues[i];
         cue.id = i + 1;
-        cue.st =
-            tijdInMs(tekst::trim(tekst::copy(regel, 1, tekst::pos(QString(spatie), regel) - 1)));
-        cue.et = tijdInMs(
-            tekst::trim(tekst::copyFrom(regel, tekst::pos(QStringLiteral("> "), regel) + 2)));
+        leesTijden(regel, cue);
         cue.T = blok.tekstNa(j);
         ++i;
     }
@@ -422,4 +437,86 @@ QString TleesSRTs::geefRegel(qint32 sr) const {
     if (sr < 1 || sr > aantalCues || sr > Cues.size())
         return QString();
     return tekst::trim(Cues.at(sr - 1).T);
+}
+
+QByteArray srtBestandAlsVtt(const QString& pad) {
+    const QByteArray bytes = leesBytes(pad);
+    QByteArray vtt = codeerRegels({});
+    QStringList regels;
+    voegVttKopToe(regels);
+    const auto schrijf = [&vtt, &regels] {
+        for (const QString& regel : std::as_const(regels))
+            codeerRegel(vtt, regel);
+        regels.clear();
+    };
+    schrijf();
+
+    // The overlap repair looks at one pair of neighbours at a time, front to back, so a cue
+    // is final, and written, once the next one is known.
+    TCue vorige;
+    bool heeftVorige = false;
+    const auto nieuweCue = [&](TCue& cue) {
+        if (heeftVorige) {
+            herstelPaar(vorige, cue);
+            voegVttCueToe(regels, vorige);
+            schrijf();
+        }
+        vorige = cue;
+        heeftVorige = true;
+    };
+
+    // A time line's text is the lines behind it up to the next empty line, so the cues of a
+    // run of non-empty lines are made when the run ends.
+    const QString pijl = QStringLiteral(" --> ");
+    QStringList run;
+    TBlokTekst blok;
+    qint32 aantal = 0;
+    const auto sluitRun = [&] {
+        for (qint32 t = 0; t < run.size(); ++t) {
+            if (!run.at(t).contains(pijl))
+                continue;
+            if (!blok.bevat(t))
+                blok.bouw(run, t, static_cast<qint32>(run.size()));
+            TCue cue;
+            cue.id = ++aantal;
+            leesTijden(run.at(t), cue);
+            cue.T = blok.tekstNa(t);
+            nieuweCue(cue);
+        }
+        run.clear();
+        blok = TBlokTekst();
+    };
+
+    // Reading the whole file first would report a line that is not UTF-8 before any time
+    // text that is no number: a failing cue stops the cues, the lines are still checked.
+    std::optional<EQuillometer> cueFout;
+    TSubtitleNormalisatie normalisatie([&](const QString& regel) {
+        if (cueFout)
+            return;
+        if (!regel.isEmpty()) {
+            run.append(regel);
+            return;
+        }
+        try {
+            sluitRun();
+        } catch (const EQuillometer& fout) {
+            cueFout = fout;
+        }
+    });
+    TRegelLezer lezer(bytes);
+    QString regel;
+    bool heeftRegels = false;
+    while (lezer.volgende(regel)) {
+        normalisatie.regel(tekst::trim(regel));
+        heeftRegels = true;
+    }
+    if (heeftRegels)
+        normalisatie.einde();
+    if (cueFout)
+        throw *cueFout;
+    if (heeftVorige) {
+        voegVttCueToe(regels, vorige);
+        schrijf();
+    }
+    return vtt;
 }

@@ -56,3 +56,9 @@ private:
     QString breekRegel(const QString& s) const;
     void herstelOverlap();
 };
+
+// The WebVTT file, as bytes (byte-order mark, CR LF), of the SRT file at pad: exactly what
+// reading it into a cue list (leesBestand) and writing that with schrijfVTTResultaat gives,
+// made cue by cue, so that a file of any size is converted without holding all its lines
+// and cues. Throws what reading and writing would throw.
+QByteArray srtBestandAlsVtt(const QString& pad);

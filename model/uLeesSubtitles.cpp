@@ -3,60 +3,121 @@
 
 #include "model/uTekst.h"
 
+#include <iterator>
+
 namespace {
 
-// A time line followed directly by an empty line gets "[empty cue]" and an empty line, so
-// every cue has a text and the reader's gathering of text lines stops inside the list.
-QStringList markeerLegeCues(const QStringList& regels) {
-    const QString pijl = QStringLiteral("--> ");
-    QStringList uit;
-    uit.reserve(regels.size() + regels.size() / 4);
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        uit.append(regels.at(i));
-        const bool volgendeLeeg = i + 1 < regels.size() && regels.at(i + 1).isEmpty();
-        if (volgendeLeeg && regels.at(i).contains(pijl)) {
-            uit.append(QStringLiteral("[empty cue]"));
-            uit.append(QString());
+// The replacements of netteRegel, in their order, and the bit of each in the set of those a
+// line holds. Only a replacement that has something to replace can change the line.
+struct TNetteVervanging {
+    QLatin1String zoek;
+    QLatin1String door;
+};
+
+const TNetteVervanging netteVervangingen[] = {
+    {QLatin1String("<br>"), QLatin1String(" ")}, {QLatin1String(" ,"), QLatin1String(", ")},
+    {QLatin1String(" ."), QLatin1String(". ")},  {QLatin1String(" ?"), QLatin1String("? ")},
+    {QLatin1String(" !"), QLatin1String("! ")},  {QLatin1String("  "), QLatin1String(" ")},
+    {QLatin1String("  "), QLatin1String(" ")},
+};
+
+// Which replacements find something in s, one bit per entry of netteVervangingen, found in
+// one pass (the two "  " entries share a bit).
+unsigned netteTreffers(const QString& s) {
+    unsigned treffers = 0;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('<') && QStringView(s).mid(i).startsWith(QLatin1String("<br>"))) {
+            treffers |= 1u << 0;
+        } else if (c == QLatin1Char(' ') && i + 1 < n) {
+            switch (s.at(i + 1).unicode()) {
+            case u',':
+                treffers |= 1u << 1;
+                break;
+            case u'.':
+                treffers |= 1u << 2;
+                break;
+            case u'?':
+                treffers |= 1u << 3;
+                break;
+            case u'!':
+                treffers |= 1u << 4;
+                break;
+            case u' ':
+                treffers |= (1u << 5) | (1u << 6);
+                break;
+            default:
+                break;
+            }
         }
     }
-    return uit;
-}
-
-// Drops every empty line that follows an empty line.
-QStringList zonderLegeReeksen(const QStringList& regels) {
-    QStringList uit;
-    uit.reserve(regels.size());
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        if (i > 0 && regels.at(i).isEmpty() && regels.at(i - 1).isEmpty())
-            continue;
-        uit.append(regels.at(i));
-    }
-    return uit;
+    return treffers;
 }
 
 // A line break mark becomes a blank, a blank before , . ? ! moves behind the sign, and
-// runs of up to four blanks become one.
+// runs of up to four blanks become one. A replacement can bring in what a later one looks
+// for, so the set of finds is taken again after each one that changed the line.
 QString netteRegel(const QString& regel) {
-    QString s = tekst::replaceAll(regel, QStringLiteral("<br>"), QStringLiteral(" "));
-    s = tekst::replaceAll(s, QStringLiteral(" ,"), QStringLiteral(", "));
-    s = tekst::replaceAll(s, QStringLiteral(" ."), QStringLiteral(". "));
-    s = tekst::replaceAll(s, QStringLiteral(" ?"), QStringLiteral("? "));
-    s = tekst::replaceAll(s, QStringLiteral(" !"), QStringLiteral("! "));
-    s = tekst::replaceAll(s, QStringLiteral("  "), QStringLiteral(" "));
-    s = tekst::replaceAll(s, QStringLiteral("  "), QStringLiteral(" "));
+    QString s = regel;
+    unsigned treffers = netteTreffers(s);
+    for (unsigned k = 0; treffers != 0 && k < std::size(netteVervangingen); ++k) {
+        if ((treffers & (1u << k)) == 0)
+            continue;
+        s.replace(netteVervangingen[k].zoek, netteVervangingen[k].door, Qt::CaseSensitive);
+        treffers = netteTreffers(s);
+    }
     return tekst::trim(s);
 }
 
 } // namespace
 
+TSubtitleNormalisatie::TSubtitleNormalisatie(std::function<void(const QString&)> uit)
+    : uit(std::move(uit)) {}
+
+void TSubtitleNormalisatie::regel(const QString& r) {
+    if (heeftVorige)
+        markeer(vorige, r.isEmpty());
+    vorige = r;
+    heeftVorige = true;
+}
+
+void TSubtitleNormalisatie::einde() {
+    regel(QString());
+    markeer(vorige, false);
+    heeftVorige = false;
+}
+
+// A time line followed directly by an empty line gets "[empty cue]" and an empty line, so
+// every cue has a text and the reader's gathering of text lines stops inside the list.
+void TSubtitleNormalisatie::markeer(const QString& r, bool volgendeLeeg) {
+    geef(r);
+    if (volgendeLeeg && r.contains(QLatin1String("--> "))) {
+        geef(QStringLiteral("[empty cue]"));
+        geef(QString());
+    }
+}
+
+// Drops every empty line that follows an empty line, and tidies the others.
+void TSubtitleNormalisatie::geef(const QString& r) {
+    const bool leeg = r.isEmpty();
+    if (!(leeg && vorigeWasLeeg))
+        uit(netteRegel(r));
+    vorigeWasLeeg = leeg;
+}
+
 void TLeesSubtitles::leesBestand() {
     TLeesFile::leesBestand();
     if (aantalRegels == 0)
         return;
-    deRegels.append(QString());
-    deRegels = zonderLegeReeksen(markeerLegeCues(deRegels));
-    for (QString& regel : deRegels)
-        regel = netteRegel(regel);
+    QStringList genormaliseerd;
+    genormaliseerd.reserve(deRegels.size() + 1);
+    TSubtitleNormalisatie normalisatie(
+        [&genormaliseerd](const QString& r) { genormaliseerd.append(r); });
+    for (const QString& r : std::as_const(deRegels))
+        normalisatie.regel(r);
+    normalisatie.einde();
+    deRegels.swap(genormaliseerd);
     aantalRegels = static_cast<qint32>(deRegels.size());
 }
 
