@@ -1,13 +1,46 @@
 // Fuzz target: an SRT file read into cues, shaped, widened and rendered as SRT and WebVTT.
+// The cue-by-cue conversion to WebVTT must give the bytes, or the message, that reading the
+// whole cue list and rendering it gives.
 #include "fuzz/fuzzHulp.h"
 #include "model/uLeesSRTVTTs.h"
 
 using namespace fuzzhulp;
 
+namespace {
+
+// The outcome of one way to WebVTT: the file's bytes, or the user message.
+struct TUitkomst {
+    QByteArray bytes;
+    QString boodschap;
+
+    bool operator==(const TUitkomst& ander) const {
+        return bytes == ander.bytes && boodschap == ander.boodschap;
+    }
+};
+
+template <typename F> TUitkomst uitkomst(F&& stap) {
+    TUitkomst u;
+    try {
+        u.bytes = stap();
+    } catch (const EQuillometer& e) {
+        u.boodschap = e.message();
+    }
+    return u;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString pad = TFuzzMap::deMap().schrijf("cues.srt", data, size);
     TleesSRTs srt;
-    srt.fileNaam = TFuzzMap::deMap().schrijf("cues.srt", data, size);
-    if (!zonderMelding([&] { srt.leesBestand(); }))
+    srt.fileNaam = pad;
+    const TUitkomst geheel = uitkomst([&] {
+        srt.leesBestand();
+        srt.schrijfVTTResultaat();
+        return codeerRegels(srt.deRegels);
+    });
+    eis(uitkomst([&] { return srtBestandAlsVtt(pad); }) == geheel);
+    if (!geheel.boodschap.isEmpty())
         return 0;
     eis(srt.aantalCues >= 0 && srt.aantalCues <= srt.Cues.size());
 
