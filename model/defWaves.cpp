@@ -38,14 +38,37 @@ QString tijdTekst(qint64 ms) {
     return s;
 }
 
-qint64 tijdInMs(const QString& s) {
-    const qint64 uren = tekst::strToInt(tekst::copy(s, 1, 2));
-    const qint64 minuten = tekst::strToInt(tekst::copy(s, 4, 2));
-    const qint64 seconden = tekst::strToInt(tekst::copy(s, 7, 2));
+namespace {
+
+// tekst::copy as a view: the count code units from 1-based position index, clamped.
+QStringView deel(QStringView s, int index, int count) {
+    if (index < 1)
+        index = 1;
+    if (count <= 0 || index > s.size())
+        return QStringView();
+    return s.mid(index - 1, count);
+}
+
+} // namespace
+
+qint64 tijdInMs(QStringView s) {
+    const qint64 uren = tekst::strToInt(deel(s, 1, 2));
+    const qint64 minuten = tekst::strToInt(deel(s, 4, 2));
+    const qint64 seconden = tekst::strToInt(deel(s, 7, 2));
     // The digits after the separator are a fraction of a second: "5" means 500 ms.
-    QString fractie = tekst::copy(s, 10, 3);
-    while (fractie.size() < 3)
-        fractie.append(QLatin1Char('0'));
-    const qint64 milliseconden = tekst::strToInt(fractie);
+    const QStringView fractie = deel(s, 10, 3);
+    qint64 milliseconden = 0;
+    if (fractie.size() == 3) {
+        milliseconden = tekst::strToInt(fractie);
+    } else {
+        QString opgevuld = fractie.toString();
+        while (opgevuld.size() < 3)
+            opgevuld.append(QLatin1Char('0'));
+        milliseconden = tekst::strToInt(opgevuld);
+    }
     return (uren * 3600 + minuten * 60 + seconden) * 1000 + milliseconden;
+}
+
+qint64 tijdInMs(const QString& s) {
+    return tijdInMs(QStringView(s));
 }

@@ -16,3 +16,4 @@ QChar* schrijfTijdTekst(QChar* plek, qint64 ms);
 // Milliseconds of a time text read at fixed places (hours 1-2, minutes 4-5, seconds 7-8,
 // a fraction of a second from 10-12). Throws "'%s' is not a valid integer value".
 qint64 tijdInMs(const QString& s);
+qint64 tijdInMs(QStringView s);

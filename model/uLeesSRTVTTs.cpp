@@ -132,12 +132,22 @@ void voegVttCueToe(QStringList& regels, const TCue& cue) {
     regels.append(QString());
 }
 
+QStringView getrimd(QStringView s) {
+    while (!s.isEmpty() && isWitruimte(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && isWitruimte(s.back()))
+        s.chop(1);
+    return s;
+}
+
 // Start and end of a cue from its time line: the text before the first space, and the
-// text after the first "> ".
+// text after the first "> " (after the first character when there is none), trimmed.
 void leesTijden(const QString& regel, TCue& cue) {
-    cue.st = tijdInMs(tekst::trim(tekst::copy(regel, 1, tekst::pos(QString(spatie), regel) - 1)));
-    cue.et =
-        tijdInMs(tekst::trim(tekst::copyFrom(regel, tekst::pos(QStringLiteral("> "), regel) + 2)));
+    const QStringView r(regel);
+    const qsizetype spatieOp = r.indexOf(spatie);
+    cue.st = tijdInMs(getrimd(spatieOp > 0 ? r.left(spatieOp) : QStringView()));
+    const qsizetype pijlOp = r.indexOf(QLatin1String("> "));
+    cue.et = tijdInMs(getrimd(r.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
 }
 
 // One pass of the overlap repair: when a cue ends after the next one starts, both meet at

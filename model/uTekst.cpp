@@ -93,22 +93,35 @@ bool snelDecimaal(QStringView s, double& waarde) {
     return true;
 }
 
-bool isWellFormedInteger(const QString& s) {
-    int i = 0;
+bool isWellFormedInteger(QStringView s) {
+    qsizetype i = 0;
     if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
         ++i;
-    const int start = i;
+    const qsizetype start = i;
     i = skipDigits(s, i);
     return i > start && i == s.size();
 }
 
-[[noreturn]] void notAnInteger(const QString& s) {
+[[noreturn]] void notAnInteger(QStringView s) {
     throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(s));
 }
 
-qint64 parseInteger(const QString& s, qint64 lowest, qint64 highest) {
+qint64 parseInteger(QStringView s, qint64 lowest, qint64 highest) {
     if (!isWellFormedInteger(s))
         notAnInteger(s);
+    // Up to 18 digits cannot overflow: summed directly, the usual case of every time text.
+    const bool negatief = s.at(0) == QLatin1Char('-');
+    const QStringView cijfers = negatief || s.at(0) == QLatin1Char('+') ? s.mid(1) : s;
+    if (cijfers.size() <= 18) {
+        qint64 value = 0;
+        for (const QChar c : cijfers)
+            value = value * 10 + (c.unicode() - u'0');
+        if (negatief)
+            value = -value;
+        if (value < lowest || value > highest)
+            notAnInteger(s);
+        return value;
+    }
     const QByteArray bytes = s.toLatin1();
     const char* first = bytes.constData();
     if (*first == '+')
@@ -231,9 +244,13 @@ double strToFloat(const QString& s) {
     return strToFloat(QStringView(s));
 }
 
-qint32 strToInt(const QString& s) {
+qint32 strToInt(QStringView s) {
     return static_cast<qint32>(
         parseInteger(s, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+qint32 strToInt(const QString& s) {
+    return strToInt(QStringView(s));
 }
 
 qint64 strToInt64(const QString& s) {

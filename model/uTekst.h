@@ -39,6 +39,7 @@ qint64 truncate(double x);
 double strToFloat(const QString& s);
 double strToFloat(QStringView s);
 qint32 strToInt(const QString& s);
+qint32 strToInt(QStringView s);
 qint64 strToInt64(const QString& s);
 
 // Decimal digits with a leading minus sign when negative.
