@@ -206,12 +206,19 @@ bool TRegelLezer::volgende(QString& regel) {
     // can be cut before decoding; a sequence cut off at a line end is an error either way.
     const char* data = bytes.constData();
     qsizetype einde = plek;
+    unsigned char alleBits = 0;
     while (einde < n && data[einde] != '\r' && data[einde] != '\n')
-        ++einde;
-    regel = einde > plek ? decoder.decode(QByteArrayView(data + plek, einde - plek)) : QString();
-    if (decoder.hasError())
-        throw EQuillometer(QStringLiteral(
-            "No mapping for the Unicode character exists in the target multi-byte code page"));
+        alleBits |= static_cast<unsigned char>(data[einde++]);
+    const QByteArrayView bytesVanRegel(data + plek, einde - plek);
+    if ((alleBits & 0x80) == 0) {
+        // Plain ASCII, as most lines are, is its own UTF-8 and its own Latin-1.
+        regel = bytesVanRegel.isEmpty() ? QString() : QString::fromLatin1(bytesVanRegel);
+    } else {
+        regel = decoder.decode(bytesVanRegel);
+        if (decoder.hasError())
+            throw EQuillometer(QStringLiteral(
+                "No mapping for the Unicode character exists in the target multi-byte code page"));
+    }
     if (einde + 1 < n && data[einde] == '\r' && data[einde + 1] == '\n')
         ++einde;
     plek = einde + 1;

@@ -389,12 +389,12 @@ void TleesSRTs::schrijfVTTResultaat() {
 void TleesSRTs::leesCues() {
     maakRecords(aantalRegels);
     const qint32 aantal = qMin(aantalRegels, static_cast<qint32>(deRegels.size()));
-    const QString pijl = QStringLiteral(" --> ");
+    const QLatin1String pijl(" --> ");
     TBlokTekst blok;
     qint32 i = 0;
     for (qint32 j = 0; j < aantal; ++j) {
         const QString& regel = deRegels.at(j);
-        if (!regel.contains(pijl))
+        if (!tekst::bevat(regel, pijl, 3))
             continue;
         if (!blok.bevat(j))
             blok.bouw(deRegels, j, aantal);
@@ -477,13 +477,13 @@ QByteArray srtBestandAlsVtt(const QString& pad) {
 
     // A time line's text is the lines behind it up to the next empty line, so the cues of a
     // run of non-empty lines are made when the run ends.
-    const QString pijl = QStringLiteral(" --> ");
+    const QLatin1String pijl(" --> ");
     QStringList run;
     TBlokTekst blok;
     qint32 aantal = 0;
     const auto sluitRun = [&] {
         for (qint32 t = 0; t < run.size(); ++t) {
-            if (!run.at(t).contains(pijl))
+            if (!tekst::bevat(run.at(t), pijl, 3))
                 continue;
             if (!blok.bevat(t))
                 blok.bouw(run, t, static_cast<qint32>(run.size()));

@@ -92,7 +92,7 @@ void TSubtitleNormalisatie::einde() {
 // every cue has a text and the reader's gathering of text lines stops inside the list.
 void TSubtitleNormalisatie::markeer(const QString& r, bool volgendeLeeg) {
     geef(r);
-    if (volgendeLeeg && r.contains(QLatin1String("--> "))) {
+    if (volgendeLeeg && tekst::bevat(r, QLatin1String("--> "), 2)) {
         geef(QStringLiteral("[empty cue]"));
         geef(QString());
     }

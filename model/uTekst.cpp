@@ -177,6 +177,18 @@ QString replaceAll(const QString& s, const QString& find, const QString& by) {
     return result;
 }
 
+bool bevat(QStringView s, QLatin1String zoek, qsizetype anker) {
+    const QChar teken = QLatin1Char(zoek.at(anker));
+    for (qsizetype p = s.indexOf(teken, anker); p >= 0; p = s.indexOf(teken, p + 1)) {
+        const qsizetype begin = p - anker;
+        if (begin + zoek.size() > s.size())
+            return false;
+        if (s.mid(begin, zoek.size()) == zoek)
+            return true;
+    }
+    return false;
+}
+
 QString collapseSpaces(const QString& s) {
     if (!s.contains(QLatin1String("  ")))
         return s;

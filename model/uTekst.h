@@ -23,6 +23,10 @@ QString copyFrom(const QString& s, int index);
 // case-sensitively. An empty find changes nothing.
 QString replaceAll(const QString& s, const QString& find, const QString& by);
 
+// Whether s contains zoek, looked for at the occurrences of its character at index anker:
+// for texts searched very often, quicker than a general search when that character is rare.
+bool bevat(QStringView s, QLatin1String zoek, qsizetype anker);
+
 // Replaces "  " by " " until no two spaces follow each other.
 QString collapseSpaces(const QString& s);
 
