@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test test-sanitized run clean fuzz fuzz-build
+.PHONY: all deps configure build test test-sanitized run clean fuzz fuzz-build bench
 
 all: build
 
@@ -33,6 +33,17 @@ test-sanitized: deps
 
 run: build
 	bash scripts/run $(BUILD)
+
+# Benchmarks of a release build: every step on 10,000 / 100,000 / 1,000,000 words, the
+# command line as a process, the window offscreen and srt2vtt against ffmpeg; one table.
+BENCH_BUILD ?= build-bench
+bench:
+	bash scripts/install-deps --bench
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_BENCH=ON \
+		-DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_UI=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target quill-bench quill-bench-window \
+		quill-genjob quill-peakrun quillometer-cli
+	python3 bench/run-bench $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD)
