@@ -24,7 +24,7 @@ public:
     bool volgende(QString& regel);
 
 private:
-    const QByteArray& bytes;
+    const QByteArray bytes; // shared with the caller's, not copied
     qsizetype plek;
     QStringDecoder decoder;
 };
