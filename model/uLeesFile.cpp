@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,7 +262,11 @@ QByteArray codeerRegels(const QStringList& lines) {
     return bytes;
 }
 
-void schrijfBytesVeilig(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// Writes a file through a temporary file beside it that replaces it when complete; schrijf
+// writes the content to the open descriptor and returns false, with errno set, on failure.
+void schrijfVervangend(const QString& path, const std::function<bool(int)>& schrijf) {
     const QString absolute = tekst::fullPath(path);
     struct stat target {};
     const bool targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
@@ -283,7 +288,7 @@ void schrijfBytesVeilig(const QString& path, const QByteArray& bytes) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    const bool ok = writeAll(fd, bytes.constData(), bytes.size()) && ::fchmod(fd, mode) == 0;
+    const bool ok = schrijf(fd) && ::fchmod(fd, mode) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !ok) {
         const int error = ok ? errno : writeError;
@@ -297,8 +302,30 @@ void schrijfBytesVeilig(const QString& path, const QByteArray& bytes) {
     }
 }
 
+} // namespace
+
+void schrijfBytesVeilig(const QString& path, const QByteArray& bytes) {
+    schrijfVervangend(path,
+                      [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
 void schrijfTekstbestand(const QString& path, const QStringList& lines) {
-    schrijfBytesVeilig(path, codeerRegels(lines));
+    // The bytes of codeerRegels, encoded and written a part at a time: a page of a million
+    // words is never held twice.
+    schrijfVervangend(path, [&lines](int fd) {
+        const qsizetype deel = 1 << 18;
+        QByteArray bytes = codeerRegels({});
+        bytes.reserve(deel + deel / 2);
+        for (const QString& regel : lines) {
+            codeerRegel(bytes, regel);
+            if (bytes.size() >= deel) {
+                if (!writeAll(fd, bytes.constData(), bytes.size()))
+                    return false;
+                bytes.truncate(0);
+            }
+        }
+        return writeAll(fd, bytes.constData(), bytes.size());
+    });
 }
 
 void TLeesFile::leesBestand() {
