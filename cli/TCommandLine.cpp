@@ -75,6 +75,8 @@ void weigerInvoerAlsUitvoer(const QString& uitvoer, const QStringList& invoer) {
 
 TCommandLine::TCommandLine(QTextStream& uit, QTextStream& fout) : uit(uit), fout(fout) {}
 
+TCommandLine::~TCommandLine() = default;
+
 QString TCommandLine::gebruik() {
     return convertGebruik;
 }
@@ -144,7 +146,8 @@ int TCommandLine::convert(const QStringList& args) {
     if (bestanden.size() != 2)
         return verkeerd(QStringLiteral("convert needs a CTM file and a transcript"));
 
-    TQuillometerWorkflow werk;
+    laatsteWerk = std::make_unique<TQuillometerWorkflow>();
+    TQuillometerWorkflow& werk = *laatsteWerk;
     if (parser.isSet(scheidingOptie)) {
         const QString sep = parser.value(scheidingOptie);
         if (sep != QStringLiteral("tab") && sep != QStringLiteral("space"))
