@@ -5,7 +5,6 @@
 #include "model/EQuillometer.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QString>
 
 #include <cstddef>
@@ -17,7 +16,8 @@
 namespace fuzzhulp {
 
 // One folder per process, on tmpfs when there is one, so writing an input as a file costs
-// no disk I/O; removed when the fuzzer exits normally.
+// no disk I/O. fuzz/run-target names a folder in QUILL_FUZZ_MAP and removes it afterwards
+// (libFuzzer ends without running destructors); otherwise the folder is made here.
 class TFuzzMap {
 public:
     static TFuzzMap& deMap() {
@@ -47,13 +47,16 @@ public:
 
 private:
     TFuzzMap() {
+        if (const char* gegeven = std::getenv("QUILL_FUZZ_MAP")) {
+            map = QString::fromLocal8Bit(gegeven);
+            return;
+        }
         const char* basis = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         QByteArray sjabloon = QByteArray(basis) + "/quill-fuzz-XXXXXX";
         if (::mkdtemp(sjabloon.data()) == nullptr)
             std::abort();
         map = QString::fromLocal8Bit(sjabloon);
     }
-    ~TFuzzMap() { QDir(map).removeRecursively(); }
 
     QString map;
 };
