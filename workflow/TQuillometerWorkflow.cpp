@@ -1,5 +1,6 @@
 // The working state of the main window and its commands, without any widget.
 #include "workflow/TQuillometerWorkflow.h"
+#include "workflow/uTabelKolommen.h"
 
 #include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
@@ -15,18 +16,6 @@
 #include <cerrno>
 
 namespace {
-
-// Word table columns.
-const int kolNummer = 0;
-const int kolStart = 1;
-const int kolEind = 2;
-const int kolFAWoord = 3;
-const int kolTekstWoord = 4;
-const int kolSpreker = 5;
-
-// Phrase table columns.
-const int kolAantalTekens = 3;
-const int kolTekst = 4;
 
 const QString sil = QStringLiteral("SIL");
 

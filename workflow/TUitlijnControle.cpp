@@ -1,6 +1,7 @@
 // The alignment check after Convert: compares each row's aligned word with the transcript
 // word paired with it, finds where the pairing slips, and says so in one summary line.
 #include "workflow/TUitlijnControle.h"
+#include "workflow/uTabelKolommen.h"
 
 #include "model/uTekst.h"
 #include "workflow/uTabelCsv.h"
@@ -9,13 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// Word table columns.
-const int kolNummer = 0;
-const int kolStart = 1;
-const int kolEind = 2;
-const int kolFAWoord = 3;
-const int kolTekstWoord = 4;
 
 // A run of this many disagreeing rows, counted among compared rows, is a slip.
 const int slipLengte = 3;

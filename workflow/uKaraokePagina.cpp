@@ -1,13 +1,10 @@
 // The body of the karaoke page.
 #include "workflow/uKaraokePagina.h"
+#include "workflow/uTabelKolommen.h"
 
 #include "karaoke/defKaraoke.h"
 
 namespace {
-
-const int kolomStart = 1;
-const int kolomWoord = 4;
-const int kolomSpreker = 5;
 
 bool isZinseinde(QChar c) {
     return c == QLatin1Char('!') || c == QLatin1Char('.') || c == QLatin1Char('?');
@@ -72,7 +69,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
     bool openen = true;
     const int rijen = woorden.rowCount();
     for (int r = 0; r < rijen; ++r) {
-        QString woord = woorden.cell(r, kolomWoord);
+        QString woord = woorden.cell(r, kolTekstWoord);
         if (r > 0 && woord == sil && isZinseinde(laatsteTeken)) {
             html.append(alineaEinde);
             woord.clear();
@@ -81,7 +78,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
         }
         if (openen) {
             // The heading comes from the row after the one the paragraph starts at.
-            const QString spreker = woorden.cell(r + 1, kolomSpreker);
+            const QString spreker = woorden.cell(r + 1, kolSpreker);
             if (!spreker.isEmpty())
                 html.append(QStringLiteral("   <h2>") + htmlEscape(spreker) +
                             QStringLiteral("</h2>"));
@@ -89,7 +86,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
             openen = false;
         }
         if (!woord.isEmpty() && woord != sil) {
-            html.append(woordRegel(woorden.cell(r, kolomStart), woord));
+            html.append(woordRegel(woorden.cell(r, kolStart), woord));
             laatsteTeken = woord.back();
         }
     }
