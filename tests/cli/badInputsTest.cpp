@@ -2,31 +2,18 @@
 // status 1 and exactly the message on standard error, and every file in the folder, the
 // inputs and the results of earlier good runs, stays byte for byte; nothing is added.
 #include "cliTestHulp.h"
+#include "model/slechteInvoer.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace clitest;
+using namespace slechteinvoer;
 
 namespace {
-
-const char* const geenUtf8 =
-    "No mapping for the Unicode character exists in the target multi-byte code page";
-
-QByteArray utf16(const QByteArray& ascii, bool bigEndian) {
-    QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const char c : ascii) {
-        if (bigEndian)
-            uit.append('\0').append(c);
-        else
-            uit.append(c).append('\0');
-    }
-    return uit;
-}
 
 QByteArray srtMetTijdregel(const char* tijdregel) {
     return "1\r\n00:00:00,500 --> 00:00:00,900\r\nFirst.\r\n\r\n2\r\n" + QByteArray(tijdregel) +
@@ -172,16 +159,6 @@ std::vector<TGeval> gevallen() {
 QString metMap(const char* tekst, const QString& map) {
     QString uit = u8(tekst);
     return uit.replace(QLatin1Char('@'), map);
-}
-
-QMap<QString, QByteArray> bestanden(const QString& map) {
-    QMap<QString, QByteArray> uit;
-    QDirIterator it(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        uit.insert(QDir(map).relativeFilePath(pad), TTestMap::lees(pad));
-    }
-    return uit;
 }
 
 class BadInputs : public ::testing::TestWithParam<TGeval> {

@@ -2,10 +2,10 @@
 // message, leaves the working state as the failure rules say, and loses nothing on disk:
 // the inputs and the results of the last good Save stay byte for byte, and no half-written
 // or temporary file is left behind.
+#include "model/slechteInvoer.h"
 #include "workflowTestHulp.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 
@@ -14,33 +14,9 @@
 #include <unistd.h>
 
 using namespace workflowtest;
+using namespace slechteinvoer;
 
 namespace {
-
-// ---- Inputs in the wrong encoding ------------------------------------------------------
-
-QByteArray latin1(const char* ascii) {
-    return QByteArray(ascii) + "caf\xE9 na\xEFve\n";
-}
-
-// Curly quotes and an en dash as Windows-1252 writes them.
-QByteArray windows1252(const char* ascii) {
-    return QByteArray(ascii) + "\x93quoted\x94 \x96 dash\n";
-}
-
-QByteArray utf16(const QByteArray& ascii, bool bigEndian) {
-    QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const char c : ascii) {
-        if (bigEndian)
-            uit.append('\0').append(c);
-        else
-            uit.append(c).append('\0');
-    }
-    return uit;
-}
-
-const char* const geenUtf8 =
-    "No mapping for the Unicode character exists in the target multi-byte code page";
 
 // ---- The working state as the window would show it --------------------------------------
 
@@ -81,17 +57,6 @@ TToestand toestand(const TQuillometerWorkflow& w) {
         {u8("activeTab"), {QString::number(static_cast<int>(w.activeTab))}},
         {u8("geselecteerdeRij"), {QString::number(w.geselecteerdeRij)}},
     };
-}
-
-// Every file under a folder, hidden ones included, by relative path, with its bytes.
-QMap<QString, QByteArray> bestanden(const QString& map) {
-    QMap<QString, QByteArray> uit;
-    QDirIterator it(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        uit.insert(QDir(map).relativeFilePath(pad), TTestMap::lees(pad));
-    }
-    return uit;
 }
 
 // ---- The table ---------------------------------------------------------------------------
