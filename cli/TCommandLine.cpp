@@ -61,16 +61,6 @@ bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
     return true;
 }
 
-// An output must never replace one of the files the run reads.
-void weigerInvoerAlsUitvoer(const QString& uitvoer, const QStringList& invoer) {
-    for (const QString& bestand : invoer) {
-        if (tekst::zelfdeBestand(uitvoer, bestand))
-            throw EQuillometer(
-                QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
-                    .arg(uitvoer));
-    }
-}
-
 } // namespace
 
 TCommandLine::TCommandLine(QTextStream& uit, QTextStream& fout) : uit(uit), fout(fout) {}
@@ -189,7 +179,7 @@ int TCommandLine::convert(const QStringList& args) {
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
     if (!rapport.isEmpty())
-        weigerInvoerAlsUitvoer(rapport, {ctm, transcript});
+        TQuillometerWorkflow::weigerInvoerAlsUitvoer({rapport}, {ctm, transcript});
     werk.openCTM(ctm);
     werk.openText(transcript);
     werk.convert();
@@ -218,7 +208,7 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     const QString in = tekst::fullPath(args.at(0));
     const QString out = tekst::fullPath(args.at(1));
     controleerLeesbaar(in);
-    weigerInvoerAlsUitvoer(out, {in});
+    TQuillometerWorkflow::weigerInvoerAlsUitvoer({out}, {in});
     // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
     // fraction of the time and memory for a large file.
     schrijfBytesVeilig(out, srtBestandAlsVtt(in));

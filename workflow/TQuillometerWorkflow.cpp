@@ -351,18 +351,22 @@ QStringList TQuillometerWorkflow::uitvoerNamen(const QString& srtNaam,
     return namen;
 }
 
-void TQuillometerWorkflow::zorgDatUitvoerGeenInvoerIs(const QStringList& namen) const {
-    for (const QString& naam : namen) {
-        if (tekst::zelfdeBestand(naam, fnCTM) || tekst::zelfdeBestand(naam, fnText))
-            throw EQuillometer(
-                QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
-                    .arg(tekst::fullPath(naam)));
+void TQuillometerWorkflow::weigerInvoerAlsUitvoer(const QStringList& uitvoer,
+                                                  const QStringList& invoer) {
+    for (const QString& naam : uitvoer) {
+        for (const QString& bestand : invoer) {
+            if (tekst::zelfdeBestand(naam, bestand))
+                throw EQuillometer(
+                    QStringLiteral(
+                        "Cannot create file \"%1\". It is one of the opened input files.")
+                        .arg(tekst::fullPath(naam)));
+        }
     }
 }
 
 void TQuillometerWorkflow::save(const QString& gekozenNaam, const QString& tabellenMap) {
     fnSRT = gekozenNaam;
-    zorgDatUitvoerGeenInvoerIs(uitvoerNamen(fnSRT, tabellenMap));
+    weigerInvoerAlsUitvoer(uitvoerNamen(fnSRT, tabellenMap), {fnCTM, fnText});
 
     mijnSRTs.schrijfSRTResultaat();
     schrijfTekstbestand(fnSRT, mijnSRTs.deRegels);

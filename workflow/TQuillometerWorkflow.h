@@ -58,6 +58,10 @@ public:
     // Where save() and schrijfTabellen() write, in writing order (for the input check).
     QStringList uitvoerNamen(const QString& srtNaam, const QString& tabellenMap = QString()) const;
 
+    // Throws "Cannot create file "%s". It is one of the opened input files." for the first
+    // output name that is (a link to) one of the input files.
+    static void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer);
+
     TWorkflowSettings settings;
 
     QString fnCTM;
@@ -106,7 +110,6 @@ public:
     bool ctmEindenVoorStart = false;
 
 private:
-    void zorgDatUitvoerGeenInvoerIs(const QStringList& namen) const;
     void plaatsWoorden(int aantalWoorden, int rijen);
     void plaatsSprekers(int rijen);
     void lijnSprekerkolomUit(int rijen);
