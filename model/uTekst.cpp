@@ -147,6 +147,14 @@ QString trim(const QString& s) {
     return s.mid(begin, end - begin);
 }
 
+QStringView trim(QStringView s) {
+    while (!s.isEmpty() && isTrimmed(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && isTrimmed(s.back()))
+        s.chop(1);
+    return s;
+}
+
 int pos(const QString& sub, const QString& s, int from) {
     if (sub.isEmpty() || from < 1)
         return 0;

@@ -9,6 +9,7 @@ namespace tekst {
 
 // Removes characters of code 32 or below (controls and the space) at both ends.
 QString trim(const QString& s);
+QStringView trim(QStringView s);
 
 // 1-based position of the first occurrence of sub in s, searching from position 'from';
 // 0 when absent or when sub is empty.

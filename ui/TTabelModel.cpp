@@ -32,7 +32,7 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return tabel.cell(index.row(), index.column());
+        return tabel.cell(index.row(), index.column()).toString();
     case Qt::TextAlignmentRole:
         return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::BackgroundRole:

@@ -30,14 +30,15 @@ QStringList zinTabelKoppen() {
 }
 
 // A phrase as the walk collects it; its fields stay apart, so a "|" in a word stays text.
+// The times are cells of the word table, which the walk does not change.
 struct TZin {
-    QString start;
-    QString eind;
+    QStringView start;
+    QStringView eind;
     QString tekst;
     QString spreker;
 };
 
-bool isZinseinde(const QString& woord) {
+bool isZinseinde(QStringView woord) {
     if (woord.isEmpty())
         return false;
     const QChar c = woord.back();
@@ -57,7 +58,7 @@ QString zinSpreker(const QString& label) {
 
 // Joins a trimmed word to a trimmed phrase text: (text + " " + word) trimmed, without
 // rescanning the text.
-void voegWoordToe(QString& zin, const QString& woord) {
+void voegWoordToe(QString& zin, QStringView woord) {
     if (woord.isEmpty())
         return;
     if (!zin.isEmpty())
@@ -83,6 +84,25 @@ QString vervangStilteWoorden(const QString& s) {
         begin = einde + 1;
     }
     return uit;
+}
+
+// The phrase as a marker of deCues: start, end, text and speaker, joined by "|".
+QString cueRegel(const TZin& z) {
+    QString regel;
+    regel.reserve(z.start.size() + z.eind.size() + z.tekst.size() + z.spreker.size() + 3);
+    regel += z.start;
+    regel += QLatin1Char('|');
+    regel += z.eind;
+    regel += QLatin1Char('|');
+    regel += z.tekst;
+    regel += QLatin1Char('|');
+    regel += z.spreker;
+    return regel;
+}
+
+// A time of the phrase table: the word table's time with every "." made ",".
+QString decimaleKomma(QStringView tijd) {
+    return tekst::replaceAll(tijd.toString(), QStringLiteral("."), QStringLiteral(","));
 }
 
 } // namespace
@@ -225,7 +245,7 @@ void TQuillometerWorkflow::lijnSprekerkolomUit(int rijen) {
     QStringList kolom;
     kolom.reserve(rijen);
     for (int r = 0; r < rijen; ++r)
-        kolom.append(sgCTM.cell(r, kolSpreker));
+        kolom.append(sgCTM.cell(r, kolSpreker).toString());
     deSprekers.clear();
     deSprekers.reserve(rijen * 2);
     int volgende = 0;
@@ -250,13 +270,13 @@ void TQuillometerWorkflow::maakPhrases() {
     bool laatsteWasZinseinde = false;
     for (int r = 0; r < rijen; ++r) {
         zin.eind = tekst::trim(sgCTM.cell(r, kolEind));
-        QString woord = tekst::trim(sgCTM.cell(r, kolTekstWoord));
+        QStringView woord = tekst::trim(sgCTM.cell(r, kolTekstWoord));
         laatsteWasZinseinde = isZinseinde(woord);
-        const QString label = tekst::trim(sgCTM.cell(r, kolSpreker));
+        const QStringView label = tekst::trim(sgCTM.cell(r, kolSpreker));
         if (zin.spreker.isEmpty() && !label.isEmpty())
-            zin.spreker = tekst::trim(zinSpreker(label));
+            zin.spreker = tekst::trim(zinSpreker(label.toString()));
         if (settings.skipStarWords && woord.contains(QLatin1Char('*')))
-            woord.clear();
+            woord = QStringView();
         voegWoordToe(zin.tekst, woord);
         if (zin.tekst == sil) {
             zin.tekst.clear();
@@ -277,15 +297,12 @@ void TQuillometerWorkflow::maakPhrases() {
     sgSRT.setRowCount(static_cast<int>(zinnen.size()));
     for (int k = 0; k < static_cast<int>(zinnen.size()); ++k) {
         const TZin& z = zinnen[static_cast<size_t>(k)];
-        deCues.append(z.start + QLatin1Char('|') + z.eind + QLatin1Char('|') + z.tekst +
-                      QLatin1Char('|') + z.spreker);
+        deCues.append(cueRegel(z));
         QString tekstKolom = settings.skipSilence ? vervangStilteWoorden(z.tekst) : z.tekst;
         tekstKolom = tekst::collapseSpaces(tekstKolom);
         sgSRT.setCell(k, kolNummer, tekst::intToStr(k + 1));
-        sgSRT.setCell(k, kolStart,
-                      tekst::replaceAll(z.start, QStringLiteral("."), QStringLiteral(",")));
-        sgSRT.setCell(k, kolEind,
-                      tekst::replaceAll(z.eind, QStringLiteral("."), QStringLiteral(",")));
+        sgSRT.setCell(k, kolStart, decimaleKomma(z.start));
+        sgSRT.setCell(k, kolEind, decimaleKomma(z.eind));
         sgSRT.setCell(k, kolAantalTekens, tekst::intToStr(tekstKolom.size()));
         sgSRT.setCell(k, kolTekst, tekstKolom);
         sgSRT.setCell(k, kolSpreker, z.spreker);
@@ -300,8 +317,8 @@ void TQuillometerWorkflow::vulCues() {
         tijdelijkeCue.id = k + 1;
         tijdelijkeCue.st = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolStart)));
         tijdelijkeCue.et = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolEind)));
-        tijdelijkeCue.T = sgSRT.cell(k, kolTekst);
-        tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker);
+        tijdelijkeCue.T = sgSRT.cell(k, kolTekst).toString();
+        tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker).toString();
         mijnSRTs.Cues[k] = tijdelijkeCue;
     }
     mijnSRTs.maakMooi();

@@ -3,26 +3,96 @@
 
 #include "model/EQuillometer.h"
 
+#include <algorithm>
+#include <limits>
+#include <new>
+
 namespace {
-const QString leeg;
+
+// Overwritten texts stay in a column's buffer until they are more than half of it; then
+// the column is copied afresh, so every write costs constant time on average.
+constexpr qsizetype kleinsteOpruiming = 4096;
+
+constexpr qsizetype grootsteBuffer = std::numeric_limits<std::uint32_t>::max();
+
+bool ligtIn(QStringView tekst, const QString& buffer) {
+    const QChar* begin = buffer.constData();
+    return !tekst.isEmpty() && tekst.data() >= begin && tekst.data() < begin + buffer.size();
 }
+
+} // namespace
 
 TTekstTabel::TTekstTabel(const QStringList& koppen) : kolomKoppen(koppen) {}
 
 void TTekstTabel::setRowCount(int n) {
-    rijen.resize(static_cast<size_t>(qMax(0, n)));
+    const size_t rijen = static_cast<size_t>(qMax(0, n));
+    for (TKolom& kolom : kolommen) {
+        kolom.laatVallenVanaf(rijen);
+        kolom.plekken.resize(rijen);
+    }
+    aantalRijen = static_cast<int>(rijen);
 }
 
-const QString& TTekstTabel::cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= aantalKolommen)
-        return leeg;
-    return rijen[static_cast<size_t>(row)][static_cast<size_t>(column)];
-}
-
-void TTekstTabel::setCell(int row, int column, const QString& text) {
+void TTekstTabel::setCell(int row, int column, QStringView text) {
     if (column < 0 || column >= aantalKolommen)
         throw EQuillometer(QStringLiteral("Column index, %1, out of bounds").arg(column));
     if (row < 0 || row >= rowCount())
         throw EQuillometer(QStringLiteral("Row index, %1, out of bounds").arg(row));
-    rijen[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+    TKolom& kolom = kolommen[static_cast<size_t>(column)];
+    if (ligtIn(text, kolom.tekens)) {
+        // The buffer may move while the text is written into it.
+        const QString kopie = text.toString();
+        kolom.zet(static_cast<size_t>(row), kopie);
+    } else {
+        kolom.zet(static_cast<size_t>(row), text);
+    }
+}
+
+void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
+    TPlek& plek = plekken[rij];
+    const qsizetype lengte = tekst.size();
+    if (lengte == 0) {
+        ongebruikt += plek.lengte;
+        plek = TPlek();
+        return;
+    }
+    if (lengte <= plek.lengte) {
+        // Fits where the old text stood.
+        std::copy(tekst.begin(), tekst.end(), tekens.data() + plek.begin);
+        ongebruikt += plek.lengte - lengte;
+        plek.lengte = static_cast<std::uint32_t>(lengte);
+        return;
+    }
+    ongebruikt += plek.lengte;
+    plek = TPlek();
+    if (ongebruikt > kleinsteOpruiming && ongebruikt > tekens.size() / 2)
+        ruimOp();
+    if (tekens.size() + lengte > grootsteBuffer)
+        throw std::bad_alloc();
+    plek.begin = static_cast<std::uint32_t>(tekens.size());
+    plek.lengte = static_cast<std::uint32_t>(lengte);
+    tekens.append(tekst);
+}
+
+void TTekstTabel::TKolom::laatVallenVanaf(size_t rij) {
+    for (size_t r = rij; r < plekken.size(); ++r)
+        ongebruikt += plekken[r].lengte;
+    if (rij == 0) {
+        tekens.clear();
+        ongebruikt = 0;
+    }
+}
+
+void TTekstTabel::TKolom::ruimOp() {
+    QString nieuw;
+    nieuw.reserve(tekens.size() - ongebruikt);
+    for (TPlek& plek : plekken) {
+        if (plek.lengte == 0)
+            continue;
+        const qsizetype begin = nieuw.size();
+        nieuw.append(QStringView(tekens.constData() + plek.begin, plek.lengte));
+        plek.begin = static_cast<std::uint32_t>(begin);
+    }
+    tekens = std::move(nieuw);
+    ongebruikt = 0;
 }

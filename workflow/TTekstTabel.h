@@ -1,33 +1,61 @@
 // A table of text cells with a fixed number of columns: the word table and the phrase
 // table, both the data store of the conversion and what the window shows.
+//
+// A job of many hours has hundreds of thousands of rows. Each column keeps the texts of
+// all its cells one after another in one buffer, with a place (start, length) per row,
+// instead of a separately allocated text per cell: a million-row table is a few large
+// blocks that the row-by-row passes read in order.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class TTekstTabel {
 public:
     static constexpr int aantalKolommen = 6;
-    using Rij = std::array<QString, aantalKolommen>;
 
     explicit TTekstTabel(const QStringList& koppen);
 
-    int rowCount() const { return static_cast<int>(rijen.size()); }
+    int rowCount() const { return aantalRijen; }
     int columnCount() const { return aantalKolommen; }
     // Adds empty rows or drops the last rows; the rows that stay keep their cells.
     void setRowCount(int n);
 
-    // A cell outside the table reads as the empty text.
-    const QString& cell(int row, int column) const;
-    // Throws "Row index, %d, out of bounds" / "Column index, %d, out of bounds".
-    void setCell(int row, int column, const QString& text);
+    // The cell's text, valid until the table is next changed; a cell outside the table
+    // reads as the empty text.
+    QStringView cell(int row, int column) const {
+        if (static_cast<unsigned>(row) >= static_cast<unsigned>(aantalRijen) ||
+            static_cast<unsigned>(column) >= static_cast<unsigned>(aantalKolommen))
+            return {};
+        const TKolom& kolom = kolommen[static_cast<size_t>(column)];
+        const TPlek plek = kolom.plekken[static_cast<size_t>(row)];
+        return QStringView(kolom.tekens.constData() + plek.begin, plek.lengte);
+    }
+    // Throws "Row index, %d, out of bounds" / "Column index, %d, out of bounds". The text
+    // may be a cell of this table.
+    void setCell(int row, int column, QStringView text);
 
     const QStringList& koppen() const { return kolomKoppen; }
-    const Rij& rij(int row) const { return rijen[static_cast<size_t>(row)]; }
 
 private:
+    struct TPlek {
+        std::uint32_t begin = 0;
+        std::uint32_t lengte = 0;
+    };
+    struct TKolom {
+        QString tekens;             // the cells' texts, one after another
+        std::vector<TPlek> plekken; // per row: where its text stands in tekens
+        qsizetype ongebruikt = 0;   // characters of tekens that no cell uses any more
+        void zet(size_t rij, QStringView tekst);
+        void laatVallenVanaf(size_t rij);
+        void ruimOp();
+    };
+
     QStringList kolomKoppen;
-    std::vector<Rij> rijen;
+    std::array<TKolom, aantalKolommen> kolommen;
+    int aantalRijen = 0;
 };

@@ -45,7 +45,7 @@ bool isTeken(char16_t u) {
 }
 
 // Most aligned words are already clean: no sign, capital, space or control character.
-bool isAlSchoon(const QString& woord) {
+bool isAlSchoon(QStringView woord) {
     for (const QChar c : woord) {
         const char16_t u = c.unicode();
         if (u <= 32 || (u >= u'A' && u <= u'Z') || isTeken(u))
@@ -56,14 +56,14 @@ bool isAlSchoon(const QString& woord) {
 
 // A word whose cleaned form is its core lower-cased: the word without the signs at its
 // ends holds no sign, space or control character. Gives that core.
-bool heeftKaleKern(const QString& woord, QStringView& kern) {
+bool heeftKaleKern(QStringView woord, QStringView& kern) {
     qsizetype begin = 0;
     qsizetype einde = woord.size();
     while (begin < einde && isTeken(woord.at(begin).unicode()))
         ++begin;
     while (einde > begin && isTeken(woord.at(einde - 1).unicode()))
         --einde;
-    kern = QStringView(woord).mid(begin, einde - begin);
+    kern = woord.mid(begin, einde - begin);
     for (const QChar c : kern) {
         if (c.unicode() <= 32 || isTeken(c.unicode()))
             return false;
@@ -82,7 +82,7 @@ bool faTelt(const TTekstTabel& tabel, int rij) {
 
 // An empty transcript word, or one holding "*", takes no part in any comparison.
 bool tekstTelt(const TTekstTabel& tabel, int rij) {
-    const QString& woord = tabel.cell(rij, kolTekstWoord);
+    const QStringView woord = tabel.cell(rij, kolTekstWoord);
     return !woord.isEmpty() && !woord.contains(QLatin1Char('*'));
 }
 
@@ -182,7 +182,7 @@ void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& r
             ++c.ongepaardeFAWoorden;
     }
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
-        const QString& fa = tabel.cell(r, kolFAWoord);
+        const QStringView fa = tabel.cell(r, kolFAWoord);
         if (!fa.isEmpty() && fa != sil)
             ++c.ongepaardeFAWoorden;
     }
@@ -282,9 +282,9 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
 // cleanText's rules in one pass: each sign becomes a space, runs of spaces become one, the
 // ends are trimmed and A-Z lower-cased. Its sign-by-sign passes cost too much per word of a
 // long job.
-QString TUitlijnControle::schoonWoord(const QString& woord) {
+QString TUitlijnControle::schoonWoord(QStringView woord) {
     if (isAlSchoon(woord))
-        return woord;
+        return woord.toString();
     QString uit;
     uit.reserve(woord.size());
     bool naSpatie = false;
@@ -300,7 +300,7 @@ QString TUitlijnControle::schoonWoord(const QString& woord) {
     return tekst::trim(uit);
 }
 
-bool TUitlijnControle::zelfdeWoord(const QString& a, const QString& b) {
+bool TUitlijnControle::zelfdeWoord(QStringView a, QStringView b) {
     if (a == b)
         return true;
     // Most pairs are a bare aligned word and a transcript word with capitals or signs at

@@ -36,9 +36,9 @@ public:
     static bool meesteWoordenEindigenVoorStart(const TleesCTM& ctm);
     // A word as the cue-text cleaning (TleesSRTs::cleanText) leaves it: signs and quotes
     // gone, A-Z lower-cased; the same result, in one pass.
-    static QString schoonWoord(const QString& woord);
+    static QString schoonWoord(QStringView woord);
     // True when both words are the same after that cleaning.
-    static bool zelfdeWoord(const QString& a, const QString& b);
+    static bool zelfdeWoord(QStringView a, QStringView b);
     // "substitution", "slip-extra", "slip-missing" or "slip".
     static QString soortNaam(TVerschilSoort soort);
 

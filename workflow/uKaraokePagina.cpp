@@ -35,7 +35,7 @@ QChar* schrijfLatin1(QChar* plek, QLatin1String s) {
 
 // A page holds one of these per word, so each is written in place into a text of exactly
 // its length.
-QString woordRegel(const QString& ms, const QString& woord) {
+QString woordRegel(QStringView ms, QStringView woord) {
     const QLatin1String begin("     <span class=\"player conf10\" conf=\"1\" timestamp=\"");
     const QLatin1String midden("\">");
     const QLatin1String einde("</span>");
@@ -69,16 +69,16 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
     bool openen = true;
     const int rijen = woorden.rowCount();
     for (int r = 0; r < rijen; ++r) {
-        QString woord = woorden.cell(r, kolTekstWoord);
+        QStringView woord = woorden.cell(r, kolTekstWoord);
         if (r > 0 && woord == sil && isZinseinde(laatsteTeken)) {
             html.append(alineaEinde);
-            woord.clear();
+            woord = QStringView();
             laatsteTeken = QLatin1Char(' ');
             openen = true;
         }
         if (openen) {
             // The heading comes from the row after the one the paragraph starts at.
-            const QString spreker = woorden.cell(r + 1, kolSpreker);
+            const QString spreker = woorden.cell(r + 1, kolSpreker).toString();
             if (!spreker.isEmpty())
                 html.append(QStringLiteral("   <h2>") + htmlEscape(spreker) +
                             QStringLiteral("</h2>"));

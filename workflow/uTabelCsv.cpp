@@ -3,7 +3,7 @@
 
 namespace {
 
-void voegVeldToe(QByteArray& uit, const QString& veld) {
+void voegVeldToe(QByteArray& uit, QStringView veld) {
     const QByteArray bytes = veld.toUtf8();
     const bool quoten =
         bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') || bytes.contains('\n');
@@ -20,13 +20,20 @@ void voegVeldToe(QByteArray& uit, const QString& veld) {
     uit += '"';
 }
 
-template <typename Velden> void voegRecordToe(QByteArray& uit, const Velden& velden) {
-    bool eerste = true;
-    for (const QString& veld : velden) {
-        if (!eerste)
+void voegKoppenToe(QByteArray& uit, const QStringList& koppen) {
+    for (qsizetype k = 0; k < koppen.size(); ++k) {
+        if (k > 0)
             uit += ',';
-        voegVeldToe(uit, veld);
-        eerste = false;
+        voegVeldToe(uit, koppen.at(k));
+    }
+    uit += '\n';
+}
+
+void voegRijToe(QByteArray& uit, const TTekstTabel& tabel, int rij) {
+    for (int k = 0; k < tabel.columnCount(); ++k) {
+        if (k > 0)
+            uit += ',';
+        voegVeldToe(uit, tabel.cell(rij, k));
     }
     uit += '\n';
 }
@@ -35,8 +42,8 @@ template <typename Velden> void voegRecordToe(QByteArray& uit, const Velden& vel
 
 QByteArray tabelAlsCsv(const TTekstTabel& tabel) {
     QByteArray uit;
-    voegRecordToe(uit, tabel.koppen());
+    voegKoppenToe(uit, tabel.koppen());
     for (int r = 0; r < tabel.rowCount(); ++r)
-        voegRecordToe(uit, tabel.rij(r));
+        voegRijToe(uit, tabel, r);
     return uit;
 }

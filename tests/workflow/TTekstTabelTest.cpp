@@ -23,3 +23,56 @@ TEST(TTekstTabel, SettingTheRowCountKeepsTheRowsThatStay) {
     tabel.setRowCount(4);
     EXPECT_EQ(kolom(tabel, 1), regels({"a", "b", "", ""}));
 }
+
+// The cells of a column share one buffer that overwrites leave holes in and that is copied
+// afresh now and then: whatever the order of writes, every cell must read what was last
+// written to it. Checked against plain texts through many random writes, including texts
+// taken from cells of the same column and shrinking and growing the table.
+TEST(TTekstTabel, EveryCellReadsWhatWasLastWrittenToIt) {
+    TTekstTabel tabel({});
+    std::vector<std::array<QString, TTekstTabel::aantalKolommen>> verwacht;
+    const auto gelijk = [&] {
+        if (tabel.rowCount() != static_cast<int>(verwacht.size()))
+            return false;
+        for (int r = 0; r < tabel.rowCount(); ++r)
+            for (int k = 0; k < TTekstTabel::aantalKolommen; ++k)
+                if (tabel.cell(r, k) != verwacht[static_cast<size_t>(r)][static_cast<size_t>(k)])
+                    return false;
+        return true;
+    };
+    quint32 toestand = 12345;
+    const auto willekeurig = [&](quint32 n) {
+        toestand = toestand * 1664525u + 1013904223u;
+        return (toestand >> 8) % n;
+    };
+    tabel.setRowCount(50);
+    verwacht.resize(50);
+    for (int stap = 0; stap < 20000; ++stap) {
+        const int r = static_cast<int>(willekeurig(static_cast<quint32>(tabel.rowCount())));
+        const int k = static_cast<int>(willekeurig(TTekstTabel::aantalKolommen));
+        QString& doel = verwacht[static_cast<size_t>(r)][static_cast<size_t>(k)];
+        switch (willekeurig(8)) {
+        case 0: { // a cell of the same column, possibly the cell itself
+            const int bron = static_cast<int>(willekeurig(static_cast<quint32>(tabel.rowCount())));
+            doel = verwacht[static_cast<size_t>(bron)][static_cast<size_t>(k)];
+            tabel.setCell(r, k, tabel.cell(bron, k));
+            break;
+        }
+        case 1:
+            doel.clear();
+            tabel.setCell(r, k, QString());
+            break;
+        case 2: { // shrink or grow
+            const int n = 1 + static_cast<int>(willekeurig(80));
+            tabel.setRowCount(n);
+            verwacht.resize(static_cast<size_t>(n));
+            break;
+        }
+        default:
+            doel = QString(static_cast<qsizetype>(willekeurig(12)),
+                           QChar(u'a' + static_cast<char16_t>(willekeurig(26))));
+            tabel.setCell(r, k, doel);
+        }
+        ASSERT_TRUE(gelijk()) << "after step " << stap;
+    }
+}
