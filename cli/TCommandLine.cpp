@@ -1,5 +1,6 @@
 // The command line's commands.
 #include "cli/TCommandLine.h"
+#include "cli/uGeheugen.h"
 
 #include "model/EQuillometer.h"
 #include "model/uLeesSRTVTTs.h"
@@ -7,6 +8,7 @@
 #include "workflow/TQuillometerWorkflow.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace {
 
@@ -178,6 +180,7 @@ int TCommandLine::convert(const QStringList& args) {
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
+    bereidGeheugenVoor(QFileInfo(ctm).size() + QFileInfo(transcript).size());
     if (!rapport.isEmpty())
         TQuillometerWorkflow::weigerInvoerAlsUitvoer({rapport}, {ctm, transcript});
     werk.openCTM(ctm);

@@ -5,6 +5,7 @@
 #include "model/uTekst.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -184,6 +185,10 @@ QStringList leesTekstbestand(const QString& path) {
     const QByteArray bytes = readAllBytes(path);
     TRegelLezer lezer(bytes);
     QStringList lines;
+    // The list is made once at its size: a file of a million lines is not copied as it grows.
+    const auto lf = std::count(bytes.cbegin(), bytes.cend(), '\n');
+    const auto cr = std::count(bytes.cbegin(), bytes.cend(), '\r');
+    lines.reserve(qMax(lf, cr) + 1);
     QString regel;
     while (lezer.volgende(regel))
         lines.append(regel);

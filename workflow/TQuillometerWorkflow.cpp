@@ -136,6 +136,7 @@ void TQuillometerWorkflow::leesCTM() {
 
 void TQuillometerWorkflow::toonCTM() {
     sgCTM.setRowCount(mijnCTM.aantalWoorden);
+    reserveerWoordTabel();
     for (int i = 0; i < mijnCTM.aantalWoorden; ++i) {
         const TWoord& w = mijnCTM.Woorden.at(i);
         sgCTM.setCell(i, kolNummer, tekst::intToStr(i + 1));
@@ -143,6 +144,24 @@ void TQuillometerWorkflow::toonCTM() {
         sgCTM.setCell(i, kolEind, tekst::intToStr(w.et));
         sgCTM.setCell(i, kolFAWoord, w.T);
     }
+}
+
+// Room for the numbers, times and words of every row (times at most as long as the
+// longest one written).
+void TQuillometerWorkflow::reserveerWoordTabel() {
+    const int n = mijnCTM.aantalWoorden;
+    qint64 grootsteTijd = 0;
+    qsizetype woordTekens = 0;
+    for (int i = 0; i < n; ++i) {
+        const TWoord& w = mijnCTM.Woorden.at(i);
+        grootsteTijd = qMax(grootsteTijd, qMax(qAbs(w.st), qAbs(w.et)));
+        woordTekens += w.T.size();
+    }
+    sgCTM.reserveer(kolNummer, n * tekst::intToStr(n).size());
+    const qsizetype tijdTekens = n * (tekst::intToStr(grootsteTijd).size() + 1);
+    sgCTM.reserveer(kolStart, tijdTekens);
+    sgCTM.reserveer(kolEind, tijdTekens);
+    sgCTM.reserveer(kolFAWoord, woordTekens);
 }
 
 void TQuillometerWorkflow::controleerBestanden() {
@@ -211,6 +230,10 @@ void TQuillometerWorkflow::toonTextWoorden() {
 }
 
 void TQuillometerWorkflow::plaatsWoorden(int aantalWoorden, int rijen) {
+    qsizetype woordTekens = 0;
+    for (int i = 0; i < aantalWoorden; ++i)
+        woordTekens += deWoorden.at(i).size();
+    sgCTM.reserveer(kolTekstWoord, woordTekens);
     int overgeslagen = 0;
     for (int i = 0; i < aantalWoorden; ++i) {
         // Every silence row of a run is passed over, not just the first.
@@ -295,6 +318,11 @@ void TQuillometerWorkflow::maakPhrases() {
         zinnen.push_back(zin);
 
     sgSRT.setRowCount(static_cast<int>(zinnen.size()));
+    qsizetype tekstTekens = 0;
+    for (const TZin& z : zinnen)
+        tekstTekens += z.tekst.size();
+    sgSRT.reserveer(kolTekst, tekstTekens);
+    deCues.reserve(static_cast<qsizetype>(zinnen.size()));
     for (int k = 0; k < static_cast<int>(zinnen.size()); ++k) {
         const TZin& z = zinnen[static_cast<size_t>(k)];
         deCues.append(cueRegel(z));

@@ -110,6 +110,7 @@ public:
     bool ctmEindenVoorStart = false;
 
 private:
+    void reserveerWoordTabel();
     void plaatsWoorden(int aantalWoorden, int rijen);
     void plaatsSprekers(int rijen);
     void lijnSprekerkolomUit(int rijen);

@@ -48,6 +48,13 @@ void TTekstTabel::setCell(int row, int column, QStringView text) {
     }
 }
 
+void TTekstTabel::reserveer(int column, qsizetype tekens) {
+    if (column < 0 || column >= aantalKolommen || tekens <= 0)
+        return;
+    QString& buffer = kolommen[static_cast<size_t>(column)].tekens;
+    buffer.reserve(buffer.size() + tekens);
+}
+
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
     TPlek& plek = plekken[rij];
     const qsizetype lengte = tekst.size();

@@ -38,6 +38,9 @@ public:
     // Throws "Row index, %d, out of bounds" / "Column index, %d, out of bounds". The text
     // may be a cell of this table.
     void setCell(int row, int column, QStringView text);
+    // Makes room in a column for texts of this many more characters, so that filling a
+    // large table does not copy its columns as they grow.
+    void reserveer(int column, qsizetype tekens);
 
     const QStringList& koppen() const { return kolomKoppen; }
 

@@ -68,6 +68,8 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
     const int rijen = woorden.rowCount();
+    // A line per word, and a few per paragraph.
+    html.reserve(html.size() + rijen + rijen / 4 + 8);
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
         if (r > 0 && woord == sil && isZinseinde(laatsteTeken)) {
