@@ -281,19 +281,22 @@ QString TleesSRTs::breekRegel(const QString& s) const {
 
 void TleesSRTs::maakMooi() {
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
-    for (qint32 i = 0; i < aantal; ++i)
-        Cues[i].T = schoneCueTekst(Cues.at(i).T);
-
     // The shaped list is built anew and swapped in, so splitting never inserts in the middle.
+    // Each cue is cleaned, shaped and numbered in one go, while it is at hand: on a long job
+    // the list is far larger than the processor's caches.
     QVector<TCue> nieuw;
     nieuw.reserve(Cues.size() + Cues.size() / 8);
+    const auto voegToe = [&nieuw](TCue&& cue) {
+        cue.id = static_cast<qint32>(nieuw.size()) + 1;
+        nieuw.append(std::move(cue));
+    };
     for (qint32 a = 0; a < aantal; ++a) {
-        TCue cue = Cues.at(a);
-        const QString tekstS = cue.T;
+        TCue cue = std::move(Cues[a]);
+        const QString tekstS = schoneCueTekst(cue.T);
         const qsizetype lengteS = tekstS.size();
         if (lengteS <= maxSTlengte) {
             cue.T = breekRegel(tekstS);
-            nieuw.append(cue);
+            voegToe(std::move(cue));
             continue;
         }
         const qint64 c = tekst::truncate(lengteS / static_cast<double>(maxSTlengte)) + 1;
@@ -318,21 +321,18 @@ void TleesSRTs::maakMooi() {
             tijdelijkeCue.et = cue.st + k * d;
             tijdelijkeCue.T = breekRegel(stuk);
             tijdelijkeCue.sp = cue.sp;
-            nieuw.append(tijdelijkeCue);
+            voegToe(TCue(tijdelijkeCue));
         }
         cue.st = cue.et - d;
         cue.T = breekRegel(tekstS.mid(rest));
-        nieuw.append(cue);
+        voegToe(std::move(cue));
     }
     // Entries behind the cues in use are kept behind them.
-    for (qsizetype i = aantal; i < Cues.size(); ++i)
-        nieuw.append(Cues.at(i));
+    for (qsizetype i = qMax(aantal, 0); i < Cues.size(); ++i)
+        nieuw.append(std::move(Cues[i]));
     const qint32 toegevoegd = static_cast<qint32>(nieuw.size() - Cues.size());
     Cues.swap(nieuw);
     aantalCues += toegevoegd;
-
-    for (qint32 i = 0; i < aantalCues; ++i)
-        Cues[i].id = i + 1;
 }
 
 void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {

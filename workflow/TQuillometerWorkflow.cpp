@@ -346,7 +346,10 @@ void TQuillometerWorkflow::vulCues() {
         tijdelijkeCue.st = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolStart)));
         tijdelijkeCue.et = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolEind)));
         tijdelijkeCue.T = sgSRT.cell(k, kolTekst).toString();
-        tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker).toString();
+        // A speaker mostly speaks many phrases in a row: they share one text.
+        const QStringView spreker = sgSRT.cell(k, kolSpreker);
+        if (spreker != tijdelijkeCue.sp)
+            tijdelijkeCue.sp = spreker.toString();
         mijnSRTs.Cues[k] = tijdelijkeCue;
     }
     mijnSRTs.maakMooi();
