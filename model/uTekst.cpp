@@ -277,18 +277,19 @@ qint64 strToInt64(const QString& s) {
     return parseInteger(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
-QString intToStr(qint64 n) {
-    // Written directly: tables and subtitle files hold one or more numbers per row.
-    char16_t cijfers[20];
+// Written directly: tables and subtitle files hold one or more numbers per row.
+Getal::Getal(qint64 n) {
     quint64 rest = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
-    int begin = 20;
     do {
         cijfers[--begin] = static_cast<char16_t>(u'0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
     if (n < 0)
         cijfers[--begin] = u'-';
-    return QString(reinterpret_cast<const QChar*>(cijfers + begin), 20 - begin);
+}
+
+QString intToStr(qint64 n) {
+    return Getal(n).tekst().toString();
 }
 
 QString systemReason(int errorNumber) {

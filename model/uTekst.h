@@ -50,6 +50,19 @@ qint64 strToInt64(const QString& s);
 // Decimal digits with a leading minus sign when negative.
 QString intToStr(qint64 n);
 
+// The same digits in a buffer of their own, for a text that is copied at once (a table
+// cell): no allocation.
+class Getal {
+public:
+    explicit Getal(qint64 n);
+    QStringView tekst() const { return QStringView(cijfers + begin, lengte - begin); }
+
+private:
+    static constexpr int lengte = 20;
+    char16_t cijfers[lengte];
+    int begin = lengte;
+};
+
 // The C library's text for an error number ("No such file or directory").
 QString systemReason(int errorNumber);
 

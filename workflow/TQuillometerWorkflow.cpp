@@ -139,9 +139,9 @@ void TQuillometerWorkflow::toonCTM() {
     reserveerWoordTabel();
     for (int i = 0; i < mijnCTM.aantalWoorden; ++i) {
         const TWoord& w = mijnCTM.Woorden.at(i);
-        sgCTM.setCell(i, kolNummer, tekst::intToStr(i + 1));
-        sgCTM.setCell(i, kolStart, tekst::intToStr(w.st));
-        sgCTM.setCell(i, kolEind, tekst::intToStr(w.et));
+        sgCTM.setCell(i, kolNummer, tekst::Getal(i + 1).tekst());
+        sgCTM.setCell(i, kolStart, tekst::Getal(w.st).tekst());
+        sgCTM.setCell(i, kolEind, tekst::Getal(w.et).tekst());
         sgCTM.setCell(i, kolFAWoord, w.T);
     }
 }
@@ -157,8 +157,8 @@ void TQuillometerWorkflow::reserveerWoordTabel() {
         grootsteTijd = qMax(grootsteTijd, qMax(qAbs(w.st), qAbs(w.et)));
         woordTekens += w.T.size();
     }
-    sgCTM.reserveer(kolNummer, n * tekst::intToStr(n).size());
-    const qsizetype tijdTekens = n * (tekst::intToStr(grootsteTijd).size() + 1);
+    sgCTM.reserveer(kolNummer, n * tekst::Getal(n).tekst().size());
+    const qsizetype tijdTekens = n * (tekst::Getal(grootsteTijd).tekst().size() + 1);
     sgCTM.reserveer(kolStart, tijdTekens);
     sgCTM.reserveer(kolEind, tijdTekens);
     sgCTM.reserveer(kolFAWoord, woordTekens);
@@ -328,10 +328,10 @@ void TQuillometerWorkflow::maakPhrases() {
         deCues.append(cueRegel(z));
         QString tekstKolom = settings.skipSilence ? vervangStilteWoorden(z.tekst) : z.tekst;
         tekstKolom = tekst::collapseSpaces(tekstKolom);
-        sgSRT.setCell(k, kolNummer, tekst::intToStr(k + 1));
+        sgSRT.setCell(k, kolNummer, tekst::Getal(k + 1).tekst());
         sgSRT.setCell(k, kolStart, decimaleKomma(z.start));
         sgSRT.setCell(k, kolEind, decimaleKomma(z.eind));
-        sgSRT.setCell(k, kolAantalTekens, tekst::intToStr(tekstKolom.size()));
+        sgSRT.setCell(k, kolAantalTekens, tekst::Getal(tekstKolom.size()).tekst());
         sgSRT.setCell(k, kolTekst, tekstKolom);
         sgSRT.setCell(k, kolSpreker, z.spreker);
     }

@@ -9,17 +9,23 @@
 
 namespace {
 
+// Every marker line starts with "["; most lines are text and are told apart by their first
+// character without a comparison call.
+bool begintMetHaak(const QString& r) {
+    return !r.isEmpty() && r.front() == QLatin1Char('[');
+}
+
 bool isEindTijdRegel(const QString& r) {
-    return r.startsWith(QLatin1String("[EndTime:"));
+    return begintMetHaak(r) && r.startsWith(QLatin1String("[EndTime:"));
 }
 bool isSprekerRegel(const QString& r) {
-    return r.startsWith(QLatin1String("[Speaker: SP_"));
+    return begintMetHaak(r) && r.startsWith(QLatin1String("[Speaker: SP_"));
 }
 bool isTijdRegel(const QString& r) {
-    return r.startsWith(QLatin1String("[StartTime:"));
+    return begintMetHaak(r) && r.startsWith(QLatin1String("[StartTime:"));
 }
 bool isHaakRegel(const QString& r) {
-    return r.startsWith(QLatin1Char('['));
+    return begintMetHaak(r);
 }
 
 // A line past the last one counts as an empty line.
