@@ -27,6 +27,11 @@ void bereidGeheugenVoor(qint64 invoerBytes) {
     constexpr size_t blok = 16u << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * blok);
     mallopt(M_TRIM_THRESHOLD, -1);
+    // A step that renders hundreds of thousands of lines frees the last rendering first.
+    // Kept on the "fast" free lists, those blocks would be handed out again last-freed
+    // first, so the new lines would be written backwards through memory far larger than
+    // the caches; merged with their neighbours instead, they are reused in address order.
+    mallopt(M_MXFAST, 0);
 
     // Grow the heap by taking blocks from its top, mark them, and free them again: they
     // join the top of the heap, from which the job's allocations are then served.
