@@ -118,6 +118,12 @@ QString tijdRegel(const TCue& cue, QChar teken) {
     return regel;
 }
 
+// Room for a rendering: the header, and per cue a number or time line, mostly two text
+// lines and an empty line. A list of a million lines is then not copied as it grows.
+qsizetype regelsVoorCues(qint32 aantal) {
+    return 4 + 5 * static_cast<qsizetype>(qMax(0, aantal));
+}
+
 void voegVttKopToe(QStringList& regels) {
     regels.append(QStringLiteral("WEBVTT"));
     regels.append(QString());
@@ -267,72 +273,73 @@ int TleesSRTs::zoekSpatie(const QString& s, int p) const {
     return static_cast<int>(voor + 1);
 }
 
-QString TleesSRTs::breekRegel(const QString& s) const {
+QString TleesSRTs::breekRegel(QString s) const {
     const int lengte = static_cast<int>(s.size());
     if (lengte <= maxRGlengte)
         return s;
     const int q = zoekSpatie(s, static_cast<int>(tekst::roundHalfEven(lengte / 2.0)));
     if (q == 0)
         return s;
-    QString gemerkt = s;
-    gemerkt[q - 1] = regelMerk;
-    return gemerkt;
+    // Marked in place when the caller handed over the only copy.
+    s[q - 1] = regelMerk;
+    return s;
 }
 
 void TleesSRTs::maakMooi() {
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
     // The shaped list is built anew and swapped in, so splitting never inserts in the middle.
-    // Each cue is cleaned, shaped and numbered in one go, while it is at hand: on a long job
-    // the list is far larger than the processor's caches.
     QVector<TCue> nieuw;
     nieuw.reserve(Cues.size() + Cues.size() / 8);
-    const auto voegToe = [&nieuw](TCue&& cue) {
-        cue.id = static_cast<qint32>(nieuw.size()) + 1;
-        nieuw.append(std::move(cue));
-    };
-    for (qint32 a = 0; a < aantal; ++a) {
-        TCue cue = std::move(Cues[a]);
-        const QString tekstS = schoneCueTekst(cue.T);
-        const qsizetype lengteS = tekstS.size();
-        if (lengteS <= maxSTlengte) {
-            cue.T = breekRegel(tekstS);
-            voegToe(std::move(cue));
-            continue;
-        }
-        const qint64 c = tekst::truncate(lengteS / static_cast<double>(maxSTlengte)) + 1;
-        const qint64 d = tekst::roundHalfEven(static_cast<double>(cue.et - cue.st) / c);
-        const TSpatieIndex spaties(tekstS);
-        qsizetype rest = 0; // index in tekstS where what is left of the text starts
-        for (qint64 k = 1; k < c; ++k) {
-            const qsizetype lengte = lengteS - rest;
-            const qint64 e = tekst::roundHalfEven(static_cast<double>(lengte) / (c - k + 1));
-            const qsizetype f = spaties.dichtstbij(rest + e - 1, rest);
-            QString stuk;
-            if (f >= 0) {
-                stuk = tekstS.mid(rest, f - rest);
-                rest = f + 1;
-            } else {
-                // No space left: cut at e and keep every character.
-                stuk = tekstS.mid(rest, qMax<qint64>(0, e - 1));
-                rest += qMax<qint64>(0, e - 1);
-            }
-            tijdelijkeCue.id = -1;
-            tijdelijkeCue.st = cue.st + (k - 1) * d;
-            tijdelijkeCue.et = cue.st + k * d;
-            tijdelijkeCue.T = breekRegel(stuk);
-            tijdelijkeCue.sp = cue.sp;
-            voegToe(TCue(tijdelijkeCue));
-        }
-        cue.st = cue.et - d;
-        cue.T = breekRegel(tekstS.mid(rest));
-        voegToe(std::move(cue));
-    }
+    for (qint32 a = 0; a < aantal; ++a)
+        voegGevormdToe(std::move(Cues[a]), nieuw);
     // Entries behind the cues in use are kept behind them.
     for (qsizetype i = qMax(aantal, 0); i < Cues.size(); ++i)
         nieuw.append(std::move(Cues[i]));
     const qint32 toegevoegd = static_cast<qint32>(nieuw.size() - Cues.size());
     Cues.swap(nieuw);
     aantalCues += toegevoegd;
+}
+
+void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd) {
+    const auto voegToe = [&gevormd](TCue&& stuk) {
+        stuk.id = static_cast<qint32>(gevormd.size()) + 1;
+        gevormd.append(std::move(stuk));
+    };
+    QString tekstS = schoneCueTekst(cue.T);
+    const qsizetype lengteS = tekstS.size();
+    if (lengteS <= maxSTlengte) {
+        cue.T.clear(); // so that the line break goes into the text without a copy
+        cue.T = breekRegel(std::move(tekstS));
+        voegToe(std::move(cue));
+        return;
+    }
+    const qint64 c = tekst::truncate(lengteS / static_cast<double>(maxSTlengte)) + 1;
+    const qint64 d = tekst::roundHalfEven(static_cast<double>(cue.et - cue.st) / c);
+    const TSpatieIndex spaties(tekstS);
+    qsizetype rest = 0; // index in tekstS where what is left of the text starts
+    for (qint64 k = 1; k < c; ++k) {
+        const qsizetype lengte = lengteS - rest;
+        const qint64 e = tekst::roundHalfEven(static_cast<double>(lengte) / (c - k + 1));
+        const qsizetype f = spaties.dichtstbij(rest + e - 1, rest);
+        QString stuk;
+        if (f >= 0) {
+            stuk = tekstS.mid(rest, f - rest);
+            rest = f + 1;
+        } else {
+            // No space left: cut at e and keep every character.
+            stuk = tekstS.mid(rest, qMax<qint64>(0, e - 1));
+            rest += qMax<qint64>(0, e - 1);
+        }
+        tijdelijkeCue.id = -1;
+        tijdelijkeCue.st = cue.st + (k - 1) * d;
+        tijdelijkeCue.et = cue.st + k * d;
+        tijdelijkeCue.T = breekRegel(std::move(stuk));
+        tijdelijkeCue.sp = cue.sp;
+        voegToe(TCue(tijdelijkeCue));
+    }
+    cue.st = cue.et - d;
+    cue.T = breekRegel(tekstS.mid(rest));
+    voegToe(std::move(cue));
 }
 
 void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {
@@ -368,6 +375,7 @@ void TleesSRTs::schrijfSRTResultaat() {
     herstelOverlap();
     deRegels.clear();
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    deRegels.reserve(regelsVoorCues(aantal));
     for (qint32 i = 0; i < aantal; ++i) {
         const TCue& cue = Cues.at(i);
         deRegels.append(tekst::intToStr(i + 1));
@@ -380,8 +388,9 @@ void TleesSRTs::schrijfSRTResultaat() {
 void TleesSRTs::schrijfVTTResultaat() {
     herstelOverlap();
     deRegels.clear();
-    voegVttKopToe(deRegels);
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    deRegels.reserve(regelsVoorCues(aantal));
+    voegVttKopToe(deRegels);
     for (qint32 i = 0; i < aantal; ++i)
         voegVttCueToe(deRegels, Cues.at(i));
 }

@@ -28,6 +28,10 @@ public:
     void schrijfBestand();
     // Cleans, splits, marks line breaks and renumbers the cues.
     void maakMooi();
+    // What maakMooi does to one cue: appends the cue, cleaned, split when too long and with
+    // its line breaks marked, to gevormd, numbered by place. A long list can so be shaped
+    // as it is filled, each cue while it is at hand.
+    void voegGevormdToe(TCue cue, QVector<TCue>& gevormd);
     // Widens display times: tV before each cue, tN after it.
     void veruimToontijd(qint64 tV, qint64 tN);
     // Sets aantalCues to n and resizes Cues; entries that stay keep their contents.
@@ -53,7 +57,7 @@ private:
     void leesCues();
     QString vervangDoorSpatie(const QString& teken, const QString& s) const;
     int zoekSpatie(const QString& s, int p) const;
-    QString breekRegel(const QString& s) const;
+    QString breekRegel(QString s) const;
     void herstelOverlap();
 };
 

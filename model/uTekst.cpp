@@ -232,11 +232,17 @@ qint64 truncate(double x) {
 }
 
 double strToFloat(QStringView s) {
-    if (!isWellFormedReal(s))
+    double waarde = 0;
+    if (!isReal(s, waarde))
         throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    double snel = 0;
-    if (snelDecimaal(s, snel))
-        return snel;
+    return waarde;
+}
+
+bool isReal(QStringView s, double& waarde) {
+    if (!isWellFormedReal(s))
+        return false;
+    if (snelDecimaal(s, waarde))
+        return true;
     // A well-formed number is ASCII; the usual short one is converted without an allocation.
     char buffer[64];
     QByteArray lang;
@@ -256,8 +262,9 @@ double strToFloat(QStringView s) {
     double value = 0;
     const auto result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || !std::isfinite(value))
-        throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    return value;
+        return false;
+    waarde = value;
+    return true;
 }
 
 double strToFloat(const QString& s) {

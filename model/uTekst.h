@@ -43,6 +43,8 @@ qint64 truncate(double x);
 // exponent); nothing else, no blanks. They throw EQuillometer with the user message.
 double strToFloat(const QString& s);
 double strToFloat(QStringView s);
+// The same test without the message: whether s is such a real, and then its value.
+bool isReal(QStringView s, double& waarde);
 qint32 strToInt(const QString& s);
 qint32 strToInt(QStringView s);
 qint64 strToInt64(const QString& s);

@@ -340,16 +340,62 @@ void TQuillometerWorkflow::maakPhrases() {
 void TQuillometerWorkflow::vulCues() {
     mijnSRTs.deRegels.clear();
     const int n = sgSRT.rowCount();
+    std::vector<std::pair<qint64, qint64>> tijden;
+    if (!leesCueTijden(tijden)) {
+        // A time that is no number: filled row by row up to it, where the conversion fails
+        // with its message.
+        vulCuesRijVoorRij();
+        return;
+    }
+    // Each cue is shaped as soon as it is filled, while its text is at hand; the same list
+    // as filling them all and then shaping them (maakMooi).
+    QVector<TCue> gevormd;
+    gevormd.reserve(n + n / 8);
+    QString spreker;
+    for (int k = 0; k < n; ++k) {
+        TCue cue;
+        cue.id = k + 1;
+        cue.st = tijden[static_cast<size_t>(k)].first;
+        cue.et = tijden[static_cast<size_t>(k)].second;
+        cue.T = sgSRT.cell(k, kolTekst).toString();
+        // A speaker mostly speaks many phrases in a row: they share one text.
+        const QStringView sprekerCel = sgSRT.cell(k, kolSpreker);
+        if (sprekerCel != spreker)
+            spreker = sprekerCel.toString();
+        cue.sp = spreker;
+        if (k + 1 == n && gevormd.size() == k)
+            tijdelijkeCue = cue; // what filling leaves there when shaping has split nothing
+        mijnSRTs.voegGevormdToe(std::move(cue), gevormd);
+    }
+    mijnSRTs.Cues.swap(gevormd);
+    mijnSRTs.aantalCues = static_cast<qint32>(mijnSRTs.Cues.size());
+    if (settings.enlarge)
+        mijnSRTs.veruimToontijd(tV, tN);
+}
+
+bool TQuillometerWorkflow::leesCueTijden(std::vector<std::pair<qint64, qint64>>& tijden) const {
+    const int n = sgSRT.rowCount();
+    tijden.reserve(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        double st = 0;
+        double et = 0;
+        if (!tekst::isReal(sgSRT.cell(k, kolStart), st) ||
+            !tekst::isReal(sgSRT.cell(k, kolEind), et))
+            return false;
+        tijden.emplace_back(tekst::roundHalfEven(st), tekst::roundHalfEven(et));
+    }
+    return true;
+}
+
+void TQuillometerWorkflow::vulCuesRijVoorRij() {
+    const int n = sgSRT.rowCount();
     mijnSRTs.maakRecords(n);
     for (int k = 0; k < n; ++k) {
         tijdelijkeCue.id = k + 1;
         tijdelijkeCue.st = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolStart)));
         tijdelijkeCue.et = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolEind)));
         tijdelijkeCue.T = sgSRT.cell(k, kolTekst).toString();
-        // A speaker mostly speaks many phrases in a row: they share one text.
-        const QStringView spreker = sgSRT.cell(k, kolSpreker);
-        if (spreker != tijdelijkeCue.sp)
-            tijdelijkeCue.sp = spreker.toString();
+        tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker).toString();
         mijnSRTs.Cues[k] = tijdelijkeCue;
     }
     mijnSRTs.maakMooi();

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 // The tabs of the window, in their order.
 enum class TTab { Settings, CTM, Text, Phrases, SRT, VTT, Word };
@@ -111,6 +113,8 @@ public:
 
 private:
     void reserveerWoordTabel();
+    bool leesCueTijden(std::vector<std::pair<qint64, qint64>>& tijden) const;
+    void vulCuesRijVoorRij();
     void plaatsWoorden(int aantalWoorden, int rijen);
     void plaatsSprekers(int rijen);
     void lijnSprekerkolomUit(int rijen);

@@ -113,9 +113,11 @@ void pas7VoegTekstregelsSamen(QStringList& regels) {
     bool vorigeWasTekst = false;
     for (const QString& r : regels) {
         const bool isTekst = !isHaakRegel(r);
-        if (isTekst && vorigeWasTekst)
-            samengevoegd.last() += QLatin1Char(' ') + r;
-        else
+        if (isTekst && vorigeWasTekst) {
+            QString& regel = samengevoegd.last();
+            regel += QLatin1Char(' ');
+            regel += r;
+        } else
             samengevoegd.append(r);
         vorigeWasTekst = isTekst;
     }
@@ -157,6 +159,7 @@ void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels,
     document << QStringLiteral("Interview ") + tekst::extractFileName(fnWord) << QString()
              << QStringLiteral("Metadata") << QStringLiteral("[Please add here relevant Metadata]")
              << QString() << QStringLiteral("Transcript") << QString();
+    document.reserve(document.size() + schoneRegels.size());
     QString spreker;
     for (const QString& regel : schoneRegels) {
         if (isTijdRegel(regel)) {
@@ -165,7 +168,12 @@ void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels,
         } else if (isSprekerRegel(regel)) {
             spreker = sprekerNaam(regel);
         } else {
-            document.append(spreker + QLatin1Char('\t') + regel);
+            QString tekstRegel;
+            tekstRegel.reserve(spreker.size() + 1 + regel.size());
+            tekstRegel += spreker;
+            tekstRegel += QLatin1Char('\t');
+            tekstRegel += regel;
+            document.append(tekstRegel);
             spreker.clear();
         }
     }
