@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,85 +17,136 @@ bool begintMetHaak(const QString& r) {
     return !r.isEmpty() && r.front() == QLatin1Char('[');
 }
 
-bool isEindTijdRegel(const QString& r) {
-    return begintMetHaak(r) && r.startsWith(QLatin1String("[EndTime:"));
-}
 bool isSprekerRegel(const QString& r) {
     return begintMetHaak(r) && r.startsWith(QLatin1String("[Speaker: SP_"));
 }
 bool isTijdRegel(const QString& r) {
     return begintMetHaak(r) && r.startsWith(QLatin1String("[StartTime:"));
 }
-bool isHaakRegel(const QString& r) {
-    return begintMetHaak(r);
+
+// What a line is, as the passes below ask it. The prefixes exclude each other.
+enum class TSoort : unsigned char { Leeg, Tekst, Haak, EindTijd, Spreker, Tijd };
+
+TSoort soortVan(const QString& r) {
+    if (r.isEmpty())
+        return TSoort::Leeg;
+    if (!begintMetHaak(r))
+        return TSoort::Tekst;
+    if (r.startsWith(QLatin1String("[EndTime:")))
+        return TSoort::EindTijd;
+    if (r.startsWith(QLatin1String("[Speaker: SP_")))
+        return TSoort::Spreker;
+    if (r.startsWith(QLatin1String("[StartTime:")))
+        return TSoort::Tijd;
+    return TSoort::Haak;
 }
 
-// A line past the last one counts as an empty line.
-const QString& regelNa(const QStringList& regels, qsizetype i) {
-    static const QString leeg;
-    return i + 1 < regels.size() ? regels.at(i + 1) : leeg;
+bool isHaak(TSoort s) {
+    return s != TSoort::Leeg && s != TSoort::Tekst;
 }
 
-void verwijderLegeRegels(QStringList& regels) {
-    regels.removeIf([](const QString& r) { return r.isEmpty(); });
-}
+// The working lines with what each one is. The passes walk the small array of kinds and
+// touch a line's text only to compare labels: a transcript of many hours is far larger than
+// the processor's caches, and is not walked again for every pass. The lines themselves are
+// only read; emptying, moving and removing a line happen to its entry here, and the
+// joined result is built from what is left.
+class TWerkRegels {
+public:
+    explicit TWerkRegels(const QStringList& regels) : bron(regels) {
+        plekken.reserve(static_cast<size_t>(regels.size()));
+        soorten.reserve(static_cast<size_t>(regels.size()));
+        for (qsizetype i = 0; i < regels.size(); ++i) {
+            plekken.push_back(i);
+            soorten.push_back(soortVan(regels.at(i)));
+        }
+    }
+    qsizetype size() const { return static_cast<qsizetype>(soorten.size()); }
+    // A line past the last one counts as an empty line.
+    TSoort soort(qsizetype i) const {
+        return i < size() ? soorten[static_cast<size_t>(i)] : TSoort::Leeg;
+    }
+    // The text of a line that has not been emptied.
+    const QString& tekst(qsizetype i) const { return bron.at(plekken[static_cast<size_t>(i)]); }
+    void maakLeeg(qsizetype i) { soorten[static_cast<size_t>(i)] = TSoort::Leeg; }
+    void wissel(qsizetype i, qsizetype j) {
+        std::swap(plekken[static_cast<size_t>(i)], plekken[static_cast<size_t>(j)]);
+        std::swap(soorten[static_cast<size_t>(i)], soorten[static_cast<size_t>(j)]);
+    }
+    void verwijderLegeRegels() {
+        size_t blijft = 0;
+        for (size_t i = 0; i < soorten.size(); ++i) {
+            if (soorten[i] == TSoort::Leeg)
+                continue;
+            plekken[blijft] = plekken[i];
+            soorten[blijft] = soorten[i];
+            ++blijft;
+        }
+        plekken.resize(blijft);
+        soorten.resize(blijft);
+    }
+
+private:
+    const QStringList& bron;
+    std::vector<qsizetype> plekken; // where each working line stands in bron
+    std::vector<TSoort> soorten;
+};
 
 // End times go; of adjacent labels the last stays; a label repeated before another
 // speaker's label is dropped, so consecutive turns of one speaker merge.
-void pas1EindTijdenEnHerhaaldeSprekers(QStringList& regels) {
+void pas1EindTijdenEnHerhaaldeSprekers(TWerkRegels& regels) {
     for (qsizetype i = 0; i < regels.size(); ++i) {
-        if (isEindTijdRegel(regels[i])) {
-            regels[i].clear();
-        } else if (isSprekerRegel(regels[i]) && isSprekerRegel(regelNa(regels, i))) {
-            regels[i].clear();
-        } else if (isSprekerRegel(regels[i])) {
+        if (regels.soort(i) == TSoort::EindTijd) {
+            regels.maakLeeg(i);
+        } else if (regels.soort(i) == TSoort::Spreker && regels.soort(i + 1) == TSoort::Spreker) {
+            regels.maakLeeg(i);
+        } else if (regels.soort(i) == TSoort::Spreker) {
             // Equal labels met before another speaker's label are emptied, so no later
             // position starts a search inside this stretch: the pass stays linear.
             for (qsizetype j = i + 1; j < regels.size(); ++j) {
-                if (!isSprekerRegel(regels[j]))
+                if (regels.soort(j) != TSoort::Spreker)
                     continue;
-                if (regels[j] != regels[i])
+                if (regels.tekst(j) != regels.tekst(i))
                     break;
-                regels[j].clear();
+                regels.maakLeeg(j);
             }
         }
     }
 }
 
 // One time line per turn: later time lines are emptied up to the next bracket line.
-void pas2EenTijdPerBeurt(QStringList& regels) {
+void pas2EenTijdPerBeurt(TWerkRegels& regels) {
     for (qsizetype i = 0; i < regels.size(); ++i) {
-        if (!isTijdRegel(regels[i]))
+        if (regels.soort(i) != TSoort::Tijd)
             continue;
         for (qsizetype j = i + 1; j < regels.size(); ++j) {
-            if (isTijdRegel(regels[j]))
-                regels[j].clear();
-            if (isHaakRegel(regels[j]))
+            if (regels.soort(j) == TSoort::Tijd)
+                regels.maakLeeg(j);
+            if (isHaak(regels.soort(j)))
                 break;
         }
     }
 }
 
 // A time line travels down until the line after it is a label or it is the last line.
-void pas4TijdenNaarVolgendeSpreker(QStringList& regels) {
+void pas4TijdenNaarVolgendeSpreker(TWerkRegels& regels) {
     for (qsizetype i = 0; i + 1 < regels.size(); ++i) {
-        if (isTijdRegel(regels[i]) && !isSprekerRegel(regels[i + 1]))
-            regels.swapItemsAt(i, i + 1);
+        if (regels.soort(i) == TSoort::Tijd && regels.soort(i + 1) != TSoort::Spreker)
+            regels.wissel(i, i + 1);
     }
 }
 
 // Each label empties the time line in front of the next equal label that has one.
 // Searched per label text in one forward pass instead of scanning on from every label.
-void pas5TijdVoorTerugkerendeSpreker(QStringList& regels) {
+void pas5TijdVoorTerugkerendeSpreker(TWerkRegels& regels) {
     QHash<QString, std::deque<qsizetype>> doelen;
     for (qsizetype j = 1; j < regels.size(); ++j) {
-        if (isSprekerRegel(regels[j]) && isTijdRegel(regels[j - 1]))
-            doelen[regels[j]].push_back(j);
+        if (regels.soort(j) == TSoort::Spreker && regels.soort(j - 1) == TSoort::Tijd)
+            doelen[regels.tekst(j)].push_back(j);
     }
     for (qsizetype i = 0; i + 1 < regels.size(); ++i) {
-        if (!isSprekerRegel(regels[i]))
+        if (regels.soort(i) != TSoort::Spreker)
             continue;
-        auto gevonden = doelen.find(regels[i]);
+        auto gevonden = doelen.find(regels.tekst(i));
         if (gevonden == doelen.end())
             continue;
         std::deque<qsizetype>& posities = gevonden.value();
@@ -101,39 +154,42 @@ void pas5TijdVoorTerugkerendeSpreker(QStringList& regels) {
             posities.pop_front();
         if (posities.empty())
             continue;
-        regels[posities.front() - 1].clear();
+        regels.maakLeeg(posities.front() - 1);
         posities.pop_front();
     }
 }
 
 // Runs of consecutive text lines become one line, joined by single spaces.
-void pas7VoegTekstregelsSamen(QStringList& regels) {
+QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels) {
     QStringList samengevoegd;
     samengevoegd.reserve(regels.size());
     bool vorigeWasTekst = false;
-    for (const QString& r : regels) {
-        const bool isTekst = !isHaakRegel(r);
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const bool isTekst = !isHaak(regels.soort(i));
         if (isTekst && vorigeWasTekst) {
             QString& regel = samengevoegd.last();
             regel += QLatin1Char(' ');
-            regel += r;
-        } else
-            samengevoegd.append(r);
+            regel += regels.tekst(i);
+        } else {
+            samengevoegd.append(regels.tekst(i));
+        }
         vorigeWasTekst = isTekst;
     }
-    regels.swap(samengevoegd);
+    return samengevoegd;
 }
 
 } // namespace
 
 void schoonDocumentRegels(QStringList& regels) {
-    pas1EindTijdenEnHerhaaldeSprekers(regels);
-    pas2EenTijdPerBeurt(regels);
-    verwijderLegeRegels(regels);
-    pas4TijdenNaarVolgendeSpreker(regels);
-    pas5TijdVoorTerugkerendeSpreker(regels);
-    verwijderLegeRegels(regels);
-    pas7VoegTekstregelsSamen(regels);
+    TWerkRegels werk(regels);
+    pas1EindTijdenEnHerhaaldeSprekers(werk);
+    pas2EenTijdPerBeurt(werk);
+    werk.verwijderLegeRegels();
+    pas4TijdenNaarVolgendeSpreker(werk);
+    pas5TijdVoorTerugkerendeSpreker(werk);
+    werk.verwijderLegeRegels();
+    QStringList schoon = pas7VoegTekstregelsSamen(werk);
+    regels.swap(schoon);
 }
 
 QString sprekerNaam(const QString& sprekerRegel) {
