@@ -159,21 +159,34 @@ void pas5TijdVoorTerugkerendeSpreker(TWerkRegels& regels) {
     }
 }
 
-// Runs of consecutive text lines become one line, joined by single spaces.
+// Runs of consecutive text lines become one line, joined by single spaces; each joined line
+// is made at its full length at once.
 QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels) {
     QStringList samengevoegd;
     samengevoegd.reserve(regels.size());
-    bool vorigeWasTekst = false;
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        const bool isTekst = !isHaak(regels.soort(i));
-        if (isTekst && vorigeWasTekst) {
-            QString& regel = samengevoegd.last();
-            regel += QLatin1Char(' ');
-            regel += regels.tekst(i);
-        } else {
-            samengevoegd.append(regels.tekst(i));
+    qsizetype i = 0;
+    while (i < regels.size()) {
+        qsizetype einde = i + 1;
+        if (!isHaak(regels.soort(i))) {
+            while (einde < regels.size() && !isHaak(regels.soort(einde)))
+                ++einde;
         }
-        vorigeWasTekst = isTekst;
+        if (einde == i + 1) {
+            samengevoegd.append(regels.tekst(i));
+        } else {
+            qsizetype lengte = einde - i - 1;
+            for (qsizetype j = i; j < einde; ++j)
+                lengte += regels.tekst(j).size();
+            QString regel;
+            regel.reserve(lengte);
+            regel += regels.tekst(i);
+            for (qsizetype j = i + 1; j < einde; ++j) {
+                regel += QLatin1Char(' ');
+                regel += regels.tekst(j);
+            }
+            samengevoegd.append(regel);
+        }
+        i = einde;
     }
     return samengevoegd;
 }
