@@ -11,15 +11,6 @@ namespace {
 // The fields are cut as views into the line: a file of a million lines is parsed without
 // a copy per field; only the word and the speaker become texts of their own.
 
-// Removes characters of code 32 or below at both ends, as tekst::trim does.
-QStringView getrimd(QStringView s) {
-    while (!s.isEmpty() && s.front().unicode() <= 32)
-        s = s.mid(1);
-    while (!s.isEmpty() && s.back().unicode() <= 32)
-        s.chop(1);
-    return s;
-}
-
 // One cut of a line at the separator: the text before it (empty when there is none) and
 // the trimmed text after it (the whole text when there is none).
 struct TSnede {
@@ -30,8 +21,8 @@ struct TSnede {
 TSnede knip(QStringView s, QChar sep) {
     const qsizetype p = s.indexOf(sep);
     if (p < 0)
-        return {QStringView(), getrimd(s)};
-    return {s.left(p), getrimd(s.mid(p + 1))};
+        return {QStringView(), tekst::trim(s)};
+    return {s.left(p), tekst::trim(s.mid(p + 1))};
 }
 
 // Beyond 2^53 ms (some 285,000 years) a value is no time in a recording, and the sums and
@@ -53,8 +44,8 @@ QStringView zonderNaamEnKanaal(QStringView regel, QChar sep) {
     const qsizetype eerste = regel.indexOf(sep);
     const qsizetype tweede = eerste >= 0 ? regel.indexOf(sep, eerste + 1) : -1;
     if (tweede < 0)
-        return getrimd(regel);
-    return getrimd(regel.mid(tweede + 1));
+        return tekst::trim(regel);
+    return tekst::trim(regel.mid(tweede + 1));
 }
 
 // The word as a text; the many silences share one.

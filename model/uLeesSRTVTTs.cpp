@@ -138,22 +138,14 @@ void voegVttCueToe(QStringList& regels, const TCue& cue) {
     regels.append(QString());
 }
 
-QStringView getrimd(QStringView s) {
-    while (!s.isEmpty() && isWitruimte(s.front()))
-        s = s.mid(1);
-    while (!s.isEmpty() && isWitruimte(s.back()))
-        s.chop(1);
-    return s;
-}
-
 // Start and end of a cue from its time line: the text before the first space, and the
 // text after the first "> " (after the first character when there is none), trimmed.
 void leesTijden(const QString& regel, TCue& cue) {
     const QStringView r(regel);
     const qsizetype spatieOp = r.indexOf(spatie);
-    cue.st = tijdInMs(getrimd(spatieOp > 0 ? r.left(spatieOp) : QStringView()));
+    cue.st = tijdInMs(tekst::trim(spatieOp > 0 ? r.left(spatieOp) : QStringView()));
     const qsizetype pijlOp = r.indexOf(QLatin1String("> "));
-    cue.et = tijdInMs(getrimd(r.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
+    cue.et = tijdInMs(tekst::trim(r.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
 }
 
 // One pass of the overlap repair: when a cue ends after the next one starts, both meet at
