@@ -4,6 +4,7 @@
 #include "model/EQuillometer.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -16,8 +17,11 @@ constexpr qsizetype kleinsteOpruiming = 4096;
 constexpr qsizetype grootsteBuffer = std::numeric_limits<std::uint32_t>::max();
 
 bool ligtIn(QStringView tekst, const QString& buffer) {
+    // std::less orders any two pointers, also of different arrays.
+    const std::less<const QChar*> voor;
     const QChar* begin = buffer.constData();
-    return !tekst.isEmpty() && tekst.data() >= begin && tekst.data() < begin + buffer.size();
+    return !tekst.isEmpty() && !voor(tekst.data(), begin) &&
+           voor(tekst.data(), begin + buffer.size());
 }
 
 } // namespace
