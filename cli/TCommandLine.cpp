@@ -211,6 +211,7 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     const QString in = tekst::fullPath(args.at(0));
     const QString out = tekst::fullPath(args.at(1));
     controleerLeesbaar(in);
+    bereidGeheugenVoor(QFileInfo(in).size());
     TQuillometerWorkflow::weigerInvoerAlsUitvoer({out}, {in});
     // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
     // fraction of the time and memory for a large file.
