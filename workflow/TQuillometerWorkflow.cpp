@@ -344,7 +344,7 @@ void TQuillometerWorkflow::vulCues() {
     if (!leesCueTijden(tijden)) {
         // A time that is no number: filled row by row up to it, where the conversion fails
         // with its message.
-        vulCuesRijVoorRij();
+        vulCuesTotFouteTijd();
         return;
     }
     // Each cue is shaped as soon as it is filled, while its text is at hand; the same list
@@ -387,7 +387,9 @@ bool TQuillometerWorkflow::leesCueTijden(std::vector<std::pair<qint64, qint64>>&
     return true;
 }
 
-void TQuillometerWorkflow::vulCuesRijVoorRij() {
+// Only called when a time is no number: strToFloat throws at the row where leesCueTijden
+// stopped, leaving the rows before it filled and the rest as they were.
+void TQuillometerWorkflow::vulCuesTotFouteTijd() {
     const int n = sgSRT.rowCount();
     mijnSRTs.maakRecords(n);
     for (int k = 0; k < n; ++k) {
@@ -398,9 +400,6 @@ void TQuillometerWorkflow::vulCuesRijVoorRij() {
         tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker).toString();
         mijnSRTs.Cues[k] = tijdelijkeCue;
     }
-    mijnSRTs.maakMooi();
-    if (settings.enlarge)
-        mijnSRTs.veruimToontijd(tV, tN);
 }
 
 void TQuillometerWorkflow::maakSRT() {

@@ -114,7 +114,7 @@ public:
 private:
     void reserveerWoordTabel();
     bool leesCueTijden(std::vector<std::pair<qint64, qint64>>& tijden) const;
-    void vulCuesRijVoorRij();
+    void vulCuesTotFouteTijd();
     void plaatsWoorden(int aantalWoorden, int rijen);
     void plaatsSprekers(int rijen);
     void lijnSprekerkolomUit(int rijen);

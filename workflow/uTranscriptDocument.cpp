@@ -17,13 +17,6 @@ bool begintMetHaak(const QString& r) {
     return !r.isEmpty() && r.front() == QLatin1Char('[');
 }
 
-bool isSprekerRegel(const QString& r) {
-    return begintMetHaak(r) && r.startsWith(QLatin1String("[Speaker: SP_"));
-}
-bool isTijdRegel(const QString& r) {
-    return begintMetHaak(r) && r.startsWith(QLatin1String("[StartTime:"));
-}
-
 // What a line is, as the passes below ask it. The prefixes exclude each other.
 enum class TSoort : unsigned char { Leeg, Tekst, Haak, EindTijd, Spreker, Tijd };
 
@@ -231,10 +224,11 @@ void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels,
     document.reserve(document.size() + schoneRegels.size());
     QString spreker;
     for (const QString& regel : schoneRegels) {
-        if (isTijdRegel(regel)) {
+        const TSoort soort = soortVan(regel);
+        if (soort == TSoort::Tijd) {
             document.append(QLatin1Char('\t') + tijdKop(regel));
             spreker.clear();
-        } else if (isSprekerRegel(regel)) {
+        } else if (soort == TSoort::Spreker) {
             spreker = sprekerNaam(regel);
         } else {
             QString tekstRegel;
