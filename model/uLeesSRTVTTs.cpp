@@ -18,20 +18,16 @@ namespace {
 const QChar spatie = QLatin1Char(' ');
 const QChar regelMerk = QLatin1Char('|');
 
-bool isWitruimte(QChar c) {
-    return c.unicode() <= 32;
-}
-
 QString trimLinks(const QString& s) {
     qsizetype begin = 0;
-    while (begin < s.size() && isWitruimte(s.at(begin)))
+    while (begin < s.size() && tekst::isWitruimte(s.at(begin)))
         ++begin;
     return begin == 0 ? s : s.mid(begin);
 }
 
 QString trimRechts(const QString& s) {
     qsizetype end = s.size();
-    while (end > 0 && isWitruimte(s.at(end - 1)))
+    while (end > 0 && tekst::isWitruimte(s.at(end - 1)))
         --end;
     return end == s.size() ? s : s.left(end);
 }

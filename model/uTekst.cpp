@@ -14,10 +14,6 @@ namespace tekst {
 
 namespace {
 
-bool isTrimmed(QChar c) {
-    return c.unicode() <= 32;
-}
-
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -138,9 +134,9 @@ qint64 parseInteger(QStringView s, qint64 lowest, qint64 highest) {
 QString trim(const QString& s) {
     int begin = 0;
     int end = s.size();
-    while (begin < end && isTrimmed(s.at(begin)))
+    while (begin < end && isWitruimte(s.at(begin)))
         ++begin;
-    while (end > begin && isTrimmed(s.at(end - 1)))
+    while (end > begin && isWitruimte(s.at(end - 1)))
         --end;
     if (begin == 0 && end == s.size())
         return s;
@@ -148,9 +144,9 @@ QString trim(const QString& s) {
 }
 
 QStringView trim(QStringView s) {
-    while (!s.isEmpty() && isTrimmed(s.front()))
+    while (!s.isEmpty() && isWitruimte(s.front()))
         s = s.mid(1);
-    while (!s.isEmpty() && isTrimmed(s.back()))
+    while (!s.isEmpty() && isWitruimte(s.back()))
         s.chop(1);
     return s;
 }

@@ -7,6 +7,11 @@
 
 namespace tekst {
 
+// The characters trimming removes: code 32 or below (controls and the space).
+inline bool isWitruimte(QChar c) {
+    return c.unicode() <= 32;
+}
+
 // Removes characters of code 32 or below (controls and the space) at both ends.
 QString trim(const QString& s);
 QStringView trim(QStringView s);

@@ -46,7 +46,7 @@ bool isTeken(char16_t u) {
 bool isAlSchoon(QStringView woord) {
     for (const QChar c : woord) {
         const char16_t u = c.unicode();
-        if (u <= 32 || (u >= u'A' && u <= u'Z') || isTeken(u))
+        if (tekst::isWitruimte(c) || (u >= u'A' && u <= u'Z') || isTeken(u))
             return false;
     }
     return true;
@@ -63,7 +63,7 @@ bool heeftKaleKern(QStringView woord, QStringView& kern) {
         --einde;
     kern = woord.mid(begin, einde - begin);
     for (const QChar c : kern) {
-        if (c.unicode() <= 32 || isTeken(c.unicode()))
+        if (tekst::isWitruimte(c) || isTeken(c.unicode()))
             return false;
     }
     return true;
