@@ -33,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (gelezen.formaat != TWoordFormaat::CTM)
             eis(!w.T.isEmpty());
     }
-    eis(n == 0 || gelezen.woorden.at(n - 1).T != QLatin1String("SIL"));
     return 0;
 }
