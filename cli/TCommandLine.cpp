@@ -1,14 +1,14 @@
 // The command line's commands.
 #include "cli/TCommandLine.h"
-#include "cli/uGeheugen.h"
 
 #include "model/EQuillometer.h"
+#include "model/uLeesFile.h"
 #include "model/uLeesSRTVTTs.h"
 #include "model/uTekst.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/uBewaar.h"
+#include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 namespace {
 
@@ -57,17 +57,21 @@ const QString hulpTekst = QStringLiteral(
 bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
     bool ok = false;
     const int ms = tekstWaarde.toInt(&ok);
-    if (!ok || ms < 0 || ms > 2000)
+    if (!ok || !TJobInstellingen::isToonMarge(ms))
         return false;
     waarde = ms;
     return true;
 }
 
+QString margeFout(const char* optie) {
+    return QStringLiteral("%1 takes a whole number from 0 to %2")
+        .arg(QLatin1String(optie))
+        .arg(TJobInstellingen::maxToonMarge);
+}
+
 } // namespace
 
 TCommandLine::TCommandLine(QTextStream& uit, QTextStream& fout) : uit(uit), fout(fout) {}
-
-TCommandLine::~TCommandLine() = default;
 
 QString TCommandLine::gebruik() {
     return convertGebruik;
@@ -138,34 +142,33 @@ int TCommandLine::convert(const QStringList& args) {
     if (bestanden.size() != 2)
         return verkeerd(QStringLiteral("convert needs a CTM file and a transcript"));
 
-    laatsteWerk = std::make_unique<TQuillometerWorkflow>();
-    TQuillometerWorkflow& werk = *laatsteWerk;
+    TJobInstellingen instellingen;
     if (parser.isSet(scheidingOptie)) {
         const QString sep = parser.value(scheidingOptie);
         if (sep != QStringLiteral("tab") && sep != QStringLiteral("space"))
             return verkeerd(QStringLiteral("--separator takes tab or space"));
-        werk.settings.tabSeparator = sep == QStringLiteral("tab");
+        instellingen.tabSeparator = sep == QStringLiteral("tab");
     }
     if (parser.isSet(mediaOptie)) {
         const QString media = parser.value(mediaOptie);
         if (media != QStringLiteral("wav") && media != QStringLiteral("mp4"))
             return verkeerd(QStringLiteral("--media takes wav or mp4"));
-        werk.settings.media = media == QStringLiteral("wav") ? TMediaSoort::Wav : TMediaSoort::Mp4;
+        instellingen.media = media == QStringLiteral("wav") ? TMediaSoort::Wav : TMediaSoort::Mp4;
     }
-    if (parser.isSet(voorOptie) && !leesMilliseconden(parser.value(voorOptie), werk.tV))
-        return verkeerd(QStringLiteral("--before takes a whole number from 0 to 2000"));
-    if (parser.isSet(naOptie) && !leesMilliseconden(parser.value(naOptie), werk.tN))
-        return verkeerd(QStringLiteral("--after takes a whole number from 0 to 2000"));
+    if (parser.isSet(voorOptie) && !leesMilliseconden(parser.value(voorOptie), instellingen.tV))
+        return verkeerd(margeFout("--before"));
+    if (parser.isSet(naOptie) && !leesMilliseconden(parser.value(naOptie), instellingen.tN))
+        return verkeerd(margeFout("--after"));
     if (parser.isSet(duurOptie))
-        werk.settings.veld4 = TVeld4::Duur;
-    werk.settings.saveVTT = !parser.isSet(geenVttOptie);
-    werk.settings.enlarge = !parser.isSet(geenVerruimingOptie);
-    werk.settings.skipSilence = !parser.isSet(stiltesOptie);
-    werk.settings.skipStarWords = !parser.isSet(sterOptie);
+        instellingen.veld4 = TVeld4::Duur;
+    instellingen.saveVTT = !parser.isSet(geenVttOptie);
+    instellingen.enlarge = !parser.isSet(geenVerruimingOptie);
+    instellingen.skipSilence = !parser.isSet(stiltesOptie);
+    instellingen.skipStarWords = !parser.isSet(sterOptie);
     if (parser.isSet(sprekerOptie))
-        werk.speakerID = parser.value(sprekerOptie);
+        instellingen.speakerID = parser.value(sprekerOptie);
     if (parser.isSet(cdnOptie))
-        werk.settings.cdnHost = parser.value(cdnOptie);
+        instellingen.cdnHost = parser.value(cdnOptie);
 
     const QString ctm = tekst::fullPath(bestanden.at(0));
     const QString transcript = tekst::fullPath(bestanden.at(1));
@@ -180,26 +183,29 @@ int TCommandLine::convert(const QStringList& args) {
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
-    bereidGeheugenVoor(QFileInfo(ctm).size() + QFileInfo(transcript).size());
     if (!rapport.isEmpty())
-        TQuillometerWorkflow::weigerInvoerAlsUitvoer({rapport}, {ctm, transcript});
-    werk.openCTM(ctm);
-    werk.openText(transcript);
-    werk.convert();
-    werk.save(srt, tabellen);
+        weigerInvoerAlsUitvoer({rapport}, {ctm, transcript});
+    TJob job;
+    job.openCTM(ctm, instellingen);
+    job.openText(transcript, instellingen);
+    const std::unique_ptr<TResultaten> resultaten = converteer(job, instellingen);
+    const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, srt, tabellen);
+    bewaar(*resultaten, job, instellingen, namen);
 
-    uit << werk.laFooter1 << '\n'
-        << werk.laFooter2 << '\n'
-        << werk.laFooter3 << '\n'
-        << werk.laFooter4 << '\n';
+    uit << "Saved: " << namen.srt << '\n';
+    if (namen.vtt.isEmpty())
+        uit << "NO VTT file was saved\n";
+    else
+        uit << "Saved: " << namen.vtt << '\n';
+    uit << "Saved: " << namen.html << '\n' << "Saved: " << namen.word << '\n';
     if (!tabellen.isEmpty())
         uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
-    const TUitlijnControle& controle = werk.uitlijnControle;
+    const TUitlijnControle& controle = resultaten->controle;
     if (!rapport.isEmpty()) {
-        schrijfBytesVeilig(rapport, controle.verschillenAlsCsv(werk.sgCTM));
+        schrijfBytesVeilig(rapport, controle.verschillenAlsCsv(resultaten->sgCTM));
         uit << "Saved: " << rapport << '\n';
     }
-    uit << controle.samenvatting << '\n';
+    uit << controle.samenvatting(QStringLiteral("--duration")) << '\n';
     uit.flush();
     return parser.isSet(strengOptie) && !controle.stemtOvereen() ? verschillen : gelukt;
 }
@@ -211,8 +217,7 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     const QString in = tekst::fullPath(args.at(0));
     const QString out = tekst::fullPath(args.at(1));
     controleerLeesbaar(in);
-    bereidGeheugenVoor(QFileInfo(in).size());
-    TQuillometerWorkflow::weigerInvoerAlsUitvoer({out}, {in});
+    weigerInvoerAlsUitvoer({out}, {in});
     // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
     // fraction of the time and memory for a large file.
     schrijfBytesVeilig(out, srtBestandAlsVtt(in));

@@ -4,9 +4,6 @@
 
 #include <QStringList>
 #include <QTextStream>
-#include <memory>
-
-class TQuillometerWorkflow;
 
 class TCommandLine {
 public:
@@ -17,7 +14,6 @@ public:
     static constexpr int verschillen = 3;
 
     TCommandLine(QTextStream& uit, QTextStream& fout);
-    ~TCommandLine();
 
     // args without the program name. Failures are written to the error stream.
     int run(const QStringList& args);
@@ -31,7 +27,4 @@ private:
 
     QTextStream& uit;
     QTextStream& fout;
-    // The job of the last convert, kept until this object goes: a program that ends right
-    // after the command can leave it to the system instead of freeing it text by text.
-    std::unique_ptr<TQuillometerWorkflow> laatsteWerk;
 };

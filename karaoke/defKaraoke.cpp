@@ -7,10 +7,9 @@
 
 #include <initializer_list>
 
-QString kleurH1;
-QString kleurH2;
-QString mediaSoort;
-const QString standaardCdnHost = QStringLiteral("ajax.googleapis.com");
+QString standaardCdnHost() {
+    return QStringLiteral("ajax.googleapis.com");
+}
 
 namespace {
 
@@ -19,17 +18,6 @@ namespace {
 const char* const jqueryIntegriteit =
     "sha384-Pn+PczAsODRZ2PiGg0IheRROpP7lXO1NTIjiPo6cca8TliBvaeil42fobhzvZd74 "
     "sha384-E6DEMgDVNVMQBcNbZ+7UCzShh4QM6AnUtGZCT+l6nty/kl6t5ERgB2ooq95ROfnL";
-
-// Both lists are owned here for the life of the program; the caller copies them at once.
-QStringList& kopLijst() {
-    static QStringList lijst;
-    return lijst;
-}
-
-QStringList& staartLijst() {
-    static QStringList lijst;
-    return lijst;
-}
 
 void voegToe(QStringList& lijst, std::initializer_list<const char*> regels) {
     for (const char* regel : regels)
@@ -118,25 +106,27 @@ QString scriptBronRegel(const QString& cdnHost) {
            QStringLiteral("\" crossorigin=\"anonymous\"></script>");
 }
 
-QString mediaExtensie() {
-    if (mediaSoort == QLatin1String("mp4"))
+QString mediaExtensie(TMediaSoort soort) {
+    switch (soort) {
+    case TMediaSoort::Mp4:
         return QStringLiteral(".mp4");
-    if (mediaSoort == QLatin1String("mp3"))
+    case TMediaSoort::Mp3:
         return QStringLiteral(".mp3");
+    case TMediaSoort::Wav:
+        break;
+    }
     return QStringLiteral(".wav");
 }
 
-QString mediaType() {
-    if (mediaSoort == QLatin1String("mp4") || mediaSoort == QLatin1String("mp3"))
-        return QStringLiteral("audio/mpeg");
-    return QStringLiteral("audio/wav");
+QString mediaType(TMediaSoort soort) {
+    return soort == TMediaSoort::Wav ? QStringLiteral("audio/wav") : QStringLiteral("audio/mpeg");
 }
 
 } // namespace
 
-const QStringList& htmlKop(const QString& titel, const QString& cdnHost) {
-    QStringList& lijst = kopLijst();
-    lijst.clear();
+QStringList htmlKop(const QString& titel, const QString& cdnHost, const TKopKleuren& kleuren) {
+    QStringList lijst;
+    lijst.reserve(77);
     voegToe(lijst, {"<!doctype html>", R"x(<html lang="nl">)x", "  <head>",
                     R"x(    <meta charset="utf-8">)x"});
     lijst.append(QStringLiteral("    <title>") + htmlEscape(titel) + QStringLiteral("</title>"));
@@ -145,26 +135,26 @@ const QStringList& htmlKop(const QString& titel, const QString& cdnHost) {
     lijst.append(
         QStringLiteral("        h1 {font-size: 18px; line-height: 1.0; margin-bottom: 0px; "
                        "background-color:") +
-        kleurH1 + QStringLiteral(";}"));
+        kleuren.h1 + QStringLiteral(";}"));
     lijst.append(
         QStringLiteral("        h2 {font-size: 16px; line-height: 1.5; margin-bottom: 0px; "
                        "background-color:") +
-        kleurH2 + QStringLiteral(";}"));
+        kleuren.h2 + QStringLiteral(";}"));
     voegToe(lijst, {"        p {font-size: 16px;}", "    </style>", "  </head>"});
     return lijst;
 }
 
-const QStringList& htmlStaart(const QString& mediaBestand) {
+QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort) {
     const QString mediaNaam =
-        tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie());
-    QStringList& lijst = staartLijst();
-    lijst.clear();
+        tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie(soort));
+    QStringList lijst;
+    lijst.reserve(26);
     voegToe(lijst, {"  <br />"});
     lijst.append(QStringLiteral("  ") + htmlEscape(mediaNaam));
     voegToe(lijst, {"  <hr/>", R"x(  <div class="container">)x",
                     R"x(    <audio id="audioPlayer" controls preload="none">)x"});
     lijst.append(QStringLiteral("      <source src=\"") + urlEncodeNaam(mediaNaam) +
-                 QStringLiteral("\" type=\"") + mediaType() + QStringLiteral("\">"));
+                 QStringLiteral("\" type=\"") + mediaType(soort) + QStringLiteral("\">"));
     voegToe(lijst, {
                        "         Your browser does not support the audio element.",
                        "    </audio>",

@@ -5,21 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+// The kind of recording the page plays; its extension and MIME type follow from it.
+enum class TMediaSoort { Wav, Mp4, Mp3 };
+
 // Background colours of the h1 and h2 headings, inserted unchanged into the style lines.
-extern QString kleurH1;
-extern QString kleurH2;
-// Kind of the recording: "wav", "mp4" or "mp3"; anything else counts as "wav".
-extern QString mediaSoort;
+struct TKopKleuren {
+    QString h1 = QStringLiteral(" lightgray");
+    QString h2 = QStringLiteral(" powderblue");
+};
 
 // The content-delivery host that serves jQuery 1.11.2 unless a setting names another.
-extern const QString standaardCdnHost;
+QString standaardCdnHost();
 
-// The 77 head lines for a page title (HTML-escaped here); the list is owned here and
-// refilled on every call.
-const QStringList& htmlKop(const QString& titel, const QString& cdnHost = standaardCdnHost);
-// The 26 tail lines for a media file name (its folder is dropped; escaped in the text,
-// percent-encoded in the src attribute); owned here likewise.
-const QStringList& htmlStaart(const QString& mediaBestand);
+// The 77 head lines for a page title (HTML-escaped here).
+QStringList htmlKop(const QString& titel, const QString& cdnHost = standaardCdnHost(),
+                    const TKopKleuren& kleuren = TKopKleuren());
+// The 26 tail lines for a media file name: its folder is dropped and its extension becomes
+// the media kind's (escaped in the text, percent-encoded in the src attribute).
+QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort = TMediaSoort::Wav);
 
 // Text made safe to stand in HTML text or a quoted attribute.
 QString htmlEscape(const QString& s);

@@ -6,6 +6,12 @@
 
 #include <cmath>
 
+QString stilteWoord() {
+    // One text that every silence row shares.
+    static const QString sil = QStringLiteral("SIL");
+    return sil;
+}
+
 namespace {
 
 // The fields are cut as views into the line: a file of a million lines is parsed without
@@ -78,8 +84,7 @@ QStringView zonderNaamEnKanaal(QStringView regel, const TScheider& sep) {
 
 // The word as a text; the many silences share one.
 QString woordTekst(QStringView woord) {
-    static const QString sil = QStringLiteral("SIL");
-    return woord == sil ? sil : woord.toString();
+    return isStilte(woord) ? stilteWoord() : woord.toString();
 }
 
 bool isCommentaar(const QString& regel) {
@@ -154,7 +159,7 @@ void TleesCTM::leesWoorden() {
             woord.spk = QStringLiteral("X");
         }
     }
-    if (aantalWoorden > 0 && Woorden.at(aantalWoorden - 1).T == QLatin1String("SIL"))
+    if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
         maakRecords(aantalWoorden - 1);
 }
 

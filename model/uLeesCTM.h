@@ -14,6 +14,12 @@ struct TWoord {
     float co = 0.0f; // confidence
 };
 
+// The word an aligner writes for a silence; the steps pass over rows that hold it.
+QString stilteWoord();
+inline bool isStilte(QStringView woord) {
+    return woord == u"SIL";
+}
+
 // What field 4 of a CTM line holds.
 enum class TVeld4 { EindTijd, Duur };
 

@@ -28,6 +28,15 @@ QString replaceAll(const QString& s, const QString& find, const QString& by);
 // for texts searched very often, quicker than a general search when that character is rare.
 bool bevat(QStringView s, QLatin1String zoek, qsizetype anker);
 
+// Whether a word ends a sentence: its last character is "!", "." or "?".
+inline bool isZinseinde(QChar laatste) {
+    return laatste == QLatin1Char('!') || laatste == QLatin1Char('.') ||
+           laatste == QLatin1Char('?');
+}
+inline bool isZinseinde(QStringView woord) {
+    return !woord.isEmpty() && isZinseinde(woord.back());
+}
+
 // Replaces "  " by " " until no two spaces follow each other.
 QString collapseSpaces(const QString& s);
 

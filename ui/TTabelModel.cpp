@@ -1,4 +1,4 @@
-// The table model: cells and headers straight from the workflow's table, no copies, and the
+// The table model: cells and headers straight from the shown table, no copies, and the
 // tints of the rows the alignment check found disagreeing.
 #include "ui/TTabelModel.h"
 
@@ -14,16 +14,15 @@ const QColor slipTint(0xF4, 0xA3, 0xA3);
 
 } // namespace
 
-TTabelModel::TTabelModel(const TTekstTabel& tabel, const TUitlijnControle* uitlijning,
-                         QObject* parent)
-    : QAbstractTableModel(parent), tabel(tabel), uitlijning(uitlijning) {}
+TTabelModel::TTabelModel(const TTekstTabel* tabel, QObject* parent)
+    : QAbstractTableModel(parent), tabel(tabel) {}
 
 int TTabelModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tabel.rowCount();
+    return parent.isValid() ? 0 : tabel->rowCount();
 }
 
 int TTabelModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tabel.columnCount();
+    return parent.isValid() ? 0 : tabel->columnCount();
 }
 
 QVariant TTabelModel::data(const QModelIndex& index, int role) const {
@@ -32,7 +31,7 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return tabel.cell(index.row(), index.column()).toString();
+        return tabel->cell(index.row(), index.column()).toString();
     case Qt::TextAlignmentRole:
         return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::BackgroundRole:
@@ -62,8 +61,8 @@ QVariant TTabelModel::tint(int rij, int role) const {
 
 QVariant TTabelModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < tabel.koppen().size()) {
-        return tabel.koppen().at(section);
+        section < tabel->koppen().size()) {
+        return tabel->koppen().at(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -75,10 +74,9 @@ Qt::ItemFlags TTabelModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-void TTabelModel::beginWijziging() {
+void TTabelModel::toon(const TTekstTabel* nieuw, const TUitlijnControle* nieuweUitlijning) {
     beginResetModel();
-}
-
-void TTabelModel::eindeWijziging() {
+    tabel = nieuw;
+    uitlijning = nieuweUitlijning;
     endResetModel();
 }

@@ -6,15 +6,14 @@
 
 #include <QAbstractTableModel>
 
-// The workflow changes the table in place during a command; the window brackets such a
-// command with beginWijziging() and eindeWijziging() so the views reload it as a whole.
-// Given the alignment check, the model tints the rows whose words disagree.
+// The window points the model at the table it shows (the opened job's or the last results')
+// with toon(), which reloads the views as a whole. Given the alignment check, the model
+// tints the rows whose words disagree.
 class TTabelModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit TTabelModel(const TTekstTabel& tabel, const TUitlijnControle* uitlijning = nullptr,
-                         QObject* parent = nullptr);
+    explicit TTabelModel(const TTekstTabel* tabel, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -23,12 +22,13 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void beginWijziging();
-    void eindeWijziging();
+    // Shows another table (or the same one, changed), with the check that tints its rows.
+    void toon(const TTekstTabel* tabel, const TUitlijnControle* uitlijning = nullptr);
+    const TTekstTabel* getoond() const { return tabel; }
 
 private:
     QVariant tint(int rij, int role) const;
 
-    const TTekstTabel& tabel;
-    const TUitlijnControle* uitlijning;
+    const TTekstTabel* tabel;
+    const TUitlijnControle* uitlijning = nullptr;
 };

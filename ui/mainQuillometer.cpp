@@ -5,6 +5,9 @@
 #include "model/EQuillometer.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTabelModel.h"
+#include "workflow/uBewaar.h"
+#include "workflow/uConverteer.h"
+#include "workflow/uSprekerLijst.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -105,10 +108,6 @@ constexpr std::array<int, 6> ctmKolomBreedtes = {33, 120, 120, 200, 200, 179};
 constexpr std::array<int, 6> srtKolomBreedtes = {33, 103, 103, 53, 553, 132};
 constexpr int srtTekstKolom = 4;
 
-// Shown before the first Convert when the opened CTM file looks as if field 4 held durations.
-const char* const duurHint = "Most words end before they start: does field 4 hold durations? "
-                             "Try Duration.";
-
 } // namespace
 
 TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, QWidget* parent)
@@ -141,8 +140,10 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setCentralWidget(midden);
 
     toonUitleg();
+    edSpeakerID->setText(instellingen.speakerID);
+    btSpeakerID->setEnabled(false);
     verbind();
-    ververs();
+    ververs(TTabellen::KunnenWijzigen);
     resize(1004, 710);
 }
 
@@ -239,8 +240,8 @@ QPlainTextEdit* TformQuillometer::maakTekstVeld(const char* naam) {
 
 void TformQuillometer::maakTabs() {
     tcData = metNaam(new QTabWidget(), "tcData");
-    ctmModel = new TTabelModel(wf.sgCTM, &wf.uitlijnControle, this);
-    srtModel = new TTabelModel(wf.sgSRT, nullptr, this);
+    ctmModel = new TTabelModel(&job.ctmTabel(), this);
+    srtModel = new TTabelModel(&legeZinTabel, this);
     sgCTM = maakTabel(ctmModel, "sgCTM");
     sgSRT = maakTabel(srtModel, "sgSRT");
     sgSRT->installEventFilter(this);
@@ -261,10 +262,11 @@ void TformQuillometer::maakTabs() {
         laag->setContentsMargins(0, 0, 0, 0);
         laag->addWidget(inhoud);
         tcData->addTab(tab, icoon(icoonNaam), s(titel));
+        return tab;
     };
     voegToe(maakInstellingen(), "tiSettings", "icon", "Settings");
-    voegToe(maakWoordenPaneel(), "tiCTM", "file-sketch-with-text-lines", "CTM");
-    voegToe(meText, "tiText", "edit-document", "Text");
+    tiCTM = voegToe(maakWoordenPaneel(), "tiCTM", "file-sketch-with-text-lines", "CTM");
+    tiText = voegToe(meText, "tiText", "edit-document", "Text");
     voegToe(sgSRT, "tiPhrases", "documents-symbol", "Phrases");
     voegToe(meSRT, "tiSRT", "image-file-sketch", "SRT");
     voegToe(meVTT, "tiVTT", "image-file-sketch", "VTT");
@@ -320,8 +322,8 @@ QWidget* TformQuillometer::maakWoordenPaneel() {
 }
 
 QWidget* TformQuillometer::maakInstellingen() {
-    auto* instellingen = new QWidget();
-    auto* laag = new QHBoxLayout(instellingen);
+    auto* tab = new QWidget();
+    auto* laag = new QHBoxLayout(tab);
     laag->setContentsMargins(0, 0, 0, 0);
     laag->setSpacing(0);
 
@@ -371,7 +373,7 @@ QWidget* TformQuillometer::maakInstellingen() {
         auto* panelLaag = new QHBoxLayout(panel);
         panelLaag->setContentsMargins(0, 0, 0, 0);
         spin = metNaam(new QSpinBox(), naam);
-        spin->setRange(0, 2000);
+        spin->setRange(0, TJobInstellingen::maxToonMarge);
         spin->setFixedWidth(111);
         panelLaag->addWidget(spin);
         panelLaag->addStretch(1);
@@ -410,13 +412,13 @@ QWidget* TformQuillometer::maakInstellingen() {
     kolom->addStretch(1);
     panel3->setWidget(groepen);
 
-    // The controls start as the workflow's settings and times say.
-    const TWorkflowSettings& st = wf.settings;
+    // The controls start as the job's settings say.
+    const TJobInstellingen& st = instellingen;
     (st.tabSeparator ? rbTab : rbSpace)->setChecked(true);
     (st.veld4 == TVeld4::EindTijd ? rbEndTime : rbDuration)->setChecked(true);
     cbEnlarge->setChecked(st.enlarge);
-    sbBefore->setValue(static_cast<int>(wf.tV));
-    sbAfter->setValue(static_cast<int>(wf.tN));
+    sbBefore->setValue(static_cast<int>(st.tV));
+    sbAfter->setValue(static_cast<int>(st.tN));
     cbSilence->setChecked(st.skipSilence);
     cbSkipwords->setChecked(st.skipStarWords);
     (st.media == TMediaSoort::Wav ? rbAsWav : rbAsMP4)->setChecked(true);
@@ -435,7 +437,7 @@ QWidget* TformQuillometer::maakInstellingen() {
 
     laag->addWidget(panel3);
     laag->addWidget(panel4, 1);
-    return instellingen;
+    return tab;
 }
 
 QGroupBox* TformQuillometer::maakSprekerGroep() {
@@ -529,23 +531,31 @@ void TformQuillometer::verbind() {
     connect(scVolgendVerschil, &QShortcut::activated, this,
             &TformQuillometer::btVolgendVerschilClick);
 
-    // Widgets the user changes directly write their value into the workflow at once.
-    TWorkflowSettings& st = wf.settings;
-    connect(rbTab, &QRadioButton::toggled, this, [&st](bool aan) { st.tabSeparator = aan; });
-    connect(rbEndTime, &QRadioButton::toggled, this,
-            [&st](bool aan) { st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur; });
-    connect(cbEnlarge, &QCheckBox::toggled, this, [&st](bool aan) { st.enlarge = aan; });
-    connect(cbSilence, &QCheckBox::toggled, this, [&st](bool aan) { st.skipSilence = aan; });
-    connect(cbSkipwords, &QCheckBox::toggled, this, [&st](bool aan) { st.skipStarWords = aan; });
-    connect(rbAsWav, &QRadioButton::toggled, this,
-            [&st](bool aan) { st.media = aan ? TMediaSoort::Wav : TMediaSoort::Mp4; });
-    connect(cbSaveVTT, &QCheckBox::toggled, this, [&st](bool aan) { st.saveVTT = aan; });
-    connect(edSpeakerID, &QLineEdit::textEdited, this,
-            [this](const QString& tekst) { wf.edSpeakerID = tekst; });
-    connect(tcData, &QTabWidget::currentChanged, this, [this](int index) {
-        wf.activeTab = static_cast<TTab>(index);
-        vulZichtbareWeergaven();
-    });
+    // A setting the user changes goes into the job's settings at once; one that Convert
+    // reads makes the last results out of date, which Save shows.
+    const auto zet = [this](void (*wijziging)(TJobInstellingen&, bool)) {
+        return [this, wijziging](bool aan) {
+            wijziging(instellingen, aan);
+            ververs(TTabellen::Blijven);
+        };
+    };
+    connect(rbTab, &QRadioButton::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.tabSeparator = aan; }));
+    connect(rbEndTime, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur;
+            }));
+    connect(cbEnlarge, &QCheckBox::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.enlarge = aan; }));
+    connect(cbSilence, &QCheckBox::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.skipSilence = aan; }));
+    connect(cbSkipwords, &QCheckBox::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.skipStarWords = aan; }));
+    connect(rbAsWav, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                st.media = aan ? TMediaSoort::Wav : TMediaSoort::Mp4;
+            }));
+    connect(cbSaveVTT, &QCheckBox::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
+    connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
 }
 
 void TformQuillometer::toonUitleg() {
@@ -593,62 +603,108 @@ void TformQuillometer::miTextClick() {
 }
 
 void TformQuillometer::openCTMBestand(const QString& pad) {
-    voerUit(TTabellen::KunnenWijzigen, [this, &pad] { wf.openCTM(pad); });
+    voerUit(TTabellen::KunnenWijzigen, [this, &pad] {
+        job.openCTM(pad, instellingen);
+        laFooter1->setText(QStringLiteral("CTM-file: ") + pad);
+        tcData->setCurrentWidget(tiCTM);
+    });
 }
 
 void TformQuillometer::openTextBestand(const QString& pad) {
-    voerUit(TTabellen::Blijven, [this, &pad] { wf.openText(pad); });
+    voerUit(TTabellen::Blijven, [this, &pad] {
+        job.openText(pad, instellingen);
+        laFooter3->setText(QStringLiteral("Text-file: ") + pad);
+        tcData->setCurrentWidget(tiText);
+    });
 }
 
 void TformQuillometer::miConvertClick() {
     neemTekstViewOver();
-    voerUit(TTabellen::KunnenWijzigen, [this] { wf.convert(); });
+    voerUit(TTabellen::KunnenWijzigen, [this] {
+        resultaten = converteer(job, instellingen);
+        laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
+        tcData->setCurrentWidget(tiCTM);
+        // The last row comes into view: the end of the job, where a slip shows most.
+        teSelecterenRij = resultaten->sgCTM.rowCount();
+    });
+}
+
+bool TformQuillometer::resultatenActueel() const {
+    return resultaten && resultaten->actueelVoor(job, instellingen);
 }
 
 void TformQuillometer::miSaveClick() {
+    if (!resultatenActueel()) {
+        return;
+    }
     voerUit(TTabellen::Blijven, [this] {
-        const QString voorstel = wf.voorgesteldeSRTNaam();
-        const QFileInfo voorstelInfo(voorstel);
+        const QFileInfo voorstel(voorgesteldeSRTNaam(job));
         const QString gekozen =
             dialogen->bewaarBestand(QStringLiteral("Save Subtitle, Karaoke, and Transcript file"),
-                                    voorstelInfo.path(), voorstelInfo.fileName(), bewaarFilters);
-        if (!gekozen.isEmpty()) {
-            wf.save(gekozen);
+                                    voorstel.path(), voorstel.fileName(), bewaarFilters);
+        if (gekozen.isEmpty()) {
+            return;
         }
+        const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, gekozen);
+        bewaar(*resultaten, job, instellingen, namen);
+        const QString bewaard = QStringLiteral("Saved: ");
+        laFooter1->setText(bewaard + namen.srt);
+        laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
+                                               : bewaard + namen.vtt);
+        laFooter3->setText(bewaard + namen.html);
+        laFooter4->setText(bewaard + namen.word);
     });
 }
 
 void TformQuillometer::sbBeforeChange(int waarde) {
-    voerUit(TTabellen::Blijven, [this, waarde] { wf.sbBeforeChange(waarde); });
+    instellingen.tV = waarde;
+    ververs(TTabellen::Blijven);
 }
 
 void TformQuillometer::sbAfterChange(int waarde) {
-    voerUit(TTabellen::Blijven, [this, waarde] { wf.sbAfterChange(waarde); });
+    instellingen.tN = waarde;
+    ververs(TTabellen::Blijven);
 }
 
 void TformQuillometer::btZoekSpeakersClick() {
     neemTekstViewOver();
-    wf.edSpeakerID = edSpeakerID->text();
-    voerUit(TTabellen::Blijven, [this] { wf.btZoekSpeakersClick(); });
+    const QString prefix = sprekerPrefix(edSpeakerID->text());
+    edSpeakerID->setText(prefix);
+    const TSprekerZoeking zoeking = zoekSprekers(prefix, job.tekst());
+    lbSpeakers->clear();
+    lbSpeakers->addItems(zoeking.deSpeakers);
+    // A search that finds nothing keeps the proposal of the last one that did.
+    if (!zoeking.voorstel.isEmpty()) {
+        edSpeakerID->setText(zoeking.voorstel);
+        tijdelijk = zoeking.voorstel;
+    }
+    btSpeakerID->setEnabled(!zoeking.deSpeakers.isEmpty());
 }
 
+// The prefix applies from the next Open, Text: the open transcript is not scraped again.
 void TformQuillometer::btSpeakerIDClick() {
-    voerUit(TTabellen::Blijven, [this] { wf.btSpeakerIDClick(); });
+    instellingen.speakerID = tijdelijk;
 }
 
 // From the word table's current row; past the last disagreeing row Next starts again at the
 // first, and before the first Previous goes round to the last.
 void TformQuillometer::btVolgendVerschilClick() {
-    const TUitlijnControle& controle = wf.uitlijnControle;
-    const int rij = controle.volgendVerschil(sgCTM->currentIndex().row());
-    gaNaarVerschil(rij >= 0 ? rij : controle.volgendVerschil(-1));
+    const TUitlijnControle* controle = getoondeControle();
+    if (controle == nullptr) {
+        return;
+    }
+    const int rij = controle->volgendVerschil(sgCTM->currentIndex().row());
+    gaNaarVerschil(rij >= 0 ? rij : controle->volgendVerschil(-1));
 }
 
 void TformQuillometer::btVorigVerschilClick() {
-    const TUitlijnControle& controle = wf.uitlijnControle;
+    const TUitlijnControle* controle = getoondeControle();
+    if (controle == nullptr) {
+        return;
+    }
     const QModelIndex huidig = sgCTM->currentIndex();
-    const int rij = controle.vorigVerschil(huidig.isValid() ? huidig.row() : ctmModel->rowCount());
-    gaNaarVerschil(rij >= 0 ? rij : controle.vorigVerschil(ctmModel->rowCount()));
+    const int rij = controle->vorigVerschil(huidig.isValid() ? huidig.row() : ctmModel->rowCount());
+    gaNaarVerschil(rij >= 0 ? rij : controle->vorigVerschil(ctmModel->rowCount()));
 }
 
 // The word table comes to the front with the row selected and scrolled into view.
@@ -656,21 +712,15 @@ void TformQuillometer::gaNaarVerschil(int rij) {
     if (rij < 0) {
         return;
     }
-    voerUit(TTabellen::Blijven, [this, rij] {
-        wf.activeTab = TTab::CTM;
-        wf.geselecteerdeRij = rij;
-    });
+    geselecteerdeKolom = std::max(0, sgCTM->currentIndex().column());
+    tcData->setCurrentWidget(tiCTM);
+    selecteerRij(rij);
 }
 
 void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& opdracht) {
-    const bool herlaadTabellen = tabellen == TTabellen::KunnenWijzigen;
     // A reset forgets the current cell; a selection afterwards keeps the user's column.
     geselecteerdeKolom = std::max(0, sgCTM->currentIndex().column());
-    if (herlaadTabellen) {
-        ctmModel->beginWijziging();
-        srtModel->beginWijziging();
-    }
-    wf.geselecteerdeRij = -1; // a command that wants a row selected sets it again
+    teSelecterenRij = -1; // a command that wants a row selected sets it
     bool mislukt = false;
     QString boodschap;
     try {
@@ -682,69 +732,62 @@ void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& 
         mislukt = true;
         boodschap = QString::fromUtf8(fout.what());
     }
-    if (herlaadTabellen) {
-        ctmModel->eindeWijziging();
-        srtModel->eindeWijziging();
-        zetKolomBreedtes();
+    // A failed command changed nothing of the job or its results; shown either way.
+    ververs(tabellen);
+    if (teSelecterenRij >= 0) {
+        selecteerRij(teSelecterenRij);
     }
-    // What the command changed before it failed stays changed, so it is shown either way.
-    ververs();
     if (mislukt) {
         dialogen->toonFout(boodschap);
     }
 }
 
-// ---- Showing the workflow's state ----
+// ---- Showing the job and its results ----
 
-void TformQuillometer::ververs() {
-    toonRegels(weergaveText, wf.meText);
-    toonRegels(weergaveSRT, wf.meSRT);
-    toonRegels(weergaveVTT, wf.meVTT);
-    toonRegels(weergaveWord, wf.meWord);
+// The results of the opened files, when Convert has made them since they were opened.
+const TResultaten* TformQuillometer::resultatenVanJob() const {
+    return resultaten && resultaten->jobVersie == job.versie() ? resultaten.get() : nullptr;
+}
 
-    laFooter1->setText(wf.laFooter1);
-    laFooter2->setText(wf.laFooter2);
-    laFooter3->setText(wf.laFooter3);
-    laFooter4->setText(wf.laFooter4);
+const TUitlijnControle* TformQuillometer::getoondeControle() const {
+    const TResultaten* r = resultatenVanJob();
+    return r != nullptr ? &r->controle : nullptr;
+}
 
-    miConvert->setEnabled(wf.convertEnabled);
-    miSave->setEnabled(wf.saveEnabled);
-
-    if (edSpeakerID->text() != wf.edSpeakerID) {
-        edSpeakerID->setText(wf.edSpeakerID);
+void TformQuillometer::ververs(TTabellen tabellen) {
+    if (tabellen == TTabellen::KunnenWijzigen) {
+        // The word table of the results, or before Convert the aligned words alone.
+        const TResultaten* r = resultatenVanJob();
+        ctmModel->toon(r != nullptr ? &r->sgCTM : &job.ctmTabel(), getoondeControle());
+        srtModel->toon(resultaten ? &resultaten->sgSRT : &legeZinTabel);
+        zetKolomBreedtes();
     }
-    if (getoondeSpeakers != wf.lbSpeakers) {
-        lbSpeakers->clear();
-        lbSpeakers->addItems(wf.lbSpeakers);
-        getoondeSpeakers = wf.lbSpeakers;
-    }
-    btSpeakerID->setEnabled(wf.btSpeakerIDEnabled);
+    toonRegels(weergaveText, job.tekst());
+    toonRegels(weergaveSRT, resultaten ? resultaten->srt : QStringList());
+    toonRegels(weergaveVTT, resultaten ? resultaten->vtt : QStringList());
+    toonRegels(weergaveWord, resultaten ? resultaten->word : QStringList());
+
+    miConvert->setEnabled(job.kanConverteren());
+    miSave->setEnabled(resultatenActueel());
     toonUitlijning();
-
-    {
-        const QSignalBlocker stilVoor(sbBefore);
-        const QSignalBlocker stilNa(sbAfter);
-        sbBefore->setValue(static_cast<int>(wf.tV));
-        sbAfter->setValue(static_cast<int>(wf.tN));
-    }
-
-    tcData->setCurrentIndex(static_cast<int>(wf.activeTab));
     vulZichtbareWeergaven();
-    if (wf.geselecteerdeRij >= 0) {
-        selecteerRij(wf.geselecteerdeRij);
-    }
 }
 
 // The last Convert's check; before any Convert only the hint about field 4, if the opened
 // CTM file gives reason for it.
 void TformQuillometer::toonUitlijning() {
-    const TUitlijnControle& controle = wf.uitlijnControle;
-    if (controle.uitgevoerd) {
-        laUitlijning->setText(controle.samenvatting);
+    const QString duurKeuze = rbDuration->text();
+    const TUitlijnControle* controle = getoondeControle();
+    if (controle != nullptr) {
+        laUitlijning->setText(controle->samenvatting(duurKeuze));
+    } else if (job.eindenVoorStart()) {
+        QString hint = TUitlijnControle::duurHint(duurKeuze);
+        hint[0] = hint[0].toUpper();
+        laUitlijning->setText(hint);
     } else {
-        laUitlijning->setText(wf.ctmEindenVoorStart ? s(duurHint) : QString());
+        laUitlijning->clear();
     }
-    const bool heeftVerschillen = !controle.verschillen.empty();
+    const bool heeftVerschillen = controle != nullptr && !controle->verschillen.empty();
     for (QPushButton* knop : {btVorigVerschil, btVolgendVerschil}) {
         knop->setEnabled(heeftVerschillen);
     }
@@ -781,11 +824,11 @@ void TformQuillometer::neemTekstViewOver() {
         return;
     }
     weergaveText.regels = regelsVan(meText);
-    wf.meText = weergaveText.regels;
+    job.zetTekst(weergaveText.regels);
     meText->document()->setModified(false);
 }
 
-// Selects the row the workflow asks for; one past the last row means the last row.
+// Selects the row asked for; one past the last row means the last row.
 void TformQuillometer::selecteerRij(int rij) {
     const int aantal = ctmModel->rowCount();
     if (aantal == 0) {

@@ -1,9 +1,12 @@
 // The main window: layout, texts and icons, and the binding of its widgets and events to
-// the workflow. It holds no conversion logic; after every command it shows the workflow's state.
+// the job. It holds no conversion logic: its commands open files into the job, convert it
+// into results and save them, and it shows the job and its results.
 #pragma once
 
 #include "ui/TDialogen.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/TJob.h"
+#include "workflow/TJobInstellingen.h"
+#include "workflow/TResultaten.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -38,7 +41,12 @@ public:
                               QWidget* parent = nullptr);
     ~TformQuillometer() override;
 
-    const TQuillometerWorkflow& workflow() const { return wf; }
+    const TJob& huidigeJob() const { return job; }
+    const TJobInstellingen& huidigeInstellingen() const { return instellingen; }
+    // The last Convert's results, or null before the first one.
+    const TResultaten* laatsteResultaten() const { return resultaten.get(); }
+    // Whether the last results are what Convert would make now, so Save may write them.
+    bool resultatenActueel() const;
 
     // The commands, as the menu, the buttons and the spin boxes start them.
     void miExitClick();
@@ -80,12 +88,14 @@ private:
     void verbind();
     void toonUitleg();
 
-    // Runs one command: catches its failure, shows the state the workflow left, then the
+    // Runs one command: catches its failure, shows the job and its results, then the
     // failure's message. Nothing thrown leaves this function.
     void voerUit(TTabellen tabellen, const std::function<void()>& opdracht);
-    void ververs();
+    void ververs(TTabellen tabellen);
     void toonUitlijning();
-    // A text view and the lines the workflow last gave it. Filling a view with a large text
+    const TResultaten* resultatenVanJob() const;
+    const TUitlijnControle* getoondeControle() const;
+    // A text view and the lines it was last given. Filling a view with a large text
     // is the slow part of a command, so a view on a hidden tab is filled when its tab shows.
     struct TTekstWeergave {
         QPlainTextEdit* veld = nullptr;
@@ -104,11 +114,17 @@ private:
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
     void openBestanden(const QStringList& paden);
 
-    TQuillometerWorkflow wf;
+    TJob job;
+    TJobInstellingen instellingen;
+    std::unique_ptr<TResultaten> resultaten;
+    TTekstTabel legeZinTabel{zinTabelKoppen()}; // the phrase table before the first Convert
+    QString tijdelijk; // the speaker prefix proposed by the last search that found something
+
     std::unique_ptr<TDialogen> dialogen;
     TTabelModel* ctmModel = nullptr;
     TTabelModel* srtModel = nullptr;
     int geselecteerdeKolom = 0; // the word table's current column before a command
+    int teSelecterenRij = -1;   // the word table's row a command asks to select
 
     QLabel* HeaderLabel = nullptr;
     QMenuBar* mbTarnwell = nullptr;
@@ -119,6 +135,8 @@ private:
     QAction* miConvert = nullptr;
     QAction* miSave = nullptr;
     QTabWidget* tcData = nullptr;
+    QWidget* tiCTM = nullptr;
+    QWidget* tiText = nullptr;
     QTableView* sgCTM = nullptr;
     QLabel* laUitlijning = nullptr;
     QPushButton* btVorigVerschil = nullptr;
@@ -156,5 +174,4 @@ private:
     TTekstWeergave weergaveSRT;
     TTekstWeergave weergaveVTT;
     TTekstWeergave weergaveWord;
-    QStringList getoondeSpeakers; // what the speaker list shows, to skip refilling it unchanged
 };

@@ -18,8 +18,6 @@ const int herstelLengte = 3;
 // How many words after a slip's first row are looked at to tell its direction.
 const int richtingVenster = 3;
 
-const QString sil = QStringLiteral("SIL");
-
 // Rows of the word table as indexes, in the order the pairing filled them.
 using TRijen = std::vector<int>;
 
@@ -159,7 +157,7 @@ TRijen gepaardeRijen(const TTekstTabel& tabel, int aantalTekstWoorden, int& eers
     rijen.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, aantalRijen))));
     int r = 0;
     while (static_cast<int>(rijen.size()) < aantalTekstWoorden) {
-        while (r < aantalRijen && tabel.cell(r, kolFAWoord) == sil)
+        while (r < aantalRijen && isStilte(tabel.cell(r, kolFAWoord)))
             ++r;
         if (r >= aantalRijen)
             break;
@@ -183,7 +181,7 @@ void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& r
     }
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
         const QStringView fa = tabel.cell(r, kolFAWoord);
-        if (!fa.isEmpty() && fa != sil)
+        if (!fa.isEmpty() && !isStilte(fa))
             ++c.ongepaardeFAWoorden;
     }
 }
@@ -268,13 +266,7 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
     if (c.ongepaardeFAWoorden > 0)
         delen << meervoud(c.ongepaardeFAWoorden, "aligned word", "aligned words") +
                      QStringLiteral(" got no transcript word");
-    if (c.eindenVoorStart)
-        delen << QStringLiteral("most words end before they start: does field 4 hold "
-                                "durations? Try Duration (--duration).");
-    QString s = delen.join(QStringLiteral("; "));
-    if (!s.endsWith(QLatin1Char('.')))
-        s += QLatin1Char('.');
-    return s;
+    return delen.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -352,7 +344,21 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
     const TRijen rijen = gepaardeRijen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
     telOngepaard(*this, woordTabel, rijen, aantalTekstWoorden, eersteVrijeRij);
     zoekVerschillen(*this, woordTabel, rijen);
-    samenvatting = maakSamenvatting(*this, woordTabel);
+    samenvattingZonderHint = maakSamenvatting(*this, woordTabel);
+}
+
+QString TUitlijnControle::duurHint(const QString& keuze) {
+    return QStringLiteral("most words end before they start: does field 4 hold durations? Try ") +
+           keuze + QLatin1Char('.');
+}
+
+QString TUitlijnControle::samenvatting(const QString& duurKeuze) const {
+    QString s = samenvattingZonderHint;
+    if (eindenVoorStart)
+        s += QStringLiteral("; ") + duurHint(duurKeuze);
+    if (!s.endsWith(QLatin1Char('.')))
+        s += QLatin1Char('.');
+    return s;
 }
 
 QByteArray TUitlijnControle::verschillenAlsCsv(const TTekstTabel& woordTabel) const {

@@ -39,6 +39,11 @@ public:
     static QString schoonWoord(QStringView woord);
     // True when both words are the same after that cleaning.
     static bool zelfdeWoord(QStringView a, QStringView b);
+    // The hint that field 4 may hold durations, naming how to choose them: "Duration" in
+    // the window, "--duration" on the command line.
+    static QString duurHint(const QString& keuze);
+    // The one-line summary, with the hint when the CTM file gives reason for it.
+    QString samenvatting(const QString& duurKeuze) const;
     // "substitution", "slip-extra", "slip-missing" or "slip".
     static QString soortNaam(TVerschilSoort soort);
 
@@ -64,5 +69,7 @@ public:
     int ongepaardeTekstWoorden = 0;     // transcript words that found no aligned word
     int ongepaardeFAWoorden = 0;        // aligned words that got no transcript word
     bool eindenVoorStart = false;       // see controleer
-    QString samenvatting;               // the one-line summary
+
+private:
+    QString samenvattingZonderHint;
 };

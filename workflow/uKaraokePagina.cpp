@@ -3,12 +3,10 @@
 #include "workflow/uTabelKolommen.h"
 
 #include "karaoke/defKaraoke.h"
+#include "model/uLeesCTM.h"
+#include "model/uTekst.h"
 
 namespace {
-
-bool isZinseinde(QChar c) {
-    return c == QLatin1Char('!') || c == QLatin1Char('.') || c == QLatin1Char('?');
-}
 
 // The length of ms written as seconds, and the writing itself at plek (returning the
 // end): zeros in front up to four digits, then a point before the last three.
@@ -59,7 +57,6 @@ QString msNaarSeconden(const QString& ms) {
 }
 
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html) {
-    const QString sil = QStringLiteral("SIL");
     const QString alineaBegin = QStringLiteral("    <p class=\"transcript\">");
     const QString alineaEinde = QStringLiteral("    </p>");
     html.append(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
@@ -72,7 +69,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
     html.reserve(html.size() + rijen + rijen / 4 + 8);
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
-        if (r > 0 && woord == sil && isZinseinde(laatsteTeken)) {
+        if (r > 0 && isStilte(woord) && tekst::isZinseinde(laatsteTeken)) {
             html.append(alineaEinde);
             woord = QStringView();
             laatsteTeken = QLatin1Char(' ');
@@ -87,7 +84,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
             html.append(alineaBegin);
             openen = false;
         }
-        if (!woord.isEmpty() && woord != sil) {
+        if (!woord.isEmpty() && !isStilte(woord)) {
             html.append(woordRegel(woorden.cell(r, kolStart), woord));
             laatsteTeken = woord.back();
         }

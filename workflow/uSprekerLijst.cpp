@@ -1,6 +1,8 @@
 // The speaker labels a search found, sorted without duplicates.
 #include "workflow/uSprekerLijst.h"
 
+#include "model/uTekst.h"
+
 #include <QCollator>
 #include <algorithm>
 #include <numeric>
@@ -22,4 +24,31 @@ QStringList gesorteerdZonderDubbelen(const QStringList& inVolgorde) {
             uit.append(s);
     }
     return uit;
+}
+
+QString sprekerPrefix(const QString& getypt) {
+    QString s = tekst::trim(getypt);
+    if (!s.isEmpty() && !s.startsWith(QLatin1Char('[')))
+        s.prepend(QLatin1Char('['));
+    return tekst::trim(s);
+}
+
+TSprekerZoeking zoekSprekers(const QString& prefix, const QStringList& regels) {
+    const QString klein = tekst::lowerAZ(prefix);
+    QStringList gevonden;
+    if (!klein.isEmpty()) {
+        for (const QString& regel : regels) {
+            const QString t = tekst::trim(regel);
+            if (!tekst::lowerAZ(t).startsWith(klein))
+                continue;
+            const int haak = tekst::pos(QStringLiteral("]"), t);
+            if (haak > 0)
+                gevonden.append(t.left(haak));
+        }
+    }
+    TSprekerZoeking zoeking;
+    zoeking.deSpeakers = gesorteerdZonderDubbelen(gevonden);
+    if (!zoeking.deSpeakers.isEmpty())
+        zoeking.voorstel = zoeking.deSpeakers.first().left(prefix.size());
+    return zoeking;
 }

@@ -19,18 +19,9 @@ struct VasteRegel {
     const char* tekst;
 };
 
-class defKaraoke : public ::testing::Test {
-protected:
-    void SetUp() override {
-        kleurH1 = u(" lightgray");
-        kleurH2 = u(" powderblue");
-        mediaSoort.clear();
-    }
-};
-
 } // namespace
 
-TEST_F(defKaraoke, HeadHas77LinesWithTheOddIndentsKept) {
+TEST(defKaraoke, HeadHas77LinesWithTheOddIndentsKept) {
     const QStringList kop = htmlKop(u("interview"));
     ASSERT_EQ(kop.size(), 77);
     const VasteRegel verwacht[] = {
@@ -64,7 +55,7 @@ TEST_F(defKaraoke, HeadHas77LinesWithTheOddIndentsKept) {
     }
 }
 
-TEST_F(defKaraoke, ScriptLineCarriesHostIntegrityAndCrossorigin) {
+TEST(defKaraoke, ScriptLineCarriesHostIntegrityAndCrossorigin) {
     const QString integriteit =
         u("sha384-Pn+PczAsODRZ2PiGg0IheRROpP7lXO1NTIjiPo6cca8TliBvaeil42fobhzvZd74 "
           "sha384-E6DEMgDVNVMQBcNbZ+7UCzShh4QM6AnUtGZCT+l6nty/kl6t5ERgB2ooq95ROfnL");
@@ -78,14 +69,15 @@ TEST_F(defKaraoke, ScriptLineCarriesHostIntegrityAndCrossorigin) {
                   integriteit + u("\" crossorigin=\"anonymous\"></script>"));
 }
 
-TEST_F(defKaraoke, TitleIsEscapedAndListIsRefilled) {
-    htmlKop(u("first"));
-    const QStringList& kop = htmlKop(u("<script>&\"'"));
+TEST(defKaraoke, TitleIsEscapedAndColoursAreInserted) {
+    const QStringList kop = htmlKop(u("<script>&\"'"), standaardCdnHost(), {u(" red"), u(" blue")});
     EXPECT_EQ(kop.size(), 77);
     EXPECT_EQ(regel(kop, 5), u("    <title>&lt;script&gt;&amp;&quot;&#39;</title>"));
+    EXPECT_TRUE(regel(kop, 73).endsWith(u("background-color: red;}")));
+    EXPECT_TRUE(regel(kop, 74).endsWith(u("background-color: blue;}")));
 }
 
-TEST_F(defKaraoke, TailHas26LinesAroundThePlayer) {
+TEST(defKaraoke, TailHas26LinesAroundThePlayer) {
     const QStringList staart = htmlStaart(u("talk.wav"));
     ASSERT_EQ(staart.size(), 26);
     const VasteRegel verwacht[] = {
@@ -106,33 +98,34 @@ TEST_F(defKaraoke, TailHas26LinesAroundThePlayer) {
     }
 }
 
-TEST_F(defKaraoke, MediaKindPicksExtensionAndType) {
+TEST(defKaraoke, MediaKindPicksExtensionAndType) {
     struct Geval {
-        const char* soort;
+        TMediaSoort soort;
         const char* bestand;
         const char* naamRegel;
         const char* bronRegel;
     };
     const Geval gevallen[] = {
-        {"mp4", "/out/talk.srt", "  talk.mp4",
+        {TMediaSoort::Mp4, "/out/talk.srt", "  talk.mp4",
          R"(      <source src="talk.mp4" type="audio/mpeg">)"},
-        {"mp3", "talk.wav", "  talk.mp3", R"(      <source src="talk.mp3" type="audio/mpeg">)"},
-        {"wav", "/a.b/talk", "  talk.wav", R"(      <source src="talk.wav" type="audio/wav">)"},
-        {"", "talk.mp4", "  talk.wav", R"(      <source src="talk.wav" type="audio/wav">)"},
-        {"MP4", "talk.mp4", "  talk.wav", R"(      <source src="talk.wav" type="audio/wav">)"},
+        {TMediaSoort::Mp3, "talk.wav", "  talk.mp3",
+         R"(      <source src="talk.mp3" type="audio/mpeg">)"},
+        {TMediaSoort::Wav, "/a.b/talk", "  talk.wav",
+         R"(      <source src="talk.wav" type="audio/wav">)"},
+        {TMediaSoort::Wav, "talk.mp4", "  talk.wav",
+         R"(      <source src="talk.wav" type="audio/wav">)"},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(std::string(g.soort) + " " + g.bestand);
-        mediaSoort = u(g.soort);
-        const QStringList& staart = htmlStaart(u(g.bestand));
+        SCOPED_TRACE(g.bestand);
+        const QStringList staart = htmlStaart(u(g.bestand), g.soort);
         EXPECT_EQ(staart.size(), 26);
         EXPECT_EQ(regel(staart, 2), u(g.naamRegel));
         EXPECT_EQ(regel(staart, 6), u(g.bronRegel));
     }
 }
 
-TEST_F(defKaraoke, MediaNameIsEscapedInTextAndPercentEncodedInSrc) {
-    const QStringList& staart = htmlStaart(u("/dir/a b&\xC3\xA9\".srt"));
+TEST(defKaraoke, MediaNameIsEscapedInTextAndPercentEncodedInSrc) {
+    const QStringList staart = htmlStaart(u("/dir/a b&\xC3\xA9\".srt"));
     EXPECT_EQ(regel(staart, 2), u("  a b&amp;\xC3\xA9&quot;.wav"));
     EXPECT_EQ(regel(staart, 6),
               u(R"(      <source src="a%20b%26%C3%A9%22.wav" type="audio/wav">)"));

@@ -1,0 +1,61 @@
+// The inputs of a conversion: the word list of the CTM file, the lines of the transcript and
+// the words and speaker markers scraped from them. Open, CTM and Open, Text fill it; Convert
+// reads it and returns results (TResultaten), leaving the job as it is.
+#pragma once
+
+#include "model/uLeesCTM.h"
+#include "workflow/TJobInstellingen.h"
+#include "workflow/TTekstTabel.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TJob {
+public:
+    TJob();
+
+    // Reads the CTM file with the settings' separator and field 4. On a failure the job
+    // keeps what it had.
+    void openCTM(const QString& pad, const TJobInstellingen& instellingen);
+    // Reads the transcript and scrapes it with the settings' speaker ID. On a failure the
+    // job keeps what it had.
+    void openText(const QString& pad, const TJobInstellingen& instellingen);
+    // The transcript's lines as the user edited them: what the transcript document and the
+    // speaker search read. The scraped words stay those of the last Open, Text.
+    void zetTekst(const QStringList& regels) { deText = regels; }
+
+    // Both files exist, so Convert can run.
+    bool kanConverteren() const;
+    // Counts every Open: results made from an older count are out of date.
+    quint64 versie() const { return openTeller; }
+
+    const QString& ctmNaam() const { return fnCTM; }
+    const QString& tekstNaam() const { return fnText; }
+    const TleesCTM& woorden() const { return *mijnCTM; }
+    // The aligned words as the word table shows them before Convert: "#", "StartTime",
+    // "EndTime" and "FA-Word".
+    const TTekstTabel& ctmTabel() const { return sgCTM; }
+    const QStringList& tekst() const { return deText; }
+    const QStringList& gescraapteWoorden() const { return deWoorden; }
+    const QStringList& gescraapteSprekers() const { return deSprekers; }
+    // The CTM file, read with end times, has mostly words that end before they start: a
+    // sign that field 4 holds durations.
+    bool eindenVoorStart() const { return ctmEindenVoorStart; }
+
+private:
+    QString fnCTM;
+    QString fnText;
+    std::unique_ptr<TleesCTM> mijnCTM;
+    TTekstTabel sgCTM;
+    QStringList deText;
+    QStringList deWoorden;
+    QStringList deSprekers;
+    bool ctmEindenVoorStart = false;
+    quint64 openTeller = 0;
+};
+
+// The word table's captions: "#", "StartTime", "EndTime", "FA-Word", "Text-word", "Speaker".
+QStringList woordTabelKoppen();
+// The word table of a word list: number, start, end and word of every aligned word.
+TTekstTabel woordTabelVan(const TleesCTM& ctm);

@@ -1,0 +1,37 @@
+// The settings of a conversion job, as plain values: the window's settings tab and the
+// command line's options both set them.
+#pragma once
+
+#include "karaoke/defKaraoke.h"
+#include "model/uLeesCTM.h"
+
+#include <QString>
+
+struct TJobInstellingen {
+    // Open, CTM: how the word list is read.
+    bool tabSeparator = true;        // "Tab" (else "Space") separates the CTM fields
+    TVeld4 veld4 = TVeld4::EindTijd; // field 4 of the CTM file: end time or duration
+    // Open, Text: the text that begins a speaker label line.
+    QString speakerID = QStringLiteral("[Speaker:");
+    // Convert.
+    bool skipSilence = true;   // "Skip <SIL>"
+    bool skipStarWords = true; // "Skip *-words"
+    bool enlarge = true;       // "Enlarge the display time of the cues"
+    qint64 tV = 100;           // ms shown before each cue
+    qint64 tN = 200;           // ms shown after each cue
+    // Save.
+    TMediaSoort media = TMediaSoort::Wav; // "Save as WAV" / "Save as MP4"
+    bool saveVTT = true;                  // "Save VTT-file"
+    QString cdnHost = standaardCdnHost(); // host that serves jQuery to the karaoke page
+
+    // The display time before and after a cue is a whole number of ms in this range.
+    static constexpr int maxToonMarge = 2000;
+    static bool isToonMarge(qint64 ms) { return ms >= 0 && ms <= maxToonMarge; }
+
+    // Whether Convert gives the same results under both: results made under other values
+    // are out of date.
+    static bool zelfdeConversie(const TJobInstellingen& a, const TJobInstellingen& b) {
+        return a.skipSilence == b.skipSilence && a.skipStarWords == b.skipStarWords &&
+               a.enlarge == b.enlarge && a.tV == b.tV && a.tN == b.tN;
+    }
+};

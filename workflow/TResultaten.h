@@ -1,0 +1,39 @@
+// What Convert makes of a job: the word and phrase tables, the cues, the renderings and the
+// alignment check, and what they were made from. Save writes them as they are.
+#pragma once
+
+#include "model/uLeesSRTVTTs.h"
+#include "workflow/TJob.h"
+#include "workflow/TJobInstellingen.h"
+#include "workflow/TTekstTabel.h"
+#include "workflow/TUitlijnControle.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TResultaten {
+    TResultaten();
+
+    TTekstTabel sgCTM;  // the word table: aligned words with their transcript words and labels
+    TTekstTabel sgSRT;  // the phrase table
+    TleesSRTs mijnSRTs; // the shaped cues
+    QStringList srt;    // the SRT file's lines
+    QStringList vtt;    // the WebVTT file's lines
+    QString fnWord;     // the transcript document, beside the transcript
+    QStringList word;   // its lines
+    TUitlijnControle controle; // how the words paired
+    QString titel;             // the job's name: the transcript's name without extension
+
+    // What they were made from.
+    quint64 jobVersie = 0;
+    TJobInstellingen instellingen;
+
+    // Whether these results are still what Convert would make of the job with these
+    // settings: no file was opened since, and no setting Convert reads has changed.
+    bool actueelVoor(const TJob& job, const TJobInstellingen& nu) const {
+        return job.versie() == jobVersie && TJobInstellingen::zelfdeConversie(instellingen, nu);
+    }
+};
+
+// The phrase table's captions: "#", "StartTime", "EndTime", "#Chars", "Text", "Speaker".
+QStringList zinTabelKoppen();

@@ -1,0 +1,43 @@
+// Save: writes a job's results. The names come first, so that they can be checked (and
+// shown) before anything is written.
+#pragma once
+
+#include "workflow/TJob.h"
+#include "workflow/TResultaten.h"
+
+#include <QString>
+#include <QStringList>
+
+// The files one Save writes, in writing order; a name is empty when that file is not written.
+struct TBewaarNamen {
+    QString srt;
+    QString vtt;
+    QString html;
+    QString word;
+    QString woordenCsv;
+    QString zinnenCsv;
+    QString tabellenMap;
+
+    QStringList alle() const;
+};
+
+// The SRT name Save proposes: the transcript's name with ".srt".
+QString voorgesteldeSRTNaam(const TJob& job);
+
+// Where Save writes for the chosen SRT name; with a folder, the word and phrase tables too.
+TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
+                         const QString& srtNaam, const QString& tabellenMap = QString());
+
+// Throws "Cannot create file "%s". It is one of the opened input files." for the first
+// output name that is (a link to) one of the input files.
+void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer);
+
+// Writes the SRT file, the WebVTT file (when the settings say so), the karaoke page, the
+// transcript document and, when named, the tables. Nothing is written when one of the
+// names is an input file of the job.
+void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
+            const TBewaarNamen& namen);
+
+// The karaoke page of the results for the page file paginaNaam.
+QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
+                              const TJobInstellingen& instellingen);

@@ -1,0 +1,294 @@
+// Convert: word alignment, phrases, cues, renderings and the transcript document.
+#include "workflow/uConverteer.h"
+#include "workflow/uTabelKolommen.h"
+
+#include "model/EQuillometer.h"
+#include "model/uTekst.h"
+#include "workflow/uTranscriptDocument.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---- Word alignment ----------------------------------------------------------------------
+
+// Pairs the n-th transcript word with the n-th aligned word that is no silence.
+void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
+    const int aantalWoorden = static_cast<int>(woorden.size());
+    const int rijen = tabel.rowCount();
+    qsizetype woordTekens = 0;
+    for (const QString& woord : woorden)
+        woordTekens += woord.size();
+    tabel.reserveer(kolTekstWoord, woordTekens);
+    const QString sil = stilteWoord();
+    int overgeslagen = 0;
+    for (int i = 0; i < aantalWoorden; ++i) {
+        // Every silence row of a run is passed over, not just the first.
+        while (i + overgeslagen < rijen && isStilte(tabel.cell(i + overgeslagen, kolFAWoord))) {
+            tabel.setCell(i + overgeslagen, kolTekstWoord, sil);
+            tabel.setCell(i + overgeslagen, kolSpreker, QString());
+            ++overgeslagen;
+        }
+        if (i + overgeslagen >= rijen)
+            throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
+                                              "has aligned words: \"%1\" (word %2) has none.")
+                                   .arg(woorden.at(i))
+                                   .arg(i + 1));
+        tabel.setCell(i + overgeslagen, kolTekstWoord, woorden.at(i));
+        tabel.setCell(i + overgeslagen, kolSpreker, QString());
+    }
+}
+
+// Each marker "n|label" puts its label on the row of word n (counted from 0). A label after
+// the last word has no row to go to when the table holds exactly as many rows as words:
+// it is dropped, like labels past the last row.
+void plaatsSprekers(TTekstTabel& tabel, const QStringList& sprekers) {
+    const int rijen = tabel.rowCount();
+    for (const QString& marker : sprekers) {
+        const int streep = tekst::pos(QStringLiteral("|"), marker);
+        const qint32 woordNummer = tekst::strToInt(tekst::copy(marker, 1, streep - 1));
+        if (woordNummer < rijen)
+            tabel.setCell(woordNummer, kolSpreker, tekst::copyFrom(marker, streep + 1));
+    }
+}
+
+// Moves every label down by the silence rows before its word. Inserting an empty entry at
+// each silence row, in row order, is the same as merging the speaker cells with one empty
+// entry per silence row; done as one linear merge.
+void lijnSprekerkolomUit(TTekstTabel& tabel) {
+    const int rijen = tabel.rowCount();
+    QStringList kolom;
+    kolom.reserve(rijen);
+    for (int r = 0; r < rijen; ++r)
+        kolom.append(tabel.cell(r, kolSpreker).toString());
+    QStringList uitgelijnd;
+    uitgelijnd.reserve(rijen);
+    int volgende = 0;
+    for (int r = 0; r < rijen; ++r) {
+        if (isStilte(tabel.cell(r, kolTekstWoord)))
+            uitgelijnd.append(QString());
+        else
+            uitgelijnd.append(kolom.at(volgende++));
+    }
+    for (int r = 0; r < rijen; ++r)
+        tabel.setCell(r, kolSpreker, uitgelijnd.at(r));
+}
+
+// ---- Phrases -----------------------------------------------------------------------------
+
+// A phrase as the walk collects it; its fields stay apart, so a "|" in a word stays text.
+// The times are cells of the word table, which the walk does not change.
+struct TZin {
+    QStringView start;
+    QStringView eind;
+    QString tekst;
+    QString spreker;
+};
+
+// "[Speaker: SP_1 - Interviewer]" becomes the voice name "v Interviewer"; a label
+// without " - " is used whole.
+QString zinSpreker(const QString& label) {
+    const int streep = tekst::pos(QStringLiteral(" - "), label);
+    if (streep == 0)
+        return label;
+    const QString naam = tekst::trim(tekst::copyFrom(label, streep + 3));
+    const int haak = tekst::pos(QStringLiteral("]"), naam);
+    return QStringLiteral("v ") + tekst::trim(tekst::copy(naam, 1, haak - 1));
+}
+
+// Joins a trimmed word to a trimmed phrase text: (text + " " + word) trimmed, without
+// rescanning the text.
+void voegWoordToe(QString& zin, QStringView woord) {
+    if (woord.isEmpty())
+        return;
+    if (!zin.isEmpty())
+        zin += QLatin1Char(' ');
+    zin += woord;
+}
+
+// Whole silence words (bounded by spaces or the text's ends) become a space.
+QString vervangStilteWoorden(const QString& s) {
+    if (!s.contains(stilteWoord()))
+        return s;
+    QString uit;
+    uit.reserve(s.size());
+    qsizetype begin = 0;
+    while (begin <= s.size()) {
+        qsizetype einde = s.indexOf(QLatin1Char(' '), begin);
+        if (einde < 0)
+            einde = s.size();
+        const QStringView woord = QStringView(s).mid(begin, einde - begin);
+        uit += isStilte(woord) ? QStringView(u" ") : woord;
+        if (einde < s.size())
+            uit += QLatin1Char(' ');
+        begin = einde + 1;
+    }
+    return uit;
+}
+
+// A time of the phrase table: the word table's time with every "." made ",".
+QString decimaleKomma(QStringView tijd) {
+    return tekst::replaceAll(tijd.toString(), QStringLiteral("."), QStringLiteral(","));
+}
+
+std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords) {
+    std::vector<TZin> zinnen;
+    const int rijen = woordTabel.rowCount();
+    TZin zin;
+    zin.start = tekst::trim(woordTabel.cell(0, kolStart));
+    bool laatsteWasZinseinde = false;
+    for (int r = 0; r < rijen; ++r) {
+        zin.eind = tekst::trim(woordTabel.cell(r, kolEind));
+        QStringView woord = tekst::trim(woordTabel.cell(r, kolTekstWoord));
+        laatsteWasZinseinde = tekst::isZinseinde(woord);
+        const QStringView label = tekst::trim(woordTabel.cell(r, kolSpreker));
+        if (zin.spreker.isEmpty() && !label.isEmpty())
+            zin.spreker = tekst::trim(zinSpreker(label.toString()));
+        if (skipStarWords && woord.contains(QLatin1Char('*')))
+            woord = QStringView();
+        voegWoordToe(zin.tekst, woord);
+        if (isStilte(zin.tekst)) {
+            zin.tekst.clear();
+            zin.start = tekst::trim(woordTabel.cell(r + 1, kolStart));
+        }
+        if (laatsteWasZinseinde) {
+            zinnen.push_back(zin);
+            zin.tekst.clear();
+            if (r + 1 < rijen)
+                zin.start = tekst::trim(woordTabel.cell(r + 1, kolStart));
+            zin.spreker.clear();
+        }
+    }
+    // A pending phrase with neither text nor start time could only make Convert fail.
+    if (rijen > 0 && !laatsteWasZinseinde && !(zin.tekst.isEmpty() && zin.start.isEmpty()))
+        zinnen.push_back(zin);
+    return zinnen;
+}
+
+// ---- Cues --------------------------------------------------------------------------------
+
+// The start and end of every phrase in ms; false when a time is no number.
+bool leesCueTijden(const TTekstTabel& zinTabel, std::vector<std::pair<qint64, qint64>>& tijden) {
+    const int n = zinTabel.rowCount();
+    tijden.reserve(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        double st = 0;
+        double et = 0;
+        if (!tekst::isReal(zinTabel.cell(k, kolStart), st) ||
+            !tekst::isReal(zinTabel.cell(k, kolEind), et))
+            return false;
+        tijden.emplace_back(tekst::roundHalfEven(st), tekst::roundHalfEven(et));
+    }
+    return true;
+}
+
+// Throws the conversion's message for the first time of the phrase table that is no number.
+[[noreturn]] void meldFouteTijd(const TTekstTabel& zinTabel) {
+    for (int k = 0; k < zinTabel.rowCount(); ++k) {
+        tekst::strToFloat(zinTabel.cell(k, kolStart));
+        tekst::strToFloat(zinTabel.cell(k, kolEind));
+    }
+    throw EQuillometer(QStringLiteral("'' is not a valid floating point value"));
+}
+
+} // namespace
+
+// ---- The steps ---------------------------------------------------------------------------
+
+void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
+                        const QStringList& sprekers) {
+    plaatsWoorden(woordTabel, woorden);
+    plaatsSprekers(woordTabel, sprekers);
+    lijnSprekerkolomUit(woordTabel);
+}
+
+QStringList zinTabelKoppen() {
+    return {QStringLiteral("#"),      QStringLiteral("StartTime"), QStringLiteral("EndTime"),
+            QStringLiteral("#Chars"), QStringLiteral("Text"),      QStringLiteral("Speaker")};
+}
+
+void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
+                 TTekstTabel& zinTabel) {
+    const std::vector<TZin> zinnen = zinnenVan(woordTabel, instellingen.skipStarWords);
+    zinTabel.setRowCount(static_cast<int>(zinnen.size()));
+    qsizetype tekstTekens = 0;
+    for (const TZin& z : zinnen)
+        tekstTekens += z.tekst.size();
+    zinTabel.reserveer(kolTekst, tekstTekens);
+    for (int k = 0; k < static_cast<int>(zinnen.size()); ++k) {
+        const TZin& z = zinnen[static_cast<size_t>(k)];
+        QString tekstKolom = instellingen.skipSilence ? vervangStilteWoorden(z.tekst) : z.tekst;
+        tekstKolom = tekst::collapseSpaces(tekstKolom);
+        zinTabel.setCell(k, kolNummer, tekst::Getal(k + 1).tekst());
+        zinTabel.setCell(k, kolStart, decimaleKomma(z.start));
+        zinTabel.setCell(k, kolEind, decimaleKomma(z.eind));
+        zinTabel.setCell(k, kolAantalTekens, tekst::Getal(tekstKolom.size()).tekst());
+        zinTabel.setCell(k, kolTekst, tekstKolom);
+        zinTabel.setCell(k, kolSpreker, z.spreker);
+    }
+}
+
+void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts) {
+    std::vector<std::pair<qint64, qint64>> tijden;
+    if (!leesCueTijden(zinTabel, tijden))
+        meldFouteTijd(zinTabel);
+    // Each cue is shaped as soon as it is filled, while its text is at hand; the same list
+    // as filling them all and then shaping them (maakMooi).
+    const int n = zinTabel.rowCount();
+    QVector<TCue> gevormd;
+    gevormd.reserve(n + n / 8);
+    QString spreker;
+    for (int k = 0; k < n; ++k) {
+        TCue cue;
+        cue.id = k + 1;
+        cue.st = tijden[static_cast<size_t>(k)].first;
+        cue.et = tijden[static_cast<size_t>(k)].second;
+        cue.T = zinTabel.cell(k, kolTekst).toString();
+        // A speaker mostly speaks many phrases in a row: they share one text.
+        const QStringView sprekerCel = zinTabel.cell(k, kolSpreker);
+        if (sprekerCel != spreker)
+            spreker = sprekerCel.toString();
+        cue.sp = spreker;
+        srts.voegGevormdToe(std::move(cue), gevormd);
+    }
+    srts.Cues.swap(gevormd);
+    srts.aantalCues = static_cast<qint32>(srts.Cues.size());
+    if (instellingen.enlarge)
+        srts.veruimToontijd(instellingen.tV, instellingen.tN);
+}
+
+QString documentNaam(const QString& fnText) {
+    return tekst::changeFileExt(fnText, QStringLiteral("_word.txt"));
+}
+
+QStringList maakDocument(const QStringList& tekst, const QString& fnWord) {
+    QStringList regels = tekst;
+    schoonDocumentRegels(regels);
+    QStringList document;
+    schrijfDocument(fnWord, regels, document);
+    return document;
+}
+
+TResultaten::TResultaten() : sgCTM(woordTabelKoppen()), sgSRT(zinTabelKoppen()) {}
+
+std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen& instellingen) {
+    auto r = std::make_unique<TResultaten>();
+    r->jobVersie = job.versie();
+    r->instellingen = instellingen;
+    r->titel = tekst::removeFileExt(tekst::extractFileName(job.tekstNaam()));
+    r->sgCTM = job.ctmTabel();
+    plaatsTekstWoorden(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
+    r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
+                           job.eindenVoorStart());
+    maakPhrases(r->sgCTM, instellingen, r->sgSRT);
+    vulCues(r->sgSRT, instellingen, r->mijnSRTs);
+    r->mijnSRTs.schrijfSRTResultaat();
+    r->srt = r->mijnSRTs.deRegels;
+    r->mijnSRTs.schrijfVTTResultaat();
+    r->vtt = std::move(r->mijnSRTs.deRegels);
+    r->mijnSRTs.deRegels.clear();
+    r->fnWord = documentNaam(job.tekstNaam());
+    r->word = maakDocument(job.tekst(), r->fnWord);
+    return r;
+}

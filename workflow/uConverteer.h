@@ -1,0 +1,27 @@
+// Convert: the steps that turn a job into results, in their order. converteer() runs them
+// all; each step is also callable on its own, for the tests and the benchmarks.
+#pragma once
+
+#include "workflow/TJob.h"
+#include "workflow/TResultaten.h"
+
+#include <memory>
+
+// Pairs the job's words, cuts phrases, makes and shapes the cues, renders SRT and WebVTT
+// and builds the transcript document. Throws on a failure; the job is never changed.
+std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen& instellingen);
+
+// Word alignment: writes the transcript words and speaker labels into the word table's
+// columns "Text-word" and "Speaker", word by word, passing over silence rows. Throws when
+// a transcript word finds no row.
+void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
+                        const QStringList& sprekers);
+// Phrase building: the phrases of the word table, cut at sentence ends.
+void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
+                 TTekstTabel& zinTabel);
+// Cue generation: the cues of the phrase table, shaped, and widened when the settings say so.
+void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts);
+// The transcript document of the transcript's lines, for the file fnWord.
+QStringList maakDocument(const QStringList& tekst, const QString& fnWord);
+// "job.txt" gives "job_word.txt" beside it.
+QString documentNaam(const QString& fnText);
