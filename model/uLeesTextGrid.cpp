@@ -315,7 +315,7 @@ TWoord maakWoord(const TInterval& interval, const QString& spreker) {
     TWoord w;
     w.st = interval.st;
     w.et = interval.et;
-    w.T = interval.tekst.isEmpty() ? QStringLiteral("SIL") : interval.tekst;
+    w.T = interval.tekst.isEmpty() ? stilteWoord() : interval.tekst;
     w.spk = spreker;
     w.co = 1.0f;
     return w;

@@ -51,7 +51,7 @@ QVector<TWoord> leesCTM(const QString& pad, const QByteArray& bytes, const TCTMI
 // Numbers the words as a CTM's lines are numbered and drops a trailing silence, as TleesCTM
 // does, so that every format gives the list a CTM of the same words gives.
 void maakAlsCTM(QVector<TWoord>& woorden) {
-    if (!woorden.isEmpty() && woorden.constLast().T == QLatin1String("SIL"))
+    if (!woorden.isEmpty() && isStilte(woorden.constLast().T))
         woorden.removeLast();
     for (qsizetype i = 0; i < woorden.size(); ++i)
         woorden[i].id = static_cast<qint32>(i + 1);
