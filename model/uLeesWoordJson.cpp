@@ -23,18 +23,41 @@ struct TGelezen {
     QVector<bool> getimed;
 };
 
+// Where a value stands in the document ("segments[3].words[2]"), made into text only for a
+// message: the readers pass one per word.
+struct TPlek {
+    const TPlek* ouder = nullptr;
+    QLatin1String lijst;
+    qsizetype index = -1; // -1: the document itself
+
+    // The place of item i of the list naam in this value. The document itself adds nothing
+    // to a place, so it is not pointed to (it may be a temporary).
+    TPlek in(QLatin1String naam, qsizetype i) const {
+        return {index < 0 ? nullptr : this, naam, i};
+    }
+
+    QString tekst() const {
+        if (index < 0)
+            return QString();
+        const QString voor = ouder != nullptr ? ouder->tekst() : QString();
+        return (voor.isEmpty() ? voor : voor + QLatin1Char('.')) + lijst + QLatin1Char('[') +
+               QString::number(index) + QLatin1Char(']');
+    }
+};
+
 // Reads the values of one document, telling a value of the wrong kind by where it stands:
 // "/data/job.json: segments[3].words[2]: "start" is not a number".
 class TJsonVelden {
 public:
     explicit TJsonVelden(const QString& pad) : pad(pad) {}
 
-    [[noreturn]] void fout(const QString& plek, const QString& boodschap) const {
-        gooiLeesFout(pad, 0, plek.isEmpty() ? boodschap : plek + QStringLiteral(": ") + boodschap);
+    [[noreturn]] void fout(const TPlek& plek, const QString& boodschap) const {
+        const QString waar = plek.tekst();
+        gooiLeesFout(pad, 0, waar.isEmpty() ? boodschap : waar + QStringLiteral(": ") + boodschap);
     }
 
     // The list at key, or an empty one when the key is missing.
-    QJsonArray lijst(const QJsonObject& o, QLatin1String key, const QString& plek) const {
+    QJsonArray lijst(const QJsonObject& o, QLatin1String key, const TPlek& plek) const {
         const QJsonValue v = o.value(key);
         if (v.isUndefined() || v.isNull())
             return QJsonArray();
@@ -43,15 +66,14 @@ public:
         return v.toArray();
     }
 
-    QJsonObject object(const QJsonValue& v, const QString& plek) const {
+    QJsonObject object(const QJsonValue& v, const TPlek& plek) const {
         if (!v.isObject())
             fout(plek, QStringLiteral("an object was expected"));
         return v.toObject();
     }
 
     // The text at key; false when the key is missing or null.
-    bool tekstVan(const QJsonObject& o, QLatin1String key, const QString& plek,
-                  QString& uit) const {
+    bool tekstVan(const QJsonObject& o, QLatin1String key, const TPlek& plek, QString& uit) const {
         const QJsonValue v = o.value(key);
         if (v.isUndefined() || v.isNull())
             return false;
@@ -62,7 +84,7 @@ public:
     }
 
     // The time in seconds at key as milliseconds; false when the key is missing or null.
-    bool tijd(const QJsonObject& o, QLatin1String key, const QString& plek, qint64& ms) const {
+    bool tijd(const QJsonObject& o, QLatin1String key, const TPlek& plek, qint64& ms) const {
         double seconden = 0;
         if (!getal(o, key, plek, seconden))
             return false;
@@ -74,14 +96,14 @@ public:
     // Start and end at their keys; false unless both are there. Both are checked, so that a
     // value of the wrong kind is told even beside a missing one.
     bool tijden(const QJsonObject& o, QLatin1String sleutelStart, QLatin1String sleutelEind,
-                const QString& plek, qint64& st, qint64& et) const {
+                const TPlek& plek, qint64& st, qint64& et) const {
         const bool metStart = tijd(o, sleutelStart, plek, st);
         const bool metEind = tijd(o, sleutelEind, plek, et);
         return metStart && metEind;
     }
 
     // The confidence at key; 1 when the key is missing or null.
-    float zekerheid(const QJsonObject& o, QLatin1String key, const QString& plek) const {
+    float zekerheid(const QJsonObject& o, QLatin1String key, const TPlek& plek) const {
         double waarde = 1;
         getal(o, key, plek, waarde);
         return static_cast<float>(waarde);
@@ -89,7 +111,7 @@ public:
 
     // A speaker as text: a text as it stands, a number by its digits; fallback when the key
     // is missing, null or an empty text.
-    QString spreker(const QJsonObject& o, QLatin1String key, const QString& plek,
+    QString spreker(const QJsonObject& o, QLatin1String key, const TPlek& plek,
                     const QString& fallback) const {
         const QJsonValue v = o.value(key);
         if (v.isString() && !tekst::trim(v.toString()).isEmpty())
@@ -106,7 +128,7 @@ public:
     }
 
 private:
-    bool getal(const QJsonObject& o, QLatin1String key, const QString& plek, double& uit) const {
+    bool getal(const QJsonObject& o, QLatin1String key, const TPlek& plek, double& uit) const {
         const QJsonValue v = o.value(key);
         if (v.isUndefined() || v.isNull())
             return false;
@@ -118,10 +140,6 @@ private:
 
     const QString& pad;
 };
-
-QString plekIn(const QString& lijst, qsizetype i) {
-    return QStringLiteral("%1[%2]").arg(lijst).arg(i);
-}
 
 // Adds a word unless its text is empty after trimming (no word to show or to pair).
 void voegToe(TGelezen& gelezen, const QString& woordTekst, bool getimed, qint64 st, qint64 et,
@@ -145,15 +163,15 @@ TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJs
                                                                                : "score");
     const QString geenSpreker = QStringLiteral("X");
     TGelezen gelezen;
-    const QJsonArray segmenten = velden.lijst(root, sleutelSegments, QString());
+    const QJsonArray segmenten = velden.lijst(root, sleutelSegments, TPlek());
     for (qsizetype s = 0; s < segmenten.size(); ++s) {
-        const QString segmentPlek = plekIn(sleutelSegments, s);
+        const TPlek segmentPlek = TPlek().in(sleutelSegments, s);
         const QJsonObject segment = velden.object(segmenten.at(s), segmentPlek);
         const QString segmentSpreker =
             velden.spreker(segment, QLatin1String("speaker"), segmentPlek, geenSpreker);
         const QJsonArray woorden = velden.lijst(segment, sleutelWords, segmentPlek);
         for (qsizetype i = 0; i < woorden.size(); ++i) {
-            const QString plek = segmentPlek + QLatin1Char('.') + plekIn(sleutelWords, i);
+            const TPlek plek = segmentPlek.in(sleutelWords, i);
             const QJsonObject woord = velden.object(woorden.at(i), plek);
             QString woordTekst;
             if (!velden.tekstVan(woord, QLatin1String("word"), plek, woordTekst))
@@ -175,9 +193,9 @@ TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJs
 // Entries without a word (older files) are no words.
 TGelezen leesGentle(const QJsonObject& root, const TJsonVelden& velden) {
     TGelezen gelezen;
-    const QJsonArray woorden = velden.lijst(root, sleutelWords, QString());
+    const QJsonArray woorden = velden.lijst(root, sleutelWords, TPlek());
     for (qsizetype i = 0; i < woorden.size(); ++i) {
-        const QString plek = plekIn(sleutelWords, i);
+        const TPlek plek = TPlek().in(sleutelWords, i);
         const QJsonObject woord = velden.object(woorden.at(i), plek);
         QString woordTekst;
         if (!velden.tekstVan(woord, QLatin1String("word"), plek, woordTekst))
@@ -198,17 +216,16 @@ TGelezen leesGentle(const QJsonObject& root, const TJsonVelden& velden) {
 // (value, ts, end_ts, confidence), "punct" elements are not.
 TGelezen leesMonologen(const QJsonObject& root, const TJsonVelden& velden) {
     TGelezen gelezen;
-    const QJsonArray monologen = velden.lijst(root, sleutelMonologues, QString());
+    const QJsonArray monologen = velden.lijst(root, sleutelMonologues, TPlek());
     for (qsizetype m = 0; m < monologen.size(); ++m) {
-        const QString monoloogPlek = plekIn(sleutelMonologues, m);
+        const TPlek monoloogPlek = TPlek().in(sleutelMonologues, m);
         const QJsonObject monoloog = velden.object(monologen.at(m), monoloogPlek);
         const QString spreker =
             velden.spreker(monoloog, QLatin1String("speaker"), monoloogPlek, QStringLiteral("X"));
         const QJsonArray elementen =
             velden.lijst(monoloog, QLatin1String("elements"), monoloogPlek);
         for (qsizetype i = 0; i < elementen.size(); ++i) {
-            const QString plek =
-                monoloogPlek + QLatin1Char('.') + plekIn(QStringLiteral("elements"), i);
+            const TPlek plek = monoloogPlek.in(QLatin1String("elements"), i);
             const QJsonObject element = velden.object(elementen.at(i), plek);
             QString soort;
             QString woordTekst;
