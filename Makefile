@@ -3,12 +3,18 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test test-sanitized run clean fuzz fuzz-build bench
+.PHONY: all deps deps-test configure build test test-sanitized format-check run clean fuzz \
+	fuzz-build bench
 
 all: build
 
+# `make run` needs only what builds and runs the program; the tests, the benchmarks and the
+# fuzzers install their own tools.
 deps:
 	bash scripts/install-deps
+
+deps-test:
+	bash scripts/install-deps --test
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
@@ -16,16 +22,20 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The unit, workflow and command-line tests run first in a second build made with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then every test of the main build.
-test: test-sanitized build
+# The format check first; then the unit, workflow and command-line tests in a second build
+# made with AddressSanitizer and UndefinedBehaviorSanitizer; then every test of the main build.
+test: format-check test-sanitized build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every C++ file as clang-format (the repository's .clang-format) would write it.
+format-check: deps-test
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 ASAN_BUILD ?= build-asan
 SANITIZED_TESTS := $(foreach layer,model karaoke workflow cli,\
 	$(if $(wildcard tests/$(layer)/*.cpp),test_$(layer)))
 
-test-sanitized: deps
+test-sanitized: deps-test
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DQUILL_BUILD_UI=OFF -DQUILL_BUILD_BENCH=OFF \
 		-DQUILL_SANITIZE=address,undefined
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target quillometer-cli $(SANITIZED_TESTS)
@@ -59,6 +69,7 @@ FUZZ_RUNS := $(addprefix fuzz-run-,$(FUZZ_TARGETS))
 fuzz: $(FUZZ_RUNS)
 
 fuzz-build: deps
+	bash scripts/install-deps --fuzz
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DQUILL_BUILD_UI=OFF \
 		-DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_FUZZ=ON -DQUILL_SANITIZE=address,undefined
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))

@@ -25,7 +25,7 @@ const TJobBestanden& jobBestanden(qint64 aantalWoorden) {
         return gevonden->second;
     const QString naam = QStringLiteral("job%1").arg(aantalWoorden);
     const QString prefix = benchMap() + QLatin1Char('/') + naam;
-    const TJob job = TJobGenerator().maakJob(aantalWoorden);
+    const TGegenereerdeJob job = TJobGenerator().maakJob(aantalWoorden);
     schrijfJob(job, prefix);
     TJobBestanden bestanden;
     bestanden.ctm = prefix + QStringLiteral(".ctm");

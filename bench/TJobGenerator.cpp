@@ -185,8 +185,8 @@ QByteArray TJobGenerator::kiesZinseinde() {
                     : QByteArrayLiteral("!");
 }
 
-TJob TJobGenerator::maakJob(qint64 aantalWoorden) {
-    TJob job;
+TGegenereerdeJob TJobGenerator::maakJob(qint64 aantalWoorden) {
+    TGegenereerdeJob job;
     job.ctm.reserve(static_cast<qsizetype>(aantalWoorden * 42));
     job.transcript.reserve(static_cast<qsizetype>(aantalWoorden * 8));
     TCtmSchrijver ctm(job.ctm);
@@ -321,7 +321,7 @@ void schrijfBytes(const QString& pad, const QByteArray& bytes) {
     schrijfBytesVeilig(pad, bytes);
 }
 
-void schrijfJob(const TJob& job, const QString& prefix) {
+void schrijfJob(const TGegenereerdeJob& job, const QString& prefix) {
     schrijfBytes(prefix + QStringLiteral(".ctm"), job.ctm);
     schrijfBytes(prefix + QStringLiteral(".txt"), job.transcript);
 }

@@ -8,7 +8,7 @@
 #include <random>
 
 // One generated job: the CTM file and the transcript whose words pair with it row by row.
-struct TJob {
+struct TGegenereerdeJob {
     QByteArray ctm;           // tab-separated, six fields, LF line ends, no byte-order mark
     QByteArray transcript;    // UTF-8 with turns, speaker labels and time-stamp lines
     qint64 aantalWoorden = 0; // transcript words as scraping finds them
@@ -28,7 +28,7 @@ public:
     // commas, quotes, free-standing dashes, slashes, starred fillers, bracketed remarks
     // and long sentences that subtitle shaping has to split; the CTM file has a "SIL"
     // row at the start, between sentences, between turns and after some commas.
-    TJob maakJob(qint64 aantalWoorden);
+    TGegenereerdeJob maakJob(qint64 aantalWoorden);
 
     // An SRT file of aantalCues numbered cues of one or two lines, CR LF line ends; the
     // cues of a very long file are shorter, so that every time keeps two hour digits.
@@ -53,5 +53,5 @@ private:
 };
 
 // Writes a job as <prefix>.ctm and <prefix>.txt, and an SRT file; throws EQuillometer.
-void schrijfJob(const TJob& job, const QString& prefix);
+void schrijfJob(const TGegenereerdeJob& job, const QString& prefix);
 void schrijfBytes(const QString& pad, const QByteArray& bytes);

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     try {
         TJobGenerator generator(zaad);
         if (args.at(0) == QStringLiteral("job")) {
-            const TJob job = generator.maakJob(aantal);
+            const TGegenereerdeJob job = generator.maakJob(aantal);
             schrijfJob(job, args.at(2));
             std::printf("%lld words, %lld CTM rows, %lld sentences, %lld turns\n",
                         static_cast<long long>(job.aantalWoorden),

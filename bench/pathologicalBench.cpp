@@ -3,7 +3,9 @@
 // without punctuation. Each runs at four sizes, doubling, and reports the fitted complexity.
 #include "bench/TJobBestanden.h"
 #include "model/uLeesSRTVTTs.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/uBewaar.h"
+#include "workflow/uConverteer.h"
+#include "workflow/uSprekerLijst.h"
 
 #include <QFile>
 
@@ -41,14 +43,22 @@ QByteArray srtMetTekst(const QByteArray& tekst) {
 }
 
 // Opens, converts and saves a job with its tables, as the window does from Open to Save.
+std::unique_ptr<TResultaten> bewaardeJob(const QString& ctm, const QString& transcript,
+                                         const QString& srtNaam, const QString& tabellen) {
+    const TJobInstellingen instellingen;
+    TJob job;
+    job.openCTM(ctm, instellingen);
+    job.openText(transcript, instellingen);
+    auto resultaten = converteer(job, instellingen);
+    bewaar(*resultaten, job, instellingen,
+           bewaarNamen(*resultaten, instellingen, srtNaam, tabellen));
+    benchmark::DoNotOptimize(resultaten->srt.size());
+    return resultaten;
+}
+
 void heleJob(const QString& ctm, const QString& transcript, const QString& naam) {
-    TQuillometerWorkflow werk;
-    werk.openCTM(ctm);
-    werk.openText(transcript);
-    werk.convert();
     const QString uit = benchMap() + QLatin1Char('/') + naam;
-    werk.save(uit + QStringLiteral(".srt"), uit + QStringLiteral("-tables"));
-    benchmark::DoNotOptimize(werk.meSRT.size());
+    bewaardeJob(ctm, transcript, uit + QStringLiteral(".srt"), uit + QStringLiteral("-tables"));
 }
 
 // Reads an SRT file, shapes its cues and renders them as SRT and WebVTT.
@@ -135,13 +145,10 @@ void BM_SpeakerLabelsInARow(benchmark::State& state) {
     const QString ctm = bestand(naamMetN("labels", n, ".ctm"), ctmRijen(2, "hello"));
     const QString tekst = bestand(naamMetN("labels", n, ".txt"), labels + "Hello hello.\r\n");
     meet(state, [&] {
-        TQuillometerWorkflow werk;
-        werk.openCTM(ctm);
-        werk.openText(tekst);
-        werk.convert();
-        werk.save(benchMap() + QLatin1Char('/') + naamMetN("labels", n, ".srt"));
-        werk.btZoekSpeakersClick();
-        benchmark::DoNotOptimize(werk.lbSpeakers.size());
+        bewaardeJob(ctm, tekst, benchMap() + QLatin1Char('/') + naamMetN("labels", n, ".srt"),
+                    QString());
+        benchmark::DoNotOptimize(
+            zoekSprekers(QStringLiteral("[Speaker:"), leesTekstbestand(tekst)).deSpeakers.size());
     });
 }
 BENCHMARK(BM_SpeakerLabelsInARow)->Apply(honderdDuizend);

@@ -1,8 +1,11 @@
 // Benchmarks of every step of a job, on generated jobs of 10,000, 100,000 and 1,000,000
-// words: Open CTM, Open Text, the six Convert steps, Convert as a whole, the karaoke page
-// and Save.
+// words: Open CTM, Open Text, the Convert steps, Convert as a whole, the karaoke page and
+// Save.
 #include "bench/TJobBestanden.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/TJob.h"
+#include "workflow/uBewaar.h"
+#include "workflow/uConverteer.h"
+#include "workflow/uTranscriptScraper.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -15,12 +18,12 @@ void jobGrootten(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
-// A workflow that has opened both files of a job and converted it once, kept for the whole
-// run so that each step can be timed alone on the state the steps before it leave.
+// A job with both files opened and converted once, kept for the whole run so that each
+// step can be timed alone on what the steps before it made.
 struct TOpenJob {
-    TQuillometerWorkflow werk;
-    QStringList gescraapteWoorden;
-    QStringList gescraapteSprekers;
+    TJobInstellingen instellingen;
+    TJob job;
+    std::unique_ptr<TResultaten> resultaten;
 };
 
 TOpenJob& geconverteerdeJob(qint64 aantalWoorden) {
@@ -29,11 +32,9 @@ TOpenJob& geconverteerdeJob(qint64 aantalWoorden) {
     if (!job) {
         const TJobBestanden& bestanden = jobBestanden(aantalWoorden);
         job = std::make_unique<TOpenJob>();
-        job->werk.openCTM(bestanden.ctm);
-        job->werk.openText(bestanden.transcript);
-        job->gescraapteWoorden = job->werk.deWoorden;
-        job->gescraapteSprekers = job->werk.deSprekers;
-        job->werk.convert();
+        job->job.openCTM(bestanden.ctm, job->instellingen);
+        job->job.openText(bestanden.transcript, job->instellingen);
+        job->resultaten = converteer(job->job, job->instellingen);
     }
     return *job;
 }
@@ -46,113 +47,153 @@ void telWoorden(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A first Open, as in a new window: the workflow is made and destroyed outside the timing.
-// One untimed run first, so that the process holds the memory the run needs (benchMain.cpp).
-template <typename Opdracht> void opFrisseWorkflow(benchmark::State& state, Opdracht opdracht) {
+// A first Open, as in a new window: the job is made and destroyed outside the timing.
+// One untimed run first, so that the process holds the memory the run needs.
+template <typename Opdracht> void opFrisseJob(benchmark::State& state, Opdracht opdracht) {
     const TJobBestanden& bestanden = jobBestanden(state.range(0));
+    const TJobInstellingen instellingen;
     {
-        TQuillometerWorkflow opwarmen;
-        opdracht(opwarmen, bestanden);
+        TJob opwarmen;
+        opdracht(opwarmen, instellingen, bestanden);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto werk = std::make_unique<TQuillometerWorkflow>();
+        auto job = std::make_unique<TJob>();
         state.ResumeTiming();
-        opdracht(*werk, bestanden);
+        opdracht(*job, instellingen, bestanden);
         state.PauseTiming();
-        werk.reset();
+        job.reset();
         state.ResumeTiming();
     }
     telWoorden(state);
 }
 
 void BM_OpenCTM(benchmark::State& state) {
-    opFrisseWorkflow(state, [](TQuillometerWorkflow& werk, const TJobBestanden& bestanden) {
-        werk.openCTM(bestanden.ctm);
+    opFrisseJob(state, [](TJob& job, const TJobInstellingen& st, const TJobBestanden& bestanden) {
+        job.openCTM(bestanden.ctm, st);
     });
 }
 BENCHMARK(BM_OpenCTM)->Apply(jobGrootten);
 
 void BM_OpenText(benchmark::State& state) {
-    opFrisseWorkflow(state, [](TQuillometerWorkflow& werk, const TJobBestanden& bestanden) {
-        werk.openText(bestanden.transcript);
+    opFrisseJob(state, [](TJob& job, const TJobInstellingen& st, const TJobBestanden& bestanden) {
+        job.openText(bestanden.transcript, st);
     });
 }
 BENCHMARK(BM_OpenText)->Apply(jobGrootten);
 
 void BM_SchraapText(benchmark::State& state) {
-    TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
-    werk.schraapText();
-    for (auto _ : state)
-        werk.schraapText();
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
+    for (auto _ : state) {
+        QStringList woorden;
+        QStringList sprekers;
+        schraapRegels(open.job.tekst(), open.instellingen.speakerID, woorden, sprekers);
+        benchmark::DoNotOptimize(woorden.size());
+    }
     telWoorden(state);
 }
 BENCHMARK(BM_SchraapText)->Apply(jobGrootten);
 
-void BM_ToonTextWoorden(benchmark::State& state) {
-    TOpenJob& job = geconverteerdeJob(state.range(0));
-    job.werk.deWoorden = job.gescraapteWoorden;
-    job.werk.deSprekers = job.gescraapteSprekers;
-    job.werk.toonTextWoorden();
+void BM_PlaatsTekstWoorden(benchmark::State& state) {
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
     for (auto _ : state) {
-        // The step consumes the scraped lists; handing them back is a shared copy.
-        job.werk.deWoorden = job.gescraapteWoorden;
-        job.werk.deSprekers = job.gescraapteSprekers;
-        job.werk.toonTextWoorden();
+        // The pairing writes into a copy of the opened word table, as Convert does.
+        state.PauseTiming();
+        TTekstTabel tabel = open.job.ctmTabel();
+        state.ResumeTiming();
+        plaatsTekstWoorden(tabel, open.job.gescraapteWoorden(), open.job.gescraapteSprekers());
     }
     telWoorden(state);
 }
-BENCHMARK(BM_ToonTextWoorden)->Apply(jobGrootten);
+BENCHMARK(BM_PlaatsTekstWoorden)->Apply(jobGrootten);
 
-// A step that reads what the steps before it left and rewrites its own results. Each step
-// benchmark runs its step once untimed first, for the memory (benchMain.cpp).
-template <void (TQuillometerWorkflow::*stap)()> void BM_Stap(benchmark::State& state) {
-    TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
-    (werk.*stap)();
+void BM_MaakPhrases(benchmark::State& state) {
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
+    TTekstTabel zinnen(zinTabelKoppen());
     for (auto _ : state)
-        (werk.*stap)();
+        maakPhrases(open.resultaten->sgCTM, open.instellingen, zinnen);
     telWoorden(state);
 }
-BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::maakPhrases)
-    ->Name("BM_MaakPhrases")
-    ->Apply(jobGrootten);
-BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::vulCues)->Name("BM_VulCues")->Apply(jobGrootten);
-BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::maakSRT)->Name("BM_MaakSRT")->Apply(jobGrootten);
-BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::maakVTT)->Name("BM_MaakVTT")->Apply(jobGrootten);
-BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::maakWord)
-    ->Name("BM_MaakWord")
-    ->Apply(jobGrootten);
-BENCHMARK_TEMPLATE(BM_Stap, &TQuillometerWorkflow::convert)->Name("BM_Convert")->Apply(jobGrootten);
+BENCHMARK(BM_MaakPhrases)->Apply(jobGrootten);
+
+void BM_VulCues(benchmark::State& state) {
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
+    for (auto _ : state) {
+        TleesSRTs cues;
+        vulCues(open.resultaten->sgSRT, open.instellingen, cues);
+        state.PauseTiming();
+        cues.Cues.clear();
+        state.ResumeTiming();
+    }
+    telWoorden(state);
+}
+BENCHMARK(BM_VulCues)->Apply(jobGrootten);
+
+void BM_MaakSRT(benchmark::State& state) {
+    TleesSRTs& cues = geconverteerdeJob(state.range(0)).resultaten->mijnSRTs;
+    for (auto _ : state)
+        cues.schrijfSRTResultaat();
+    telWoorden(state);
+}
+BENCHMARK(BM_MaakSRT)->Apply(jobGrootten);
+
+void BM_MaakVTT(benchmark::State& state) {
+    TleesSRTs& cues = geconverteerdeJob(state.range(0)).resultaten->mijnSRTs;
+    for (auto _ : state)
+        cues.schrijfVTTResultaat();
+    telWoorden(state);
+}
+BENCHMARK(BM_MaakVTT)->Apply(jobGrootten);
+
+void BM_MaakWord(benchmark::State& state) {
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(maakDocument(open.job.tekst(), open.resultaten->fnWord).size());
+    telWoorden(state);
+}
+BENCHMARK(BM_MaakWord)->Apply(jobGrootten);
+
+void BM_Convert(benchmark::State& state) {
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
+    for (auto _ : state) {
+        auto resultaten = converteer(open.job, open.instellingen);
+        state.PauseTiming();
+        resultaten.reset();
+        state.ResumeTiming();
+    }
+    telWoorden(state);
+}
+BENCHMARK(BM_Convert)->Apply(jobGrootten);
 
 void BM_KaraokePagina(benchmark::State& state) {
-    TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
     const QString naam = srtNaam(state.range(0));
-    werk.Converteer2Karaoke(naam);
     for (auto _ : state)
-        werk.Converteer2Karaoke(naam);
+        benchmark::DoNotOptimize(maakKaraokePagina(*open.resultaten, naam, open.instellingen));
     telWoorden(state);
 }
 BENCHMARK(BM_KaraokePagina)->Apply(jobGrootten);
 
 void BM_Save(benchmark::State& state) {
-    TQuillometerWorkflow& werk = geconverteerdeJob(state.range(0)).werk;
-    const QString naam = srtNaam(state.range(0));
-    werk.save(naam);
+    const TOpenJob& open = geconverteerdeJob(state.range(0));
+    const TBewaarNamen namen =
+        bewaarNamen(*open.resultaten, open.instellingen, srtNaam(state.range(0)));
     for (auto _ : state)
-        werk.save(naam);
+        bewaar(*open.resultaten, open.job, open.instellingen, namen);
     telWoorden(state);
 }
 BENCHMARK(BM_Save)->Apply(jobGrootten);
 
-// The whole job in one workflow, as a user runs it: Open CTM, Open Text, Convert, Save.
+// The whole job, as a user runs it: Open CTM, Open Text, Convert, Save.
 void BM_HeleJob(benchmark::State& state) {
     const QString naam = srtNaam(state.range(0));
-    opFrisseWorkflow(state, [&naam](TQuillometerWorkflow& werk, const TJobBestanden& bestanden) {
-        werk.openCTM(bestanden.ctm);
-        werk.openText(bestanden.transcript);
-        werk.convert();
-        werk.save(naam);
-    });
+    opFrisseJob(state,
+                [&naam](TJob& job, const TJobInstellingen& st, const TJobBestanden& bestanden) {
+                    job.openCTM(bestanden.ctm, st);
+                    job.openText(bestanden.transcript, st);
+                    const auto resultaten = converteer(job, st);
+                    bewaar(*resultaten, job, st, bewaarNamen(*resultaten, st, naam));
+                });
 }
 BENCHMARK(BM_HeleJob)->Apply(jobGrootten);
 

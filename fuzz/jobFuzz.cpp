@@ -2,22 +2,25 @@
 // scissors line; both are opened, converted and saved as SRT, WebVTT, karaoke page and
 // transcript document into a folder on a memory file system.
 #include "fuzz/fuzzHulp.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/uBewaar.h"
+#include "workflow/uConverteer.h"
 
 using namespace fuzzhulp;
 
 namespace {
 
-void zetInstellingen(TQuillometerWorkflow& werk, const TInvoer& invoer) {
-    werk.settings.tabSeparator = !invoer.bit(0);
-    werk.settings.veld4 = invoer.bit(1) ? TVeld4::Duur : TVeld4::EindTijd;
-    werk.settings.enlarge = !invoer.bit(2);
-    werk.settings.skipSilence = !invoer.bit(3);
-    werk.settings.skipStarWords = !invoer.bit(4);
-    werk.settings.saveVTT = !invoer.bit(5);
-    werk.settings.media = invoer.bit(6) ? TMediaSoort::Mp4 : TMediaSoort::Wav;
+TJobInstellingen instellingenVan(const TInvoer& invoer) {
+    TJobInstellingen st;
+    st.tabSeparator = !invoer.bit(0);
+    st.veld4 = invoer.bit(1) ? TVeld4::Duur : TVeld4::EindTijd;
+    st.enlarge = !invoer.bit(2);
+    st.skipSilence = !invoer.bit(3);
+    st.skipStarWords = !invoer.bit(4);
+    st.saveVTT = !invoer.bit(5);
+    st.media = invoer.bit(6) ? TMediaSoort::Mp4 : TMediaSoort::Wav;
     if (invoer.bit(7))
-        werk.speakerID = QStringLiteral("[");
+        st.speakerID = QStringLiteral("[");
+    return st;
 }
 
 } // namespace
@@ -26,19 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TInvoer invoer = metOpties(data, size);
     const TTweeDelen delen = splits(invoer.data, invoer.size);
     const TFuzzMap& map = TFuzzMap::deMap();
-    TQuillometerWorkflow werk;
-    zetInstellingen(werk, invoer);
+    const TJobInstellingen instellingen = instellingenVan(invoer);
+    TJob job;
 
     const QString ctm = map.schrijf("job.ctm", delen.eerste);
     const QString transcript = map.schrijf("job.txt", delen.tweede);
-    if (!zonderMelding([&] { werk.openCTM(ctm); }))
+    if (!zonderMelding([&] { job.openCTM(ctm, instellingen); }))
         return 0;
-    if (!zonderMelding([&] { werk.openText(transcript); }))
+    if (!zonderMelding([&] { job.openText(transcript, instellingen); }))
         return 0;
-    eis(werk.convertEnabled);
-    if (!zonderMelding([&] { werk.convert(); }))
+    eis(job.kanConverteren());
+    std::unique_ptr<TResultaten> resultaten;
+    if (!zonderMelding([&] { resultaten = converteer(job, instellingen); }))
         return 0;
-    eis(werk.saveEnabled);
-    zonderMelding([&] { werk.save(map.pad("job.srt")); });
+    eis(resultaten->actueelVoor(job, instellingen));
+    zonderMelding([&] {
+        bewaar(*resultaten, job, instellingen,
+               bewaarNamen(*resultaten, instellingen, map.pad("job.srt")));
+    });
     return 0;
 }

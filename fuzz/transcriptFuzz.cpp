@@ -1,8 +1,10 @@
 // Fuzz target: a transcript opened and scraped into words and speaker markers, searched
 // for speakers and cleaned into the transcript document.
 #include "fuzz/fuzzHulp.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/TJob.h"
+#include "workflow/uSprekerLijst.h"
 #include "workflow/uTranscriptDocument.h"
+#include "workflow/uTranscriptScraper.h"
 
 using namespace fuzzhulp;
 
@@ -27,22 +29,24 @@ QString kiesSpeakerID(const TInvoer& invoer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TInvoer invoer = metOpties(data, size);
-    TQuillometerWorkflow werk;
-    werk.speakerID = kiesSpeakerID(invoer);
+    TJobInstellingen instellingen;
+    instellingen.speakerID = kiesSpeakerID(invoer);
+    TJob job;
     const QString pad = TFuzzMap::deMap().schrijf("transcript.txt", invoer.data, invoer.size);
-    if (!zonderMelding([&] { werk.openText(pad); }))
+    if (!zonderMelding([&] { job.openText(pad, instellingen); }))
         return 0;
-    const QStringList woorden = werk.deWoorden;
-    const QStringList sprekers = werk.deSprekers;
+    const QStringList& woorden = job.gescraapteWoorden();
     for (const QString& woord : woorden)
         eis(!woord.isEmpty() && !woord.contains(QLatin1Char(' ')));
-    werk.schraapText();
-    eis(werk.deWoorden == woorden && werk.deSprekers == sprekers);
+    QStringList opnieuwWoorden;
+    QStringList opnieuwSprekers;
+    schraapRegels(job.tekst(), instellingen.speakerID, opnieuwWoorden, opnieuwSprekers);
+    eis(opnieuwWoorden == woorden && opnieuwSprekers == job.gescraapteSprekers());
 
-    werk.edSpeakerID = invoer.bit(2) ? QStringLiteral("speaker") : werk.speakerID;
-    werk.btZoekSpeakersClick();
+    const QString getypt = invoer.bit(2) ? QStringLiteral("speaker") : instellingen.speakerID;
+    zoekSprekers(sprekerPrefix(getypt), job.tekst());
 
-    QStringList regels = werk.meText;
+    QStringList regels = job.tekst();
     schoonDocumentRegels(regels);
     QStringList document;
     zonderMelding(

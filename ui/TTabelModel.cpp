@@ -18,11 +18,11 @@ TTabelModel::TTabelModel(const TTekstTabel* tabel, QObject* parent)
     : QAbstractTableModel(parent), tabel(tabel) {}
 
 int TTabelModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tabel->rowCount();
+    return parent.isValid() || tabel == nullptr ? 0 : tabel->rowCount();
 }
 
 int TTabelModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tabel->columnCount();
+    return parent.isValid() || tabel == nullptr ? 0 : tabel->columnCount();
 }
 
 QVariant TTabelModel::data(const QModelIndex& index, int role) const {
@@ -60,8 +60,8 @@ QVariant TTabelModel::tint(int rij, int role) const {
 }
 
 QVariant TTabelModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < tabel->koppen().size()) {
+    if (tabel != nullptr && orientation == Qt::Horizontal && role == Qt::DisplayRole &&
+        section >= 0 && section < tabel->koppen().size()) {
         return tabel->koppen().at(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -22,7 +22,8 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Shows another table (or the same one, changed), with the check that tints its rows.
+    // Shows another table (or the same one, changed), with the check that tints its rows;
+    // null shows nothing.
     void toon(const TTekstTabel* tabel, const TUitlijnControle* uitlijning = nullptr);
     const TTekstTabel* getoond() const { return tabel; }
 

@@ -143,11 +143,17 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     edSpeakerID->setText(instellingen.speakerID);
     btSpeakerID->setEnabled(false);
     verbind();
+    tcData->setCurrentWidget(tiCTM);
     ververs(TTabellen::KunnenWijzigen);
     resize(1004, 710);
 }
 
-TformQuillometer::~TformQuillometer() = default;
+// The views outlive the job and its results (the base class deletes them), so they let go
+// of the tables first.
+TformQuillometer::~TformQuillometer() {
+    ctmModel->toon(nullptr);
+    srtModel->toon(nullptr);
+}
 
 void TformQuillometer::maakKop(QWidget* bovenkant) {
     auto* kop = metNaam(new QFrame(bovenkant), "Header");

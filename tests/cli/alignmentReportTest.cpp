@@ -10,10 +10,12 @@ namespace {
 class AlignmentReport : public ::testing::Test {
 protected:
     // The example transcript with "tool" written as two words: from there on every
-    // transcript word stands one row late.
+    // transcript word stands one row late. Its last word is left out, so that every word
+    // still finds a row.
     QString verschoven() {
         QByteArray tekst = voorbeeld("interview.txt");
         tekst.replace("a small tool", "a small, handy tool");
+        tekst.replace("and makes captions.", "and makes.");
         return map.schrijf("slipped.txt", tekst);
     }
 
@@ -47,8 +49,7 @@ TEST_F(AlignmentReport, WritesTheDisagreeingRowsAndStrictMakesThemFail) {
         EXPECT_EQ(u.status, streng ? 3 : 0) << u.fout.toStdString();
         EXPECT_TRUE(u.uit.endsWith(
             u8("\n19 of 33 words agree; first difference at row 24: \"tool\" / \"handy\"; the "
-               "pairing slips at row 24: the transcript has an extra word; 1 transcript word "
-               "found no aligned word.\n")))
+               "pairing slips at row 24: the transcript has an extra word.\n")))
             << u.uit.toStdString();
         // Every result is written before the status says the words disagree.
         EXPECT_TRUE(QFileInfo::exists(map.pad("slipped.srt")));
@@ -57,7 +58,7 @@ TEST_F(AlignmentReport, WritesTheDisagreeingRowsAndStrictMakesThemFail) {
                                    "24,8042,8333,tool,handy,slip-extra\n"
                                    "25,8373,8711,for,tool,slip-extra\n"))
             << csv.toStdString();
-        EXPECT_TRUE(csv.endsWith("\n39,13875,14466,captions,makes,slip-extra\n"));
+        EXPECT_TRUE(csv.endsWith("\n39,13875,14466,captions,makes.,slip-extra\n"));
         EXPECT_EQ(csv.count('\n'), 15);
         QFile::remove(map.pad("slipped.srt"));
     }

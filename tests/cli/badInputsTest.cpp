@@ -131,7 +131,8 @@ std::vector<TGeval> gevallen() {
          {{"more.txt", voorbeeldTekst() + "\r\nOne two three four five six seven eight.\r\n"}},
          {},
          convert("@/interview.ctm", "@/more.txt"),
-         "'' is not a valid floating point value"},
+         "The transcript has more words than the CTM file has aligned words: \"One\" (word 34) "
+         "has none."},
         {"OutputFolderMissing",
          {},
          {},

@@ -1,4 +1,4 @@
-// The table model over a workflow table: cells, headers, alignment, and Qt's model checks
+// The table model over a text table: cells, headers, alignment, and Qt's model checks
 // through a reset that changes the row count.
 #include "VensterTestHulp.h"
 
@@ -25,7 +25,7 @@ TEST(TTabelModel, ShowsTheTableCellsHeadersAndTopAlignment) {
     TTekstTabel tabel(kolomKoppen());
     tabel.setRowCount(2);
     tabel.setCell(1, 4, QStringLiteral("How are you?"));
-    TTabelModel model(tabel);
+    TTabelModel model(&tabel);
 
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.columnCount(), 6);
@@ -40,19 +40,18 @@ TEST(TTabelModel, ShowsTheTableCellsHeadersAndTopAlignment) {
 
 TEST(TTabelModel, PassesQtsModelChecksThroughResets) {
     TTekstTabel tabel(kolomKoppen());
-    TTabelModel model(tabel);
+    TTabelModel model(&tabel);
     vangen.clear();
     const QtMessageHandler vorige = qInstallMessageHandler(vangBerichten);
     {
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::Warning);
         for (const int rijen : {3, 1000, 0, 5}) {
-            model.beginWijziging();
             tabel.setRowCount(rijen);
             for (int r = 0; r < rijen; ++r) {
                 tabel.setCell(r, 0, QString::number(r + 1));
             }
-            model.eindeWijziging();
+            model.toon(&tabel);
             EXPECT_EQ(model.rowCount(), rijen);
         }
     }

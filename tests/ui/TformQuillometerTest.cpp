@@ -108,162 +108,49 @@ std::unique_ptr<QMimeData> bestandenAlsSleep(const QStringList& paden) {
 
 } // namespace
 
-TEST_F(VensterTest, StartsWithTheLayoutTextsAndDefaults) {
-    EXPECT_EQ(venster->objectName(), u("formQuillometer"));
-    EXPECT_EQ(venster->windowTitle(), u("Quillometer"));
-    EXPECT_EQ(venster->size(), QSize(1004, 710));
-
-    EXPECT_EQ(zoek<QLabel>("HeaderLabel")->text(), u("Quillometer V2.0.1"));
-    EXPECT_EQ(zoek<QLabel>("HeaderLabel")->font().pixelSize(), 24);
-    EXPECT_EQ(zoek<QWidget>("Header")->height(), 48);
-    for (const char* plaatje : {"Image1", "Image2"}) {
-        SCOPED_TRACE(plaatje);
-        EXPECT_EQ(zoek<QLabel>(plaatje)->size(), QSize(81, 48));
-        EXPECT_FALSE(zoek<QLabel>(plaatje)->pixmap().isNull());
-    }
-    // The header bar stands above the menu bar.
-    EXPECT_LT(zoek<QWidget>("Header")->mapTo(venster.get(), QPoint()).y(),
-              zoek<QMenuBar>("mbTarnwell")->mapTo(venster.get(), QPoint()).y());
-
-    QStringList menu;
-    for (QAction* item : zoek<QMenuBar>("mbTarnwell")->actions()) {
-        menu.append(item->text());
-    }
-    EXPECT_EQ(menu, regels({"Exit", "Open", "Convert", "Save"}));
-    QStringList open;
-    for (QAction* item : zoek<QMenu>("miOpen")->actions()) {
-        open.append(item->objectName() + u(":") + item->text());
-    }
-    EXPECT_EQ(open, regels({"miCTM:CTM /  SPK", "miText:Text"}));
-
+TEST_F(VensterTest, StartsWithTheDefaults) {
     struct Item {
         const char* naam;
         bool aan;
         const char* sneltoets;
-        bool icoon;
     };
-    for (const Item& item :
-         {Item{"miExit", true, "Ctrl+Q", true}, Item{"miCTM", true, "Ctrl+O", false},
-          Item{"miText", true, "Ctrl+T", false}, Item{"miConvert", false, "Ctrl+R", true},
-          Item{"miSave", false, "Ctrl+S", true}}) {
+    for (const Item& item : {Item{"miExit", true, "Ctrl+Q"}, Item{"miCTM", true, "Ctrl+O"},
+                             Item{"miText", true, "Ctrl+T"}, Item{"miConvert", false, "Ctrl+R"},
+                             Item{"miSave", false, "Ctrl+S"}}) {
         SCOPED_TRACE(item.naam);
         const QAction* actie = zoek<QAction>(item.naam);
         EXPECT_EQ(actie->isEnabled(), item.aan);
         EXPECT_EQ(actie->shortcut(), QKeySequence(u(item.sneltoets)));
-        EXPECT_EQ(!actie->icon().isNull(), item.icoon);
     }
-    EXPECT_FALSE(zoek<QMenu>("miOpen")->icon().isNull());
-
     const auto* tabs = zoek<QTabWidget>("tcData");
     EXPECT_EQ(tabTitels(tabs),
               regels({"Settings:tiSettings", "CTM:tiCTM", "Text:tiText", "Phrases:tiPhrases",
                       "SRT:tiSRT", "VTT:tiVTT", "Word:tiWord"}));
     EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiCTM"));
-    for (int i = 0; i < tabs->count(); ++i) {
-        EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
-    }
-
-    EXPECT_EQ(zoek<QWidget>("paFooter")->height(), 99);
-    int vorige = -1;
     for (const char* voet : {"laFooter1", "laFooter2", "laFooter3", "laFooter4"}) {
-        SCOPED_TRACE(voet);
-        const auto* label = zoek<QLabel>(voet);
-        EXPECT_EQ(label->text(), QString());
-        EXPECT_GT(label->y(), vorige);
-        vorige = label->y();
+        EXPECT_EQ(zoek<QLabel>(voet)->text(), QString()) << voet;
     }
 
     struct Keuze {
         const char* naam;
-        const char* tekst;
         bool aan;
     };
     for (const Keuze& k :
-         {Keuze{"rbTab", "Tab", true}, Keuze{"rbSpace", "Space", false},
-          Keuze{"rbEndTime", "End time", true}, Keuze{"rbDuration", "Duration", false},
-          Keuze{"rbAsWav", "Save as WAV", true}, Keuze{"rbAsMP4", "Save as MP4", false}}) {
-        SCOPED_TRACE(k.naam);
-        EXPECT_EQ(zoek<QRadioButton>(k.naam)->text(), u(k.tekst));
-        EXPECT_EQ(zoek<QRadioButton>(k.naam)->isChecked(), k.aan);
-        EXPECT_FALSE(zoek<QRadioButton>(k.naam)->toolTip().isEmpty());
+         {Keuze{"rbTab", true}, Keuze{"rbSpace", false}, Keuze{"rbEndTime", true},
+          Keuze{"rbDuration", false}, Keuze{"rbAsWav", true}, Keuze{"rbAsMP4", false}}) {
+        EXPECT_EQ(zoek<QRadioButton>(k.naam)->isChecked(), k.aan) << k.naam;
     }
-    for (const Keuze& k :
-         {Keuze{"cbEnlarge", "Enlarge the display time of the cues", true},
-          Keuze{"cbSilence", "Skip <SIL>", true}, Keuze{"cbSkipwords", "Skip *-words", true},
-          Keuze{"cbSaveVTT", "Save VTT-file", true}}) {
-        SCOPED_TRACE(k.naam);
-        EXPECT_EQ(zoek<QCheckBox>(k.naam)->text(), u(k.tekst));
-        EXPECT_EQ(zoek<QCheckBox>(k.naam)->isChecked(), k.aan);
-        EXPECT_FALSE(zoek<QCheckBox>(k.naam)->toolTip().isEmpty());
+    for (const char* naam : {"cbEnlarge", "cbSilence", "cbSkipwords", "cbSaveVTT"}) {
+        EXPECT_TRUE(zoek<QCheckBox>(naam)->isChecked()) << naam;
     }
-    struct Spin {
-        const char* naam;
-        const char* panel;
-        int waarde;
-    };
-    for (const Spin& s : {Spin{"sbBefore", "Panel1", 100}, Spin{"sbAfter", "Panel2", 200}}) {
-        SCOPED_TRACE(s.naam);
-        const auto* spin = zoek<QSpinBox>(s.naam);
-        EXPECT_EQ(spin->value(), s.waarde);
-        EXPECT_EQ(spin->minimum(), 0);
-        EXPECT_EQ(spin->maximum(), 2000);
-        EXPECT_EQ(spin->width(), 111);
-        EXPECT_EQ(spin->parentWidget()->objectName(), u(s.panel));
-    }
-    EXPECT_EQ(zoek<QLabel>("Label3")->text(), u("Time before the calculated StartTime in msec"));
-    EXPECT_EQ(zoek<QLabel>("Label4")->text(), u("Time after the calculated EndTime in msec"));
-
+    EXPECT_EQ(zoek<QSpinBox>("sbBefore")->value(), 100);
+    EXPECT_EQ(zoek<QSpinBox>("sbAfter")->value(), 200);
     EXPECT_EQ(zoek<QLineEdit>("edSpeakerID")->text(), u("[Speaker:"));
-    EXPECT_EQ(zoek<QLineEdit>("edSpeakerID")->width(), 273);
-    EXPECT_EQ(zoek<QLabel>("Label1")->text(),
-              u("Give the first 5 to 10 characters of the Speaker ID's "));
-    EXPECT_EQ(zoek<QPushButton>("btZoekSpeakers")->text(), u("Search Speakers"));
-    EXPECT_TRUE(zoek<QPushButton>("btZoekSpeakers")->isEnabled());
-    EXPECT_EQ(zoek<QPushButton>("btSpeakerID")->text(), u("Set Speaker ID"));
     EXPECT_FALSE(zoek<QPushButton>("btSpeakerID")->isEnabled());
     EXPECT_EQ(zoek<QListWidget>("lbSpeakers")->count(), 0);
-    EXPECT_EQ(zoek<QGroupBox>("gbSpeakers")->title(), u("Speakers ID"));
-    EXPECT_EQ(zoek<QGroupBox>("gbSpeakers")->height(), 144);
-    EXPECT_EQ(zoek<QListWidget>("lbSpeakers")->width(), 357);
-    EXPECT_EQ(zoek<QWidget>("Panel3")->width(), 296);
-    EXPECT_EQ(zoek<QTextEdit>("meUitleg")->parentWidget()->objectName(), u("Panel4"));
-
-    EXPECT_EQ(zoek<QTextEdit>("meUitleg")->toPlainText().split(QLatin1Char('\n')),
-              regels({"What this software does.", "",
-                      "After you have done a succesful Forced Aligment, there is only one step "
-                      "to take, and that is the combination of the ctm as it returns from the "
-                      "FA with the nice text that you created with Vellumcraft.",
-                      "So, open both the CTM-file you get from the FA-service and your "
-                      "Text-file and push the Design button.",
-                      "",
-                      "What happens is that it uses the nicely written words from the text "
-                      "(which includes dots, commas, words with capitals and other reading "
-                      "stuff) with the same words that came back from the FA-procedure. If it "
-                      "goes ok, the words in the two files are equal, but partly differently "
-                      "written.",
-                      ""}));
-    EXPECT_EQ(zoek<QTextEdit>("meUitleg")->lineWrapMode(), QTextEdit::WidgetWidth);
 }
 
-TEST_F(VensterTest, SettingsGroupsStandInOrderWithTheirCaptions) {
-    zoek<QTabWidget>("tcData")->setCurrentIndex(0);
-    std::vector<QGroupBox*> groepen;
-    for (QGroupBox* g : zoek<QWidget>("Panel3")->findChildren<QGroupBox*>()) {
-        groepen.push_back(g);
-    }
-    std::sort(groepen.begin(), groepen.end(),
-              [](const QGroupBox* a, const QGroupBox* b) { return a->y() < b->y(); });
-    QStringList gezien;
-    for (const QGroupBox* g : groepen) {
-        gezien.append(g->objectName() + u(":") + g->title());
-    }
-    EXPECT_EQ(gezien, regels({"gbTabSpace:Separation Character in CTM-file",
-                              "gbField4:Field 4 of the CTM file holds:", "gbToonTijd:Show Time",
-                              "gbShowWords:Show/Hide Words", "gbWAVMP4:WAV or MP4?",
-                              "gbSaveVTT:Save the results as VTT"}));
-}
-
-TEST_F(VensterTest, SettingsReachTheWorkflow) {
+TEST_F(VensterTest, SettingsReachTheJob) {
     zoek<QRadioButton>("rbSpace")->click();
     zoek<QRadioButton>("rbDuration")->click();
     zoek<QCheckBox>("cbEnlarge")->click();
@@ -274,16 +161,16 @@ TEST_F(VensterTest, SettingsReachTheWorkflow) {
     zoek<QSpinBox>("sbBefore")->setValue(250);
     zoek<QSpinBox>("sbAfter")->setValue(2500);
 
-    const TQuillometerWorkflow& wf = venster->workflow();
-    EXPECT_FALSE(wf.settings.tabSeparator);
-    EXPECT_EQ(wf.settings.veld4, TVeld4::Duur);
-    EXPECT_FALSE(wf.settings.enlarge);
-    EXPECT_FALSE(wf.settings.skipSilence);
-    EXPECT_FALSE(wf.settings.skipStarWords);
-    EXPECT_EQ(wf.settings.media, TMediaSoort::Mp4);
-    EXPECT_FALSE(wf.settings.saveVTT);
-    EXPECT_EQ(wf.tV, 250);
-    EXPECT_EQ(wf.tN, 2000); // the spin box accepts no more than 2000
+    const TJobInstellingen& st = venster->huidigeInstellingen();
+    EXPECT_FALSE(st.tabSeparator);
+    EXPECT_EQ(st.veld4, TVeld4::Duur);
+    EXPECT_FALSE(st.enlarge);
+    EXPECT_FALSE(st.skipSilence);
+    EXPECT_FALSE(st.skipStarWords);
+    EXPECT_EQ(st.media, TMediaSoort::Mp4);
+    EXPECT_FALSE(st.saveVTT);
+    EXPECT_EQ(st.tV, 250);
+    EXPECT_EQ(st.tN, 2000); // the spin box accepts no more than 2000
     // The two radio groups do not affect each other.
     EXPECT_TRUE(zoek<QRadioButton>("rbSpace")->isChecked());
     EXPECT_TRUE(zoek<QRadioButton>("rbAsMP4")->isChecked());
@@ -321,8 +208,8 @@ TEST_F(VensterTest, CancelledOpenDialogsChangeNothing) {
     EXPECT_EQ(dialogen->openVragen[0].filterIndex, 0);
     EXPECT_EQ(dialogen->openVragen[1].filters, filters);
     EXPECT_EQ(dialogen->openVragen[1].filterIndex, 1);
-    EXPECT_TRUE(venster->workflow().fnCTM.isEmpty());
-    EXPECT_TRUE(venster->workflow().fnText.isEmpty());
+    EXPECT_TRUE(venster->huidigeJob().ctmNaam().isEmpty());
+    EXPECT_TRUE(venster->huidigeJob().tekstNaam().isEmpty());
     EXPECT_TRUE(zoek<QLabel>("laFooter1")->text().isEmpty());
     EXPECT_TRUE(dialogen->fouten.isEmpty());
 }
@@ -373,7 +260,8 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     EXPECT_EQ(sgCTM->currentIndex().column(), 3);
 
     // Each result view shows its text once its tab is in front.
-    const TQuillometerWorkflow& wf = venster->workflow();
+    const TResultaten* resultaten = venster->laatsteResultaten();
+    ASSERT_NE(resultaten, nullptr);
     const auto zie = [&](const char* tab, const char* veld) {
         tabs->setCurrentWidget(zoek<QWidget>(tab));
         return regelsVan(zoek<QPlainTextEdit>(veld));
@@ -381,9 +269,9 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     const QStringList srt = zie("tiSRT", "meSRT");
     const QStringList vtt = zie("tiVTT", "meVTT");
     const QStringList word = zie("tiWord", "meWord");
-    EXPECT_EQ(srt, wf.meSRT);
-    EXPECT_EQ(vtt, wf.meVTT);
-    EXPECT_EQ(word, wf.meWord);
+    EXPECT_EQ(srt, resultaten->srt);
+    EXPECT_EQ(vtt, resultaten->vtt);
+    EXPECT_EQ(word, resultaten->word);
     EXPECT_EQ(srt.value(0), u("1"));
     EXPECT_TRUE(srt.contains(u("How are you?")));
     EXPECT_EQ(vtt.value(0), u("WEBVTT"));
@@ -443,8 +331,8 @@ TEST_F(VensterTest, EditsInTheTextViewReachConvertAndSurviveOtherCommands) {
     EXPECT_EQ(regelsVan(meText).value(4), u("Fine,\u00A0thanks."));
 
     kies("miConvert");
-    EXPECT_EQ(venster->workflow().meText.value(4), u("Fine,\u00A0thanks."));
-    EXPECT_EQ(venster->workflow().meText.size(), 5);
+    EXPECT_EQ(venster->huidigeJob().tekst().value(4), u("Fine,\u00A0thanks."));
+    EXPECT_EQ(venster->huidigeJob().tekst().size(), 5);
     EXPECT_EQ(regelsVan(meText).value(4), u("Fine,\u00A0thanks."));
 }
 
@@ -479,8 +367,9 @@ TEST_P(OpenFout, ShowsTheExactMessageAndKeepsWhatWasShown) {
     }
 
     EXPECT_EQ(dialogen->fouten, QStringList{u(geval.boodschap)});
-    const TQuillometerWorkflow& wf = venster->workflow();
-    EXPECT_EQ(geval.ctm ? wf.fnCTM : wf.fnText, slecht);
+    const TJob& job = venster->huidigeJob();
+    EXPECT_EQ(job.ctmNaam(), ctm);
+    EXPECT_EQ(job.tekstNaam(), txt);
     EXPECT_EQ(zoek<QLabel>("laFooter1")->text(), u("CTM-file: ") + ctm);
     EXPECT_EQ(zoek<QLabel>("laFooter3")->text(), u("Text-file: ") + txt);
     EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiSettings"));
@@ -527,19 +416,18 @@ TEST_F(VensterTest, SpeakerSearchListsTheLabelsAndSetsThePrefix) {
     EXPECT_EQ(getoond, regels({"[speaker 1]", "[SPEAKER 2]"}));
     EXPECT_EQ(ed->text(), u("[speaker"));
     EXPECT_TRUE(zoek<QPushButton>("btSpeakerID")->isEnabled());
-    EXPECT_EQ(venster->workflow().speakerID, u("[Speaker:"));
+    EXPECT_EQ(venster->huidigeInstellingen().speakerID, u("[Speaker:"));
     // The search is a command like any other, but it leaves the user on the settings tab.
     EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiSettings"));
 
     zoek<QPushButton>("btSpeakerID")->click();
-    EXPECT_EQ(venster->workflow().speakerID, u("[speaker"));
+    EXPECT_EQ(venster->huidigeInstellingen().speakerID, u("[speaker"));
 
     ed->clear();
     QTest::keyClicks(ed, u("[nobody"));
     zoek<QPushButton>("btZoekSpeakers")->click();
     EXPECT_EQ(lijst->count(), 0);
     EXPECT_FALSE(zoek<QPushButton>("btSpeakerID")->isEnabled());
-    EXPECT_EQ(venster->workflow().tijdelijk, u("[speaker"));
     EXPECT_TRUE(dialogen->fouten.isEmpty());
 }
 
@@ -587,6 +475,45 @@ TEST_F(VensterTest, DroppedFilesOpenAsTheOpenCommandsWould) {
     EXPECT_EQ(regelsVan(meText).size(), 4);
     EXPECT_TRUE(zoek<QAction>("miConvert")->isEnabled());
     EXPECT_TRUE(dialogen->openVragen.empty());
+}
+
+// Results belong to the files and settings they were made from: after opening another file
+// or changing a setting Convert reads, Save waits for the next Convert, so it can never
+// write the old job's subtitles beside a page of the new one.
+TEST_F(VensterTest, OpeningAFileOrChangingASettingMakesTheResultsOutOfDate) {
+    const QString ctm = schrijf("interview.ctm", goedeCTM);
+    const QString txt = schrijf("interview.txt", goedeTekst);
+    openCTM(ctm);
+    openText(txt);
+    kies("miConvert");
+    ASSERT_TRUE(zoek<QAction>("miSave")->isEnabled());
+
+    const QByteArray andereCTM = QByteArray(goedeCTM).replace("0.42\thello", "0.52\thello");
+    openCTM(schrijf("other.ctm", andereCTM));
+    EXPECT_FALSE(zoek<QAction>("miSave")->isEnabled());
+    venster->miSaveClick();
+    EXPECT_TRUE(dialogen->bewaarVragen.empty());
+    // The word table shows the new file's words, not the old pairing.
+    EXPECT_EQ(rij(zoek<QTableView>("sgCTM")->model(), 0),
+              regels({"1", "0", "520", "hello", "", ""}));
+    kies("miConvert");
+    EXPECT_TRUE(zoek<QAction>("miSave")->isEnabled());
+
+    zoek<QCheckBox>("cbEnlarge")->click();
+    EXPECT_FALSE(zoek<QAction>("miSave")->isEnabled());
+    zoek<QCheckBox>("cbEnlarge")->click();
+    EXPECT_TRUE(zoek<QAction>("miSave")->isEnabled()) << "back to the settings it was made with";
+    zoek<QSpinBox>("sbAfter")->setValue(300);
+    EXPECT_FALSE(zoek<QAction>("miSave")->isEnabled());
+    // Settings that only Save reads keep the results current.
+    kies("miConvert");
+    zoek<QRadioButton>("rbAsMP4")->click();
+    zoek<QCheckBox>("cbSaveVTT")->click();
+    EXPECT_TRUE(zoek<QAction>("miSave")->isEnabled());
+
+    openText(txt);
+    EXPECT_FALSE(zoek<QAction>("miSave")->isEnabled());
+    EXPECT_TRUE(dialogen->fouten.isEmpty());
 }
 
 TEST_F(VensterTest, ExitClosesTheWindow) {

@@ -119,8 +119,8 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
     kies("miConvert");
     EXPECT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
 
-    const TUitlijnControle& controle = venster->workflow().uitlijnControle;
-    EXPECT_EQ(laUitlijning->text(), controle.samenvatting);
+    const TUitlijnControle& controle = venster->laatsteResultaten()->controle;
+    EXPECT_EQ(laUitlijning->text(), controle.samenvatting(u("Duration")));
     EXPECT_TRUE(laUitlijning->text().contains(u("first difference at row 6: \"w5\" / \"changed\"")))
         << laUitlijning->text().toStdString();
     EXPECT_TRUE(laUitlijning->text().contains(u("the transcript has an extra word")))
@@ -200,7 +200,8 @@ TEST_F(UitlijningVensterTest, ExampleJobAgreesAndLeavesTheButtonsOff) {
     ASSERT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
 
     EXPECT_EQ(laUitlijning->text(), u("All 33 words agree."));
-    EXPECT_EQ(laUitlijning->text(), venster->workflow().uitlijnControle.samenvatting);
+    EXPECT_EQ(laUitlijning->text(),
+              venster->laatsteResultaten()->controle.samenvatting(u("Duration")));
     EXPECT_FALSE(btVorig->isEnabled());
     EXPECT_FALSE(btVolgend->isEnabled());
     const QAbstractItemModel* woorden = sgCTM->model();

@@ -2,7 +2,7 @@
 // direction, unpaired words, the summary line, and NIST CTM files with durations.
 #include "model/modelTestHulp.h"
 #include "model/uLeesSRTVTTs.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/uConverteer.h"
 
 #include <QFile>
 
@@ -49,23 +49,25 @@ QStringList soortenVan(const std::vector<TVerschil>& verschillen) {
 class UitlijnControle : public ::testing::Test {
 protected:
     const TUitlijnControle& converteer(const char* transcript) {
-        werk.openText(map.schrijf("job.txt", QByteArray(transcript)));
-        werk.convert();
-        return werk.uitlijnControle;
+        job.openText(map.schrijf("job.txt", QByteArray(transcript)), instellingen);
+        resultaten = ::converteer(job, instellingen);
+        return resultaten->controle;
     }
+    void openCTM(const QString& pad) { job.openCTM(pad, instellingen); }
 
     TTestMap map;
-    TQuillometerWorkflow werk;
+    TJobInstellingen instellingen;
+    TJob job;
+    std::unique_ptr<TResultaten> resultaten;
 };
 
 } // namespace
 
 TEST_F(UitlijnControle, TheExampleJobAgreesFully) {
-    werk.openCTM(bestandVanVoorbeeld("interview.ctm"));
-    werk.openText(bestandVanVoorbeeld("interview.txt"));
-    EXPECT_FALSE(werk.uitlijnControle.uitgevoerd);
-    werk.convert();
-    const TUitlijnControle& c = werk.uitlijnControle;
+    openCTM(bestandVanVoorbeeld("interview.ctm"));
+    job.openText(bestandVanVoorbeeld("interview.txt"), instellingen);
+    resultaten = ::converteer(job, instellingen);
+    const TUitlijnControle& c = resultaten->controle;
     EXPECT_TRUE(c.uitgevoerd);
     EXPECT_EQ(c.aantalVergeleken, 33);
     EXPECT_EQ(c.aantalGelijk, 33);
@@ -75,7 +77,7 @@ TEST_F(UitlijnControle, TheExampleJobAgreesFully) {
     EXPECT_EQ(c.ongepaardeTekstWoorden, 0);
     EXPECT_EQ(c.ongepaardeFAWoorden, 0);
     EXPECT_TRUE(c.stemtOvereen());
-    EXPECT_EQ(c.samenvatting, u8("All 33 words agree."));
+    EXPECT_EQ(c.samenvatting(u8("Duration")), u8("All 33 words agree."));
 }
 
 // Words and pairs of words compare as the cue-text cleaning leaves them.
@@ -128,10 +130,10 @@ TEST(SchoonWoord, CleansAndComparesAsTheCueTextCleaningDoes) {
     }
 }
 
-// The cases run one after another on the same word table, so rows that a shorter
-// transcript does not reach still hold an earlier run's words: they must not be compared.
+// A transcript with an extra word leaves out its last word: a word without a row makes
+// Convert fail before the check.
 TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
-    werk.openCTM(map.schrijf("job.ctm", zinCTM()));
+    openCTM(map.schrijf("job.ctm", zinCTM()));
     const struct {
         const char* naam;
         const char* transcript;
@@ -159,15 +161,14 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
          {},
          u8("12 of 13 words agree; first difference at row 3: \"brown\" / \"red\".")},
         {"extra word",
-         "The quick brown fox jumps right over the lazy dog. And runs far away!",
+         "The quick brown fox jumps right over the lazy dog. And runs far",
          13,
          5,
          {7, 8, 9, 10, 12, 13, 14, 15},
          QStringList(8, u8("slip-extra")),
          {7},
          u8("5 of 13 words agree; first difference at row 8: \"over\" / \"right\"; the pairing "
-            "slips at row 8: the transcript has an extra word; 1 transcript word found no "
-            "aligned word.")},
+            "slips at row 8: the transcript has an extra word.")},
         {"missing word",
          "The quick brown fox jumps the lazy dog. And runs far away!",
          12,
@@ -179,15 +180,14 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
             "slips at row 8: the transcript misses a word; 1 aligned word got no transcript "
             "word.")},
         {"word replaced by two",
-         "The quick brown fox jumps over the sleepy old dog. And runs far away!",
+         "The quick brown fox jumps over the sleepy old dog. And runs far",
          13,
          7,
          {9, 10, 12, 13, 14, 15},
          QStringList(6, u8("slip-extra")),
          {9},
          u8("7 of 13 words agree; first difference at row 10: \"lazy\" / \"sleepy\"; the pairing "
-            "slips at row 10: the transcript has an extra word; 1 transcript word found no "
-            "aligned word.")},
+            "slips at row 10: the transcript has an extra word.")},
         {"three words differ, no shift",
          "The quick brown fox jumps above a crazy dog. And runs "
          "far away!",
@@ -224,28 +224,28 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
         EXPECT_EQ(soortenVan(c.verschillen), g.soorten);
         EXPECT_EQ(rijenVan(c.slips), g.slipRijen);
         EXPECT_EQ(c.eersteVerschil, g.rijen.empty() ? -1 : g.rijen.front());
-        EXPECT_EQ(c.samenvatting, g.samenvatting);
+        EXPECT_EQ(c.samenvatting(u8("Duration")), g.samenvatting);
     }
 }
 
 TEST_F(UitlijnControle, AWordThatAgreesByChanceDoesNotEndASlip) {
-    werk.openCTM(map.schrijf(
+    openCTM(map.schrijf(
         "job.ctm", ctmVan({"we", "said", "it", "was", "SIL", "so", "so", "nice", "and", "warm"})));
     // Shifted by the extra word, "so" meets "so" once; the slip goes on after it.
-    const TUitlijnControle& c = converteer("We truly said it was so so nice and warm.");
+    // The last word is left out: a transcript word without a row makes Convert fail.
+    const TUitlijnControle& c = converteer("We truly said it was so so nice and");
     EXPECT_EQ(rijenVan(c.verschillen), std::vector<int>({1, 2, 3, 5, 7, 8, 9}));
     EXPECT_EQ(soortenVan(c.verschillen), QStringList(7, u8("slip-extra")));
     EXPECT_EQ(rijenVan(c.slips), std::vector<int>({1}));
-    EXPECT_EQ(c.samenvatting,
+    EXPECT_EQ(c.samenvatting(u8("Duration")),
               u8("2 of 9 words agree; first difference at row 2: \"said\" / \"truly\"; the "
-                 "pairing slips at row 2: the transcript has an extra word; 1 transcript word "
-                 "found no aligned word."));
+                 "pairing slips at row 2: the transcript has an extra word."));
 }
 
 TEST_F(UitlijnControle, StepsFromDifferenceToDifferenceAndWritesThemAsCsv) {
-    werk.openCTM(map.schrijf("job.ctm", zinCTM()));
+    openCTM(map.schrijf("job.ctm", zinCTM()));
     const TUitlijnControle& c =
-        converteer("The quick red fox jumps right over 'the' lazy dog. And runs far away!");
+        converteer("The quick red fox jumps right over 'the' lazy dog. And runs far");
     EXPECT_EQ(rijenVan(c.verschillen), std::vector<int>({2, 7, 8, 9, 10, 12, 13, 14, 15}));
     EXPECT_EQ(c.volgendVerschil(-1), 2);
     EXPECT_EQ(c.volgendVerschil(2), 7);
@@ -259,7 +259,7 @@ TEST_F(UitlijnControle, StepsFromDifferenceToDifferenceAndWritesThemAsCsv) {
     EXPECT_EQ(c.verschilOpRij(11), nullptr); // a silence row
     EXPECT_EQ(c.verschilOpRij(0), nullptr);
 
-    const QByteArray csv = c.verschillenAlsCsv(werk.sgCTM);
+    const QByteArray csv = c.verschillenAlsCsv(resultaten->sgCTM);
     EXPECT_TRUE(csv.startsWith("row,start,end,fa_word,text_word,kind\n"
                                "3,600,900,brown,red,substitution\n"
                                "8,2100,2400,over,right,slip-extra\n"
@@ -271,61 +271,63 @@ TEST_F(UitlijnControle, StepsFromDifferenceToDifferenceAndWritesThemAsCsv) {
 }
 
 TEST_F(UitlijnControle, CountsWordsThatFoundNoPartner) {
-    // Two silences push the last two of five words past the last row.
-    werk.openCTM(map.schrijf("job.ctm", ctmVan({"one", "SIL", "two", "SIL", "three"})));
-    const TUitlijnControle& c = converteer("One two three four five.");
+    // Two silences push the last two of five words past the last row; Convert refuses such
+    // a job, but the check still counts them for any table it is given.
+    openCTM(map.schrijf("job.ctm", ctmVan({"one", "SIL", "two", "SIL", "three"})));
+    TTekstTabel tabel = job.ctmTabel();
+    for (int r = 0; r < 5; ++r)
+        tabel.setCell(r, 4, tabel.cell(r, 3).toString());
+    TUitlijnControle c;
+    c.controleer(tabel, 5, false);
     EXPECT_EQ(c.aantalVergeleken, 3);
     EXPECT_EQ(c.ongepaardeTekstWoorden, 2);
     EXPECT_FALSE(c.stemtOvereen());
-    EXPECT_EQ(c.samenvatting, u8("All 3 words agree; 2 transcript words found no aligned word."));
+    EXPECT_EQ(c.samenvatting(u8("Duration")),
+              u8("All 3 words agree; 2 transcript words found no aligned word."));
+}
 
-    EXPECT_EQ(converteer("One.").samenvatting,
+TEST_F(UitlijnControle, CountsAlignedWordsThatGotNoTranscriptWord) {
+    openCTM(map.schrijf("job.ctm", ctmVan({"one", "SIL", "two", "SIL", "three"})));
+    EXPECT_EQ(converteer("One.").samenvatting(u8("Duration")),
               u8("The 1 word agrees; 2 aligned words got no transcript word."));
-
-    // Six words grow the table by a row without an aligned word or times. The check runs
-    // before phrase building, which may refuse such a row.
-    werk.openText(map.schrijf("job.txt", "One two three four five six."));
-    failureOf([this] { werk.convert(); });
-    EXPECT_EQ(werk.sgCTM.rowCount(), 6);
-    EXPECT_EQ(werk.uitlijnControle.ongepaardeTekstWoorden, 3);
-    EXPECT_EQ(werk.uitlijnControle.aantalGelijk, 3);
 }
 
 TEST_F(UitlijnControle, ReadsNistCtmWithDurationsAndHintsAtThemOtherwise) {
-    werk.settings.tabSeparator = false;
-    werk.settings.veld4 = TVeld4::Duur;
-    werk.openCTM(map.schrijf("nist.ctm", ";; recogniser output\n"
-                                         ";; name channel start duration word confidence\n"
-                                         "talk A 0.00 0.40 hello 0.95 lex\n"
-                                         "talk A 0.40 0.50 SIL 1.00 non-lex\n"
-                                         "talk A 0.90 0.45 world 0.80 lex\n"
-                                         "talk A 1.35 0.45 how\n"
-                                         "talk A 1.80 0.50 are 0.7 lex SPK1\n"
-                                         "talk A 2.30 0.30 you 0.75 lex\n"));
-    EXPECT_EQ(werk.sgCTM.rowCount(), 6);
-    EXPECT_EQ(werk.sgCTM.cell(5, 0), u8("6"));
+    instellingen.tabSeparator = false;
+    instellingen.veld4 = TVeld4::Duur;
+    openCTM(map.schrijf("nist.ctm", ";; recogniser output\n"
+                                    ";; name channel start duration word confidence\n"
+                                    "talk A 0.00 0.40 hello 0.95 lex\n"
+                                    "talk A 0.40 0.50 SIL 1.00 non-lex\n"
+                                    "talk A 0.90 0.45 world 0.80 lex\n"
+                                    "talk A 1.35 0.45 how\n"
+                                    "talk A 1.80 0.50 are 0.7 lex SPK1\n"
+                                    "talk A 2.30 0.30 you 0.75 lex\n"));
+    EXPECT_EQ(job.ctmTabel().rowCount(), 6);
+    EXPECT_EQ(job.ctmTabel().cell(5, 0), u8("6"));
     const int verwacht[][2] = {{0, 400},     {400, 900},   {900, 1350},
                                {1350, 1800}, {1800, 2300}, {2300, 2600}};
     for (int r = 0; r < 6; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(werk.sgCTM.cell(r, 1), QString::number(verwacht[r][0]));
-        EXPECT_EQ(werk.sgCTM.cell(r, 2), QString::number(verwacht[r][1]));
+        EXPECT_EQ(job.ctmTabel().cell(r, 1), QString::number(verwacht[r][0]));
+        EXPECT_EQ(job.ctmTabel().cell(r, 2), QString::number(verwacht[r][1]));
     }
-    EXPECT_EQ(werk.mijnCTM.Woorden.at(3).co, 1.0f);
-    EXPECT_FALSE(werk.ctmEindenVoorStart);
-    EXPECT_EQ(converteer("Hello world. How are you?").samenvatting, u8("All 5 words agree."));
+    EXPECT_EQ(job.woorden().Woorden.at(3).co, 1.0f);
+    EXPECT_FALSE(job.eindenVoorStart());
+    EXPECT_EQ(converteer("Hello world. How are you?").samenvatting(u8("Duration")),
+              u8("All 5 words agree."));
 
     // The same words read as end times mostly end before they start.
     const QString zonderCommentaar = map.schrijf("plain.ctm", "talk A 0.00 0.40 hello 0.95 lex\n"
                                                               "talk A 0.90 0.45 world 0.80 lex\n"
                                                               "talk A 1.35 0.45 how 0.9 lex\n");
-    werk.settings.veld4 = TVeld4::EindTijd;
-    werk.openCTM(zonderCommentaar);
-    EXPECT_TRUE(werk.ctmEindenVoorStart);
-    EXPECT_EQ(converteer("Hello world. How?").samenvatting,
+    instellingen.veld4 = TVeld4::EindTijd;
+    openCTM(zonderCommentaar);
+    EXPECT_TRUE(job.eindenVoorStart());
+    EXPECT_EQ(converteer("Hello world. How?").samenvatting(u8("--duration")),
               u8("All 3 words agree; most words end before they start: does field 4 hold "
-                 "durations? Try Duration (--duration)."));
-    werk.settings.veld4 = TVeld4::Duur;
-    werk.openCTM(zonderCommentaar);
-    EXPECT_FALSE(werk.ctmEindenVoorStart);
+                 "durations? Try --duration."));
+    instellingen.veld4 = TVeld4::Duur;
+    openCTM(zonderCommentaar);
+    EXPECT_FALSE(job.eindenVoorStart());
 }

@@ -2,52 +2,52 @@
 // speaker labels on the row of the first word after them.
 #include "workflowTestHulp.h"
 
+#include "workflow/uTranscriptScraper.h"
+
 using namespace workflowtest;
 
 namespace {
 
 class Alignment : public ::testing::Test {
 protected:
-    void SetUp() override {
-        werk.openCTM(map.schrijf("job.ctm", voorbeeldCTM()));
-        werk.openText(map.schrijf("job.txt", voorbeeldTekst()));
+    TTekstTabel geplaatst(const QStringList& tekst) {
+        QStringList woorden;
+        QStringList sprekers;
+        schraapRegels(tekst, u8("[Speaker:"), woorden, sprekers);
+        TTekstTabel tabel = woordTabelVanCTM(map, voorbeeldCTM());
+        plaatsTekstWoorden(tabel, woorden, sprekers);
+        return tabel;
     }
     TTestMap map;
-    TQuillometerWorkflow werk;
 };
 
 } // namespace
 
 TEST_F(Alignment, PassesOverEverySilenceRowAndRealignsTheLabels) {
-    werk.toonTextWoorden();
+    const TTekstTabel tabel = geplaatst(splitsRegels(QString::fromUtf8(voorbeeldTekst())));
     // Both silences of a run are passed over, so every word keeps its own row.
-    EXPECT_EQ(kolom(werk.sgCTM, 4),
+    EXPECT_EQ(kolom(tabel, 4),
               regels({"Hello", "SIL", "world.", "How", "SIL", "SIL", "are", "you?"}));
-    EXPECT_EQ(kolom(werk.sgCTM, 5), regels({"[Speaker: SP_1 - Interviewer]", "", "",
-                                            "[Speaker: SP_2 - Guest]", "", "", "", ""}));
-    EXPECT_TRUE(werk.deWoorden.isEmpty());
-    EXPECT_EQ(werk.deSprekers.size(), 11); // one entry per row plus one per silence row
+    EXPECT_EQ(kolom(tabel, 5), regels({"[Speaker: SP_1 - Interviewer]", "", "",
+                                       "[Speaker: SP_2 - Guest]", "", "", "", ""}));
 }
 
-TEST_F(Alignment, GrowsTheTableForExtraWordsAndDropsALabelWithoutARow) {
-    werk.deText = regels({"[Speaker: SP_1 - A]", "one two three four five six seven eight nine",
-                          "[Speaker: SP_2 - B]"});
-    werk.schraapText();
-    werk.toonTextWoorden();
-    // Nine words, three silence rows: the table grows to nine rows and the last three
-    // words find none; the label after the last word has no row and is dropped.
-    EXPECT_EQ(werk.sgCTM.rowCount(), 9);
-    EXPECT_EQ(kolom(werk.sgCTM, 4),
-              regels({"one", "SIL", "two", "three", "SIL", "SIL", "four", "five", "six"}));
-    EXPECT_EQ(werk.sgCTM.cell(8, 0), QString());
-    EXPECT_EQ(werk.sgCTM.cell(0, 5), u8("[Speaker: SP_1 - A]"));
+TEST_F(Alignment, ALabelAfterTheLastWordIsDropped) {
+    const TTekstTabel tabel = geplaatst(
+        regels({"[Speaker: SP_1 - A]", "one two three four five", "[Speaker: SP_2 - B]"}));
+    EXPECT_EQ(kolom(tabel, 4),
+              regels({"one", "SIL", "two", "three", "SIL", "SIL", "four", "five"}));
+    EXPECT_EQ(kolom(tabel, 5), regels({"[Speaker: SP_1 - A]", "", "", "", "", "", "", ""}));
 }
 
-TEST_F(Alignment, KeepsEarlierCellsOfRowsNoWordReaches) {
-    werk.convert();
-    werk.deText = regels({"Hello"});
-    werk.schraapText();
-    werk.toonTextWoorden();
-    EXPECT_EQ(kolom(werk.sgCTM, 4).mid(1),
-              regels({"SIL", "world.", "How", "SIL", "SIL", "are", "you?"}));
+TEST_F(Alignment, ATranscriptWordWithoutARowFailsAndNamesIt) {
+    // Eight rows, three of them silences: the sixth word has no row, whether the table
+    // would have to grow or the silences take the last rows.
+    for (const char* tekst : {"one two three four five six", "one two three four five six seven "
+                                                             "eight nine"}) {
+        SCOPED_TRACE(tekst);
+        EXPECT_EQ(failureOf([&] { geplaatst(regels({tekst})); }),
+                  u8("The transcript has more words than the CTM file has aligned words: \"six\" "
+                     "(word 6) has none."));
+    }
 }

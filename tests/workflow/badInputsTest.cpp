@@ -1,5 +1,5 @@
 // Bad inputs and blocked outputs, one case per row: each command fails with its exact
-// message, leaves the working state as the failure rules say, and loses nothing on disk:
+// message, leaves the job and its last results as they were, and loses nothing on disk:
 // the inputs and the results of the last good Save stay byte for byte, and no half-written
 // or temporary file is left behind.
 #include "model/slechteInvoer.h"
@@ -18,7 +18,7 @@ using namespace slechteinvoer;
 
 namespace {
 
-// ---- The working state as the window would show it --------------------------------------
+// ---- The job and its results -------------------------------------------------------------
 
 QStringList cellen(const TTekstTabel& tabel) {
     QStringList uit;
@@ -27,53 +27,34 @@ QStringList cellen(const TTekstTabel& tabel) {
     return uit;
 }
 
-QString jaNee(bool b) {
-    return b ? u8("true") : u8("false");
-}
-
 using TToestand = QMap<QString, QStringList>;
 
-TToestand toestand(const TQuillometerWorkflow& w) {
+// What a failed command must leave as it was: every input of the job, and which results
+// are the last ones.
+TToestand toestand(const TJob& job, const TResultaten* resultaten) {
     return {
-        {u8("fnCTM"), {w.fnCTM}},
-        {u8("fnText"), {w.fnText}},
-        {u8("fnWord"), {w.fnWord}},
-        {u8("fnSRT"), {w.fnSRT}},
-        {u8("fnVTT"), {w.fnVTT}},
-        {u8("deText"), w.deText},
-        {u8("deWoorden"), w.deWoorden},
-        {u8("deSprekers"), w.deSprekers},
-        {u8("deCues"), w.deCues},
-        {u8("deWord"), w.deWord},
-        {u8("sgCTM"), cellen(w.sgCTM)},
-        {u8("sgSRT"), cellen(w.sgSRT)},
-        {u8("meText"), w.meText},
-        {u8("meSRT"), w.meSRT},
-        {u8("meVTT"), w.meVTT},
-        {u8("meWord"), w.meWord},
-        {u8("footers"), {w.laFooter1, w.laFooter2, w.laFooter3, w.laFooter4}},
-        {u8("convertEnabled"), {jaNee(w.convertEnabled)}},
-        {u8("saveEnabled"), {jaNee(w.saveEnabled)}},
-        {u8("activeTab"), {QString::number(static_cast<int>(w.activeTab))}},
-        {u8("geselecteerdeRij"), {QString::number(w.geselecteerdeRij)}},
+        {u8("fnCTM"), {job.ctmNaam()}},
+        {u8("fnText"), {job.tekstNaam()}},
+        {u8("versie"), {QString::number(job.versie())}},
+        {u8("ctmTabel"), cellen(job.ctmTabel())},
+        {u8("tekst"), job.tekst()},
+        {u8("woorden"), job.gescraapteWoorden()},
+        {u8("sprekers"), job.gescraapteSprekers()},
+        {u8("resultaten"), {QString::number(reinterpret_cast<quintptr>(resultaten))}},
     };
 }
 
 // ---- The table ---------------------------------------------------------------------------
 
-// What a case may use: the folder, the good inputs and the workflow after a good job.
+// What a case may use: the folder, the good inputs, and the job with the results of a good
+// Convert.
 struct TOmgeving {
     TTestMap& map;
     QString ctm;
     QString tekst;
-    TQuillometerWorkflow& werk;
-};
-
-// A field the failure is allowed to change, with the value it must then hold; without a
-// value function it may hold anything (the steps before the failure rewrote it).
-struct TVerandering {
-    const char* veld;
-    std::function<QStringList(const TOmgeving&)> waarde;
+    TJob& job;
+    TJobInstellingen& instellingen;
+    std::unique_ptr<TResultaten>& resultaten;
 };
 
 struct TGeval {
@@ -83,7 +64,6 @@ struct TGeval {
     // The command that fails.
     std::function<void(TOmgeving&)> stap;
     std::function<QString(const TOmgeving&)> boodschap;
-    std::vector<TVerandering> veranderingen;
     // Files the failing command may add (relative paths).
     std::vector<const char*> nieuweBestanden = {};
     bool nietAlsRoot = false;
@@ -93,6 +73,14 @@ QString pad(const TOmgeving& o, const char* naam) {
     return o.map.pad(naam);
 }
 
+void converteer(TOmgeving& o) {
+    o.resultaten = converteer(o.job, o.instellingen);
+}
+
+void bewaarAls(TOmgeving& o, const QString& srt) {
+    bewaar(*o.resultaten, o.job, o.instellingen, bewaarNamen(*o.resultaten, o.instellingen, srt));
+}
+
 // ---- Building blocks of the cases --------------------------------------------------------
 
 TGeval slechteCTM(const char* naam, QByteArray bytes, const char* boodschap,
@@ -100,43 +88,28 @@ TGeval slechteCTM(const char* naam, QByteArray bytes, const char* boodschap,
     return {naam,
             [bytes, tabScheiding](TOmgeving& o) {
                 o.map.schrijf("bad.ctm", bytes);
-                o.werk.settings.tabSeparator = tabScheiding;
+                o.instellingen.tabSeparator = tabScheiding;
             },
-            [](TOmgeving& o) { o.werk.openCTM(pad(o, "bad.ctm")); },
-            [boodschap](const TOmgeving&) { return u8(boodschap); },
-            {{"fnCTM", [](const TOmgeving& o) { return QStringList{pad(o, "bad.ctm")}; }}}};
+            [](TOmgeving& o) { o.job.openCTM(pad(o, "bad.ctm"), o.instellingen); },
+            [boodschap](const TOmgeving&) { return u8(boodschap); }};
 }
 
 TGeval slechteTekst(const char* naam, QByteArray bytes) {
-    return {naam,
-            [bytes](TOmgeving& o) { o.map.schrijf("bad.txt", bytes); },
-            [](TOmgeving& o) { o.werk.openText(pad(o, "bad.txt")); },
-            [](const TOmgeving&) { return u8(geenUtf8); },
-            {{"fnText", [](const TOmgeving& o) { return QStringList{pad(o, "bad.txt")}; }}}};
-}
-
-// Fields that the steps of Convert before a failure in cue generation rewrite.
-std::vector<TVerandering> tabellenVanConvert() {
-    return {{"sgCTM", nullptr},
-            {"sgSRT", nullptr},
-            {"deWoorden", nullptr},
-            {"deSprekers", nullptr},
-            {"deCues", nullptr}};
+    return {naam, [bytes](TOmgeving& o) { o.map.schrijf("bad.txt", bytes); },
+            [](TOmgeving& o) { o.job.openText(pad(o, "bad.txt"), o.instellingen); },
+            [](const TOmgeving&) { return u8(geenUtf8); }};
 }
 
 TGeval opslaanGeweigerd(const char* naam, std::function<void(TOmgeving&)> voorbereiding,
                         const char* gekozen, std::function<QString(const TOmgeving&)> boodschap,
                         bool nietAlsRoot = false) {
     const std::string gekozenNaam = gekozen;
-    return {
-        naam,
-        std::move(voorbereiding),
-        [gekozenNaam](TOmgeving& o) { o.werk.save(pad(o, gekozenNaam.c_str())); },
-        std::move(boodschap),
-        {{"fnSRT",
-          [gekozenNaam](const TOmgeving& o) { return QStringList{pad(o, gekozenNaam.c_str())}; }}},
-        {},
-        nietAlsRoot};
+    return {naam,
+            std::move(voorbereiding),
+            [gekozenNaam](TOmgeving& o) { bewaarAls(o, pad(o, gekozenNaam.c_str())); },
+            std::move(boodschap),
+            {},
+            nietAlsRoot};
 }
 
 QString kanNietMaken(const TOmgeving& o, const char* naam, const char* reden) {
@@ -165,35 +138,26 @@ std::vector<TGeval> gevallen() {
         slechteTekst("TextUtf16BE", utf16("[Speaker: SP_1 - A]\r\nHello world.\r\n", true)),
 
         // A time-stamp line without digits: every step up to the document runs, the
-        // document step fails on the time heading.
+        // document step fails on the time heading; the last results stay.
         {"TimeStampWithoutDigits",
          [](TOmgeving& o) {
-             o.werk.openText(
-                 o.map.schrijf("stamp.txt", "[StartTime: -- ms]\r\n" + voorbeeldTekst()));
+             o.job.openText(o.map.schrijf("stamp.txt", "[StartTime: -- ms]\r\n" + voorbeeldTekst()),
+                            o.instellingen);
          },
-         [](TOmgeving& o) { o.werk.convert(); },
-         [](const TOmgeving&) { return u8("'--' is not a valid integer value"); },
-         {{"sgCTM", nullptr},
-          {"sgSRT", nullptr},
-          {"deWoorden", nullptr},
-          {"deSprekers", nullptr},
-          {"deCues", nullptr},
-          {"deWord", nullptr},
-          {"meSRT", nullptr},
-          {"meVTT", nullptr},
-          {"meWord", nullptr},
-          {"fnWord", [](const TOmgeving& o) { return QStringList{pad(o, "stamp_word.txt")}; }}}},
+         converteer, [](const TOmgeving&) { return u8("'--' is not a valid integer value"); }},
 
-        // Rows added for the extra words have no times: cue generation fails, the views,
-        // the document and Save keep the last good Convert's results.
+        // Five aligned words for twelve transcript words: the sixth has none.
         {"MoreWordsThanRows",
          [](TOmgeving& o) {
-             o.werk.openText(o.map.schrijf(
-                 "more.txt", voorbeeldTekst() + "One two three four five six seven.\r\n"));
+             o.job.openText(o.map.schrijf("more.txt", voorbeeldTekst() +
+                                                          "One two three four five six seven.\r\n"),
+                            o.instellingen);
          },
-         [](TOmgeving& o) { o.werk.convert(); },
-         [](const TOmgeving&) { return u8("'' is not a valid floating point value"); },
-         tabellenVanConvert()},
+         converteer,
+         [](const TOmgeving&) {
+             return u8("The transcript has more words than the CTM file has aligned words: "
+                       "\"One\" (word 6) has none.");
+         }},
 
         opslaanGeweigerd(
             "OutputFolderMissing", [](TOmgeving&) {}, "missing/talk.srt",
@@ -224,28 +188,22 @@ std::vector<TGeval> gevallen() {
         // reached through "..". Nothing is written, not even the SRT file.
         opslaanGeweigerd(
             "DerivedPageNameIsAnInput",
-            [](TOmgeving& o) { o.werk.openCTM(o.map.schrijf("words.html", voorbeeldCTM())); },
+            [](TOmgeving& o) {
+                o.job.openCTM(o.map.schrijf("words.html", voorbeeldCTM()), o.instellingen);
+                converteer(o);
+            },
             "out/../words.srt",
             [](const TOmgeving& o) {
                 return kanNietMaken(o, "words.html", "It is one of the opened input files.");
             }),
     };
 
-    // The page is a folder: the SRT and WebVTT files before it are written, with their
-    // footers; the page's and the document's footers stay.
+    // The page is a folder: the SRT and WebVTT files before it are written.
     lijst.push_back(
         {"PageIsAFolder",
          [](TOmgeving& o) { QDir(o.map.folder()).mkpath(u8("out/other.html")); },
-         [](TOmgeving& o) { o.werk.save(pad(o, "out/other.srt")); },
+         [](TOmgeving& o) { bewaarAls(o, pad(o, "out/other.srt")); },
          [](const TOmgeving& o) { return kanNietMaken(o, "out/other.html", "Is a directory"); },
-         {{"fnSRT", [](const TOmgeving& o) { return QStringList{pad(o, "out/other.srt")}; }},
-          {"fnVTT", [](const TOmgeving& o) { return QStringList{pad(o, "out/other.vtt")}; }},
-          {"footers",
-           [](const TOmgeving& o) {
-               return QStringList{u8("Saved: ") + pad(o, "out/other.srt"),
-                                  u8("Saved: ") + pad(o, "out/other.vtt"), o.werk.laFooter3,
-                                  o.werk.laFooter4};
-           }}},
          {"out/other.srt", "out/other.vtt"}});
     return lijst;
 }
@@ -261,16 +219,19 @@ protected:
         ctm = map.schrijf("job.ctm", voorbeeldCTM());
         tekst = map.schrijf("interview.txt", voorbeeldTekst());
         QDir(map.folder()).mkdir(u8("out"));
-        werk.openCTM(ctm);
-        werk.openText(tekst);
-        werk.convert();
-        werk.save(map.pad("out/talk.srt"));
+        job.openCTM(ctm, instellingen);
+        job.openText(tekst, instellingen);
+        resultaten = ::converteer(job, instellingen);
+        bewaar(*resultaten, job, instellingen,
+               bewaarNamen(*resultaten, instellingen, map.pad("out/talk.srt")));
     }
 
     TTestMap map;
     QString ctm;
     QString tekst;
-    TQuillometerWorkflow werk;
+    TJobInstellingen instellingen;
+    TJob job;
+    std::unique_ptr<TResultaten> resultaten;
 };
 
 } // namespace
@@ -279,21 +240,16 @@ TEST_P(BadInputs, FailsWithItsMessageAndLosesNothing) {
     const TGeval& geval = GetParam();
     if (geval.nietAlsRoot && ::geteuid() == 0)
         GTEST_SKIP() << "root may write into a read-only folder";
-    TOmgeving omgeving{map, ctm, tekst, werk};
+    TOmgeving omgeving{map, ctm, tekst, job, instellingen, resultaten};
     geval.voorbereiding(omgeving);
-    const TToestand voor = toestand(werk);
+    const TToestand voor = toestand(job, resultaten.get());
     const QMap<QString, QByteArray> bestandenVoor = bestanden(map.folder());
 
     EXPECT_EQ(failureOf([&] { geval.stap(omgeving); }), geval.boodschap(omgeving));
 
-    // The working state: only the fields the failure rules name have changed.
-    TToestand verwacht = voor;
-    const TToestand na = toestand(werk);
-    for (const TVerandering& v : geval.veranderingen) {
-        const QString veld = u8(v.veld);
-        verwacht[veld] = v.waarde ? v.waarde(omgeving) : na.value(veld);
-    }
-    for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it)
+    // The job and its last results: a failed command changed none of it.
+    const TToestand na = toestand(job, resultaten.get());
+    for (auto it = voor.cbegin(); it != voor.cend(); ++it)
         EXPECT_EQ(na.value(it.key()), it.value()) << it.key().toStdString();
 
     // On disk: every file as it was, and only the files the case allows added.

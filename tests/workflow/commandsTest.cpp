@@ -1,5 +1,5 @@
-// The commands end to end: Open CTM, Open Text, Convert and Save on temporary files, with
-// the states they leave after success and after failure.
+// The job end to end: Open CTM, Open Text, Convert and Save on temporary files, and what a
+// failure leaves.
 #include "workflowTestHulp.h"
 
 #include <QDir>
@@ -9,163 +9,130 @@ using namespace workflowtest;
 
 namespace {
 
-class Commands : public ::testing::Test {
-protected:
-    void openBeide() {
-        werk.openCTM(ctm);
-        werk.openText(tekst);
-    }
-    TTestMap map;
-    QString ctm = map.schrijf("job.ctm", voorbeeldCTM());
-    QString tekst = map.schrijf("interview.txt", voorbeeldTekst());
-    TQuillometerWorkflow werk;
-};
+class Commands : public ::testing::Test, protected TVoorbeeldJob {};
 
 } // namespace
 
-TEST_F(Commands, StartState) {
-    EXPECT_FALSE(werk.convertEnabled);
-    EXPECT_FALSE(werk.saveEnabled);
-    EXPECT_EQ(werk.activeTab, TTab::CTM);
-    EXPECT_EQ(werk.speakerID, u8("[Speaker:"));
-    EXPECT_EQ(werk.edSpeakerID, u8("[Speaker:"));
-    EXPECT_EQ(werk.tV, 100);
-    EXPECT_EQ(werk.tN, 200);
-    EXPECT_TRUE(werk.laFooter1.isEmpty() && werk.laFooter2.isEmpty() && werk.laFooter3.isEmpty() &&
-                werk.laFooter4.isEmpty());
-}
-
-TEST_F(Commands, OpensEnableConvertOnlyWhenBothFilesExist) {
-    werk.openCTM(ctm);
-    EXPECT_FALSE(werk.convertEnabled);
-    EXPECT_EQ(werk.laFooter1, u8("CTM-file: ") + ctm);
-    EXPECT_EQ(kolom(werk.sgCTM, 1),
+TEST_F(Commands, OpensReadTheWordsAndScrapeTheTranscript) {
+    EXPECT_TRUE(job.kanConverteren());
+    EXPECT_EQ(kolom(job.ctmTabel(), 1),
               regels({"0", "420", "900", "1350", "1800", "2300", "2500", "2800"}));
-    werk.openText(tekst);
-    EXPECT_TRUE(werk.convertEnabled);
-    EXPECT_EQ(werk.activeTab, TTab::Text);
-    EXPECT_EQ(werk.laFooter3, u8("Text-file: ") + tekst);
-    EXPECT_EQ(werk.meText, werk.deText);
-    EXPECT_EQ(werk.deWoorden, regels({"Hello", "world.", "How", "are", "you?"}));
-    EXPECT_EQ(werk.deSprekers,
+    EXPECT_EQ(job.tekst(), leesTekstbestand(tekst));
+    EXPECT_EQ(job.gescraapteWoorden(), regels({"Hello", "world.", "How", "are", "you?"}));
+    EXPECT_EQ(job.gescraapteSprekers(),
               regels({"0|[Speaker: SP_1 - Interviewer]", "2|[Speaker: SP_2 - Guest]"}));
-    // A path without a file reads nothing new and disables Convert.
-    werk.openCTM(map.pad("missing.ctm"));
-    EXPECT_FALSE(werk.convertEnabled);
-    EXPECT_EQ(werk.sgCTM.rowCount(), 8);
+    // A path without a file reads nothing and leaves Convert impossible.
+    job.openCTM(map.pad("missing.ctm"), instellingen);
+    EXPECT_FALSE(job.kanConverteren());
+    EXPECT_EQ(job.ctmTabel().rowCount(), 0);
 }
 
 TEST_F(Commands, ConvertAndSaveTheWholeJob) {
-    openBeide();
-    werk.sbBeforeChange(100.5);
-    EXPECT_EQ(werk.tV, 100);
-    werk.convert();
-    EXPECT_TRUE(werk.saveEnabled);
-    EXPECT_EQ(werk.activeTab, TTab::CTM);
-    EXPECT_EQ(werk.geselecteerdeRij, 8);
-    EXPECT_EQ(kolom(werk.sgSRT, 4), regels({"Hello world.", "How are you?"}));
-    EXPECT_EQ(werk.meSRT, regels({"1", "00:00:00,000 --> 00:00:01,350", "Hello world.", "", "2",
-                                  "00:00:01,350 --> 00:00:03,300", "How are you?", ""}));
-    EXPECT_EQ(werk.meVTT.mid(0, 4), regels({"WEBVTT", "", "00:00:00.000 --> 00:00:01.350",
-                                            "<v Interviewer> Hello world."}));
-    EXPECT_EQ(werk.meWord.mid(7), regels({"Interviewer\tHello world.", "Guest\tHow are you?"}));
+    const auto r = converteer();
+    EXPECT_EQ(kolom(r->sgSRT, 4), regels({"Hello world.", "How are you?"}));
+    EXPECT_EQ(r->srt, regels({"1", "00:00:00,000 --> 00:00:01,350", "Hello world.", "", "2",
+                              "00:00:01,350 --> 00:00:03,300", "How are you?", ""}));
+    EXPECT_EQ(r->vtt.mid(0, 4), regels({"WEBVTT", "", "00:00:00.000 --> 00:00:01.350",
+                                        "<v Interviewer> Hello world."}));
+    EXPECT_EQ(r->word.mid(7), regels({"Interviewer\tHello world.", "Guest\tHow are you?"}));
+    // Convert leaves the job as it was: the word table before Convert has no text words.
+    EXPECT_EQ(kolom(job.ctmTabel(), 4), QStringList(8));
 
-    EXPECT_EQ(werk.voorgesteldeSRTNaam(), map.pad("interview.srt"));
+    EXPECT_EQ(voorgesteldeSRTNaam(job), map.pad("interview.srt"));
     QDir(map.folder()).mkdir(u8("out"));
     const QString srt = map.pad("out/talk.srt");
-    werk.save(srt);
-    for (const char* naam : {"out/talk.srt", "out/talk.vtt", "out/talk.html", "interview_word.txt"})
-        EXPECT_TRUE(QFileInfo::exists(map.pad(naam))) << naam;
-    EXPECT_EQ(leesTekstbestand(srt), werk.meSRT);
-    EXPECT_EQ(leesTekstbestand(map.pad("out/talk.vtt")), werk.meVTT);
-    EXPECT_EQ(leesTekstbestand(map.pad("interview_word.txt")), werk.meWord);
-    EXPECT_EQ(werk.laFooter1, u8("Saved: ") + srt);
-    EXPECT_EQ(werk.laFooter2, u8("Saved: ") + map.pad("out/talk.vtt"));
-    EXPECT_EQ(werk.laFooter3, u8("Saved: ") + map.pad("out/talk.html"));
-    EXPECT_EQ(werk.laFooter4, u8("Saved: ") + map.pad("interview_word.txt"));
+    const TBewaarNamen namen = bewaarNamen(*r, instellingen, srt);
+    EXPECT_EQ(namen.alle(), QStringList({srt, map.pad("out/talk.vtt"), map.pad("out/talk.html"),
+                                         map.pad("interview_word.txt")}));
+    bewaar(*r, job, instellingen, namen);
+    EXPECT_EQ(leesTekstbestand(srt), r->srt);
+    EXPECT_EQ(leesTekstbestand(map.pad("out/talk.vtt")), r->vtt);
+    EXPECT_EQ(leesTekstbestand(map.pad("interview_word.txt")), r->word);
+    EXPECT_TRUE(QFileInfo::exists(map.pad("out/talk.html")));
 
     // Saving again writes the same bytes.
     const QByteArray eerste = TTestMap::lees(map.pad("out/talk.html"));
-    werk.save(srt);
+    bewaar(*r, job, instellingen, namen);
     EXPECT_EQ(TTestMap::lees(map.pad("out/talk.html")), eerste);
 }
 
 TEST_F(Commands, SaveNamesWithoutOrWithAnotherExtensionAndWithoutVTT) {
-    openBeide();
-    werk.convert();
-    werk.settings.saveVTT = false;
-    werk.save(map.pad("talk"));
+    const auto r = converteer();
+    instellingen.saveVTT = false;
+    bewaar(*r, job, instellingen, bewaarNamen(*r, instellingen, map.pad("talk")));
     EXPECT_TRUE(QFileInfo::exists(map.pad("talk")));
     EXPECT_TRUE(QFileInfo::exists(map.pad("talk.html")));
     EXPECT_FALSE(QFileInfo::exists(map.pad("talk.vtt")));
-    EXPECT_EQ(werk.laFooter2, u8("NO VTT file was saved"));
-    werk.settings.saveVTT = true;
-    werk.save(map.pad("other.txt"));
-    EXPECT_EQ(leesTekstbestand(map.pad("other.txt")), werk.meSRT);
+    instellingen.saveVTT = true;
+    bewaar(*r, job, instellingen, bewaarNamen(*r, instellingen, map.pad("other.txt")));
+    EXPECT_EQ(leesTekstbestand(map.pad("other.txt")), r->srt);
     EXPECT_TRUE(QFileInfo::exists(map.pad("other.vtt")));
 }
 
-TEST_F(Commands, ASecondConvertWithoutReopeningGivesTheSameResult) {
-    openBeide();
-    werk.convert();
-    const QStringList srt = werk.meSRT;
-    const QStringList sprekers = kolom(werk.sgCTM, 5);
-    werk.convert();
-    EXPECT_EQ(werk.meSRT, srt);
-    EXPECT_EQ(kolom(werk.sgCTM, 5), sprekers);
-    // A new CTM file replaces the table the check described.
-    EXPECT_TRUE(werk.uitlijnControle.uitgevoerd);
-    werk.openCTM(ctm);
-    EXPECT_FALSE(werk.uitlijnControle.uitgevoerd);
+TEST_F(Commands, ResultsGoOutOfDateWhenAFileIsOpenedOrAConvertSettingChanges) {
+    const auto r = converteer();
+    EXPECT_TRUE(r->actueelVoor(job, instellingen));
+    // Settings that only Save reads leave the results as they are.
+    TJobInstellingen anders = instellingen;
+    anders.saveVTT = false;
+    anders.media = TMediaSoort::Mp4;
+    anders.speakerID = u8("[Spreker");
+    EXPECT_TRUE(r->actueelVoor(job, anders));
+    const std::vector<std::function<void(TJobInstellingen&)>> wijzigingen = {
+        [](TJobInstellingen& st) { st.skipSilence = false; },
+        [](TJobInstellingen& st) { st.skipStarWords = false; },
+        [](TJobInstellingen& st) { st.enlarge = false; },
+        [](TJobInstellingen& st) { st.tV = 0; },
+        [](TJobInstellingen& st) { st.tN = 2000; },
+    };
+    for (const auto& wijziging : wijzigingen) {
+        TJobInstellingen gewijzigd = instellingen;
+        wijziging(gewijzigd);
+        EXPECT_FALSE(r->actueelVoor(job, gewijzigd));
+    }
+    job.openCTM(ctm, instellingen);
+    EXPECT_FALSE(r->actueelVoor(job, instellingen));
 }
 
-TEST_F(Commands, AFailedOpenCTMKeepsTheTableFooterTabAndConvert) {
-    openBeide();
+TEST_F(Commands, ASecondConvertGivesTheSameResult) {
+    const auto eerste = converteer();
+    const auto tweede = converteer();
+    EXPECT_EQ(tweede->srt, eerste->srt);
+    EXPECT_EQ(kolom(tweede->sgCTM, 5), kolom(eerste->sgCTM, 5));
+}
+
+TEST_F(Commands, AFailedOpenKeepsTheJobAsItWas) {
     const QString slecht = map.schrijf("bad.ctm", "rec\t1\t0.1\t0.2\tword\n");
-    werk.activeTab = TTab::Text;
-    EXPECT_EQ(failureOf([&] { werk.openCTM(slecht); }),
+    const quint64 versie = job.versie();
+    EXPECT_EQ(failureOf([&] { job.openCTM(slecht, instellingen); }),
               u8("'word' is not a valid floating point value"));
-    EXPECT_EQ(werk.fnCTM, slecht);
-    EXPECT_EQ(werk.sgCTM.rowCount(), 8);
-    EXPECT_EQ(werk.laFooter1, u8("CTM-file: ") + ctm);
-    EXPECT_EQ(werk.activeTab, TTab::Text);
-    EXPECT_TRUE(werk.convertEnabled);
-}
+    EXPECT_EQ(job.ctmNaam(), ctm);
+    EXPECT_EQ(job.ctmTabel().rowCount(), 8);
 
-TEST_F(Commands, AFailedOpenTextKeepsTheTranscript) {
-    openBeide();
-    const QString slecht = map.schrijf("bad.txt", "caf\xE9\n");
-    EXPECT_EQ(failureOf([&] { werk.openText(slecht); }),
+    const QString slechteTekst = map.schrijf("bad.txt", "caf\xE9\n");
+    EXPECT_EQ(failureOf([&] { job.openText(slechteTekst, instellingen); }),
               u8("No mapping for the Unicode character exists in the target multi-byte code page"));
-    EXPECT_EQ(werk.fnText, slecht);
-    EXPECT_EQ(werk.deText, leesTekstbestand(tekst));
-    EXPECT_EQ(werk.laFooter3, u8("Text-file: ") + tekst);
-    EXPECT_EQ(failureOf([&] { werk.openText(map.pad("none.txt")); }),
+    EXPECT_EQ(failureOf([&] { job.openText(map.pad("none.txt"), instellingen); }),
               u8("Cannot open file \"") + map.pad("none.txt") +
                   u8("\". No such file or directory"));
-}
-
-TEST_F(Commands, AConvertThatFailsInCueGenerationLeavesTheViewsAndSave) {
-    openBeide();
-    // Three more words than rows: the added rows have no times.
-    werk.deText.append(u8("one two three four"));
-    werk.schraapText();
-    EXPECT_EQ(failureOf([&] { werk.convert(); }), u8("'' is not a valid floating point value"));
-    EXPECT_FALSE(werk.saveEnabled);
-    EXPECT_TRUE(werk.meSRT.isEmpty());
-    EXPECT_TRUE(werk.mijnSRTs.deRegels.isEmpty());
+    EXPECT_EQ(job.tekstNaam(), tekst);
+    EXPECT_EQ(job.tekst(), leesTekstbestand(tekst));
+    EXPECT_EQ(job.versie(), versie);
+    EXPECT_TRUE(job.kanConverteren());
 }
 
 TEST_F(Commands, SaveRefusesToWriteOverAnInputFile) {
-    openBeide();
-    werk.convert();
+    const auto r = converteer();
     const QByteArray voor = TTestMap::lees(tekst);
+    const auto bewaarAls = [&](const QString& srt) {
+        bewaar(*r, job, instellingen, bewaarNamen(*r, instellingen, srt));
+    };
     // The page would be interview.html; the transcript is the SRT name itself here.
-    EXPECT_EQ(failureOf([&] { werk.save(tekst); }),
+    EXPECT_EQ(failureOf([&] { bewaarAls(tekst); }),
               u8("Cannot create file \"") + tekst + u8("\". It is one of the opened input files."));
     const QString link = map.pad("link.srt");
     ASSERT_TRUE(QFile::link(ctm, link));
-    EXPECT_EQ(failureOf([&] { werk.save(link); }),
+    EXPECT_EQ(failureOf([&] { bewaarAls(link); }),
               u8("Cannot create file \"") + link + u8("\". It is one of the opened input files."));
     EXPECT_EQ(TTestMap::lees(tekst), voor);
     EXPECT_FALSE(QFileInfo::exists(map.pad("interview.html")));
@@ -173,13 +140,12 @@ TEST_F(Commands, SaveRefusesToWriteOverAnInputFile) {
 }
 
 TEST_F(Commands, AFailedWriteKeepsWhatWasWrittenBefore) {
-    openBeide();
-    werk.convert();
+    const auto r = converteer();
     QDir(map.folder()).mkdir(u8("talk.vtt"));
-    EXPECT_EQ(failureOf([&] { werk.save(map.pad("talk.srt")); }),
+    EXPECT_EQ(failureOf([&] {
+                  bewaar(*r, job, instellingen, bewaarNamen(*r, instellingen, map.pad("talk.srt")));
+              }),
               u8("Cannot create file \"") + map.pad("talk.vtt") + u8("\". Is a directory"));
     EXPECT_TRUE(QFileInfo::exists(map.pad("talk.srt")));
-    EXPECT_EQ(werk.laFooter1, u8("Saved: ") + map.pad("talk.srt"));
-    EXPECT_TRUE(werk.laFooter2.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(map.pad("talk.html")));
 }

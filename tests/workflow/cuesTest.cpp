@@ -1,6 +1,6 @@
 // Cue filling shapes every cue as soon as it is filled. The result must be exactly that of
-// filling the whole list and then shaping it: the cues, their count, and what the shared
-// scratch cue holds afterwards, wherever the long (split) phrases stand.
+// filling the whole list and then shaping it: the cues and their count, wherever the long
+// (split) phrases stand.
 #include "workflowTestHulp.h"
 
 #include "model/uTekst.h"
@@ -31,14 +31,10 @@ QString zin(int woorden) {
 // The phrase table's rows filled one by one into a cue list, then shaped and widened.
 void vulDanVorm(TleesSRTs& srt, const TTekstTabel& zinnen, qint64 tV, qint64 tN) {
     srt.maakRecords(zinnen.rowCount());
-    for (int k = 0; k < zinnen.rowCount(); ++k) {
-        tijdelijkeCue.id = k + 1;
-        tijdelijkeCue.st = tekst::strToInt(zinnen.cell(k, 1));
-        tijdelijkeCue.et = tekst::strToInt(zinnen.cell(k, 2));
-        tijdelijkeCue.T = zinnen.cell(k, 4).toString();
-        tijdelijkeCue.sp = zinnen.cell(k, 5).toString();
-        srt.Cues[k] = tijdelijkeCue;
-    }
+    for (int k = 0; k < zinnen.rowCount(); ++k)
+        srt.Cues[k] =
+            TCue{k + 1, tekst::strToInt(zinnen.cell(k, 1)), tekst::strToInt(zinnen.cell(k, 2)),
+                 zinnen.cell(k, 4).toString(), zinnen.cell(k, 5).toString()};
     srt.maakMooi();
     srt.veruimToontijd(tV, tN);
 }
@@ -56,22 +52,19 @@ TEST(Cues, FillingShapesEachCueAsFillingThenShapingAllWould) {
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
-        TQuillometerWorkflow werk;
-        werk.sgSRT.setRowCount(static_cast<int>(geval.woorden.size()));
+        const TJobInstellingen instellingen;
+        TTekstTabel zinnen(zinTabelKoppen());
+        zinnen.setRowCount(static_cast<int>(geval.woorden.size()));
         for (int k = 0; k < static_cast<int>(geval.woorden.size()); ++k) {
-            werk.sgSRT.setCell(k, 1, QString::number(k * 10000));
-            werk.sgSRT.setCell(k, 2, QString::number(k * 10000 + 9000));
-            werk.sgSRT.setCell(k, 4, zin(geval.woorden[static_cast<size_t>(k)]));
-            werk.sgSRT.setCell(k, 5, k < 2 ? u8("v A") : u8("v B"));
+            zinnen.setCell(k, 1, QString::number(k * 10000));
+            zinnen.setCell(k, 2, QString::number(k * 10000 + 9000));
+            zinnen.setCell(k, 4, zin(geval.woorden[static_cast<size_t>(k)]));
+            zinnen.setCell(k, 5, k < 2 ? u8("v A") : u8("v B"));
         }
-        tijdelijkeCue = TCue{7, 1, 2, u8("before"), u8("v X")};
         TleesSRTs verwacht;
-        vulDanVorm(verwacht, werk.sgSRT, werk.tV, werk.tN);
-        const QString verwachteKras = beschrijf(tijdelijkeCue);
-
-        tijdelijkeCue = TCue{7, 1, 2, u8("before"), u8("v X")};
-        werk.vulCues();
-        EXPECT_EQ(beschrijf(werk.mijnSRTs), beschrijf(verwacht));
-        EXPECT_EQ(beschrijf(tijdelijkeCue), verwachteKras);
+        vulDanVorm(verwacht, zinnen, instellingen.tV, instellingen.tN);
+        TleesSRTs cues;
+        vulCues(zinnen, instellingen, cues);
+        EXPECT_EQ(beschrijf(cues), beschrijf(verwacht));
     }
 }

@@ -7,13 +7,7 @@ using namespace workflowtest;
 namespace {
 
 QStringList document(const QStringList& tekst, const QString& fnText = u8("/t/interview.txt")) {
-    TQuillometerWorkflow werk;
-    werk.fnText = fnText;
-    werk.meText = tekst;
-    werk.maakWord();
-    EXPECT_EQ(werk.deWord, werk.meWord);
-    EXPECT_EQ(werk.laFooter4, u8("Word-file: ") + werk.fnWord);
-    return werk.meWord;
+    return maakDocument(tekst, documentNaam(fnText));
 }
 
 QStringList kop(const char* naam) {
@@ -78,13 +72,9 @@ TEST(TranscriptDocument, PassesOnSmallerShapes) {
     }
 }
 
-TEST(TranscriptDocument, ATimeLineWithoutDigitsFailsAndKeepsWhatWasBuilt) {
-    TQuillometerWorkflow werk;
-    werk.fnText = u8("/t/x.txt");
-    werk.meText = regels({"Hi.", "[StartTime: ms]"});
-    werk.laFooter4 = u8("before");
-    EXPECT_EQ(failureOf([&] { werk.maakWord(); }), u8("'' is not a valid integer value"));
-    EXPECT_EQ(werk.meWord, kop("x_word.txt") + regels({"\tHi."}));
-    EXPECT_EQ(werk.deWord, regels({"Hi.", "[StartTime: ms]"}));
-    EXPECT_EQ(werk.laFooter4, u8("before"));
+TEST(TranscriptDocument, ATimeLineWithoutDigitsFails) {
+    EXPECT_EQ(failureOf([&] {
+                  document(regels({"Hi.", "[StartTime: ms]"}), u8("/t/x.txt"));
+              }),
+              u8("'' is not a valid integer value"));
 }

@@ -64,20 +64,19 @@ TEST(Karaoke, WordsAndLabelsAreTextNotMarkup) {
 }
 
 TEST(Karaoke, SaveNamesThePageAndTheRecordingAfterTheChosenName) {
-    TTestMap map;
-    TQuillometerWorkflow werk;
-    werk.fnText = map.pad("interview.txt");
-    vul(werk.sgCTM, {{"1", "500", "900", "hello", "Hello", ""}});
+    TResultaten resultaten;
+    resultaten.titel = u8("interview");
+    vul(resultaten.sgCTM, {{"1", "500", "900", "hello", "Hello", ""}});
     for (const bool mp4 : {false, true}) {
-        werk.settings.media = mp4 ? TMediaSoort::Mp4 : TMediaSoort::Wav;
-        werk.Converteer2Karaoke(map.pad("talk.srt"));
-        const QStringList pagina = leesTekstbestand(map.pad("talk.html"));
+        TJobInstellingen instellingen;
+        instellingen.media = mp4 ? TMediaSoort::Mp4 : TMediaSoort::Wav;
+        const QStringList pagina =
+            maakKaraokePagina(resultaten, u8("/out/talk.html"), instellingen);
         EXPECT_EQ(pagina.size(), 77 + 2 + 5 + 26);
         EXPECT_EQ(pagina.at(4), u8("    <title>interview</title>"));
         EXPECT_EQ(pagina.at(77 + 7 + 1), mp4 ? u8("  talk.mp4") : u8("  talk.wav"));
         EXPECT_EQ(pagina.at(77 + 7 + 5),
                   mp4 ? u8("      <source src=\"talk.mp4\" type=\"audio/mpeg\">")
                       : u8("      <source src=\"talk.wav\" type=\"audio/wav\">"));
-        EXPECT_EQ(werk.laFooter3, u8("Saved: ") + map.pad("talk.html"));
     }
 }

@@ -20,6 +20,15 @@ const std::vector<Rij> voorbeeldWoordTabel = {
     {"11", "3900", "4300", "thanks", "thanks", ""},
 };
 
+// The phrase table of a word table, under the default settings.
+TTekstTabel zinnenVan(const std::vector<Rij>& woordRijen) {
+    TTekstTabel woorden(woordTabelKoppen());
+    vul(woorden, woordRijen);
+    TTekstTabel zinnen(zinTabelKoppen());
+    maakPhrases(woorden, TJobInstellingen(), zinnen);
+    return zinnen;
+}
+
 struct Geval {
     const char* naam;
     bool overslaan;
@@ -43,16 +52,18 @@ TEST(Phrases, WorkedExampleWithBothBoxesTickedAndUnticked) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        TQuillometerWorkflow werk;
-        werk.settings.skipSilence = g.overslaan;
-        werk.settings.skipStarWords = g.overslaan;
-        vul(werk.sgCTM, voorbeeldWoordTabel);
-        werk.maakPhrases();
+        TJobInstellingen instellingen;
+        instellingen.skipSilence = g.overslaan;
+        instellingen.skipStarWords = g.overslaan;
+        TTekstTabel woorden(woordTabelKoppen());
+        vul(woorden, voorbeeldWoordTabel);
+        TTekstTabel zinnen(zinTabelKoppen());
+        maakPhrases(woorden, instellingen, zinnen);
         TTekstTabel verwacht({});
         vul(verwacht, g.verwacht);
-        ASSERT_EQ(werk.sgSRT.rowCount(), verwacht.rowCount());
+        ASSERT_EQ(zinnen.rowCount(), verwacht.rowCount());
         for (int r = 0; r < verwacht.rowCount(); ++r)
-            EXPECT_EQ(rij(werk.sgSRT, r), rij(verwacht, r));
+            EXPECT_EQ(rij(zinnen, r), rij(verwacht, r));
     }
 }
 
@@ -92,25 +103,17 @@ TEST(Phrases, EdgeCasesOfTheWalk) {
     };
     for (const Walk& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        TQuillometerWorkflow werk;
-        vul(werk.sgCTM, g.woorden);
-        werk.maakPhrases();
-        EXPECT_EQ(kolom(werk.sgSRT, 4), g.teksten);
-        EXPECT_EQ(kolom(werk.sgSRT, 1), g.starts);
-        EXPECT_EQ(kolom(werk.sgSRT, 5), QStringList(g.teksten.size(), QString()));
+        EXPECT_EQ(kolom(zinnenVan(g.woorden), 4), g.teksten);
+        EXPECT_EQ(kolom(zinnenVan(g.woorden), 1), g.starts);
+        EXPECT_EQ(kolom(zinnenVan(g.woorden), 5), QStringList(g.teksten.size(), QString()));
     }
 }
 
 TEST(Phrases, AWordTableWithoutRowsGivesNoPhrase) {
-    TQuillometerWorkflow werk;
-    werk.maakPhrases();
-    EXPECT_EQ(werk.sgSRT.rowCount(), 0);
-    EXPECT_TRUE(werk.deCues.isEmpty());
+    EXPECT_EQ(zinnenVan({}).rowCount(), 0);
 }
 
 TEST(Phrases, ALabelWithoutClosingBracketGivesTheBareVoice) {
-    TQuillometerWorkflow werk;
-    vul(werk.sgCTM, {{"1", "0", "1", "x", "Hi.", "[Speaker: SP_1 - Guest"}});
-    werk.maakPhrases();
-    EXPECT_EQ(werk.sgSRT.cell(0, 5), u8("v"));
+    EXPECT_EQ(zinnenVan({{"1", "0", "1", "x", "Hi.", "[Speaker: SP_1 - Guest"}}).cell(0, 5),
+              u8("v"));
 }

@@ -1,8 +1,10 @@
-// Shared helpers of the workflow tests: tables from rows, a workflow over temporary files.
+// Shared helpers of the workflow tests: tables from rows, a job over temporary files.
 #pragma once
 
 #include "model/modelTestHulp.h"
-#include "workflow/TQuillometerWorkflow.h"
+#include "workflow/TJob.h"
+#include "workflow/uBewaar.h"
+#include "workflow/uConverteer.h"
 
 #include <vector>
 
@@ -50,5 +52,35 @@ inline QByteArray voorbeeldTekst() {
     return "[Speaker: SP_1 - Interviewer]\r\nHello world.\r\n[Speaker: SP_2 - Guest]\r\nHow are "
            "you?\r\n";
 }
+
+// A word table as Open CTM makes it of a CTM file's bytes, before Convert.
+inline TTekstTabel woordTabelVanCTM(TTestMap& map, const QByteArray& ctm) {
+    TleesCTM lijst;
+    lijst.sep = QLatin1Char('\t');
+    lijst.fileNaam = map.schrijf("tabel.ctm", ctm);
+    lijst.leesBestand();
+    return woordTabelVan(lijst);
+}
+
+// A job of the example files in a temporary folder, with the default settings.
+struct TVoorbeeldJob {
+    TVoorbeeldJob() { openBeide(); }
+    void openBeide() {
+        job.openCTM(ctm, instellingen);
+        job.openText(tekst, instellingen);
+    }
+    // The job opened again with these transcript lines.
+    void zetTranscript(std::initializer_list<const char*> lines) {
+        map.schrijf("interview.txt", codeerRegels(regels(lines)));
+        job.openText(tekst, instellingen);
+    }
+    std::unique_ptr<TResultaten> converteer() const { return ::converteer(job, instellingen); }
+
+    TTestMap map;
+    QString ctm = map.schrijf("job.ctm", voorbeeldCTM());
+    QString tekst = map.schrijf("interview.txt", voorbeeldTekst());
+    TJobInstellingen instellingen;
+    TJob job;
+};
 
 } // namespace workflowtest
