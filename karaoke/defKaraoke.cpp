@@ -24,9 +24,9 @@ void voegToe(QStringList& lijst, std::initializer_list<const char*> regels) {
         lijst.append(QString::fromLatin1(regel));
 }
 
-// Head lines 7 to 72: the player script and the confidence classes. The odd indents of
-// lines 27 and 71 are part of the page as it has always been written.
-void voegScriptEnKlassenToe(QStringList& lijst) {
+// Head lines 7 to 60: the player script on jQuery. The odd indent of line 27 is part of
+// the page as it has always been written.
+void voegJQueryScriptToe(QStringList& lijst) {
     voegToe(
         lijst,
         {
@@ -84,19 +84,86 @@ void voegScriptEnKlassenToe(QStringList& lijst) {
             "        });",
             "    });",
             "    </script>",
-            "    <style>",
-            "        .conf0  {color: #eeeeee;}",
-            "        .conf1  {color: #dddddd;}",
-            "        .conf2  {color: #cccccc;}",
-            "        .conf3  {color: #bbbbbb;}",
-            "        .conf4  {color: #aaaaaa;}",
-            "        .conf5  {color: #999999;}",
-            "        .conf6  {color: #777777;}",
-            "        .conf7  {color: #555555;}",
-            "        .conf8  {color: #333333;}",
-            "       .conf9  {color: #000000;}",
-            "        body { padding-bottom: 170px; }",
         });
+}
+
+// The player script of a page that loads nothing: what the jQuery script does, in plain
+// JavaScript. The words' styles are set only when they change, so that a long page stays
+// light while it plays.
+void voegIngebouwdScriptToe(QStringList& lijst) {
+    voegToe(
+        lijst,
+        {
+            "    <script>",
+            R"x(    document.addEventListener("DOMContentLoaded", function () {)x",
+            R"x(      var player = document.getElementById("audioPlayer");)x",
+            R"x(      var timer = document.getElementById("displayTimer");)x",
+            R"x(      var timeIndex = document.getElementById("timeindex");)x",
+            R"x(      var confidence = document.getElementById("confidence");)x",
+            R"x(      var speaker = document.getElementById("speaker");)x",
+            R"x(      var words = document.querySelectorAll(".player");)x",
+            "      var stamps = [];",
+            "      var marked = [];",
+            "      for (var i = 0; i < words.length; i++) {",
+            R"x(        stamps.push(parseFloat(words[i].getAttribute("timestamp")));)x",
+            "      }",
+            "",
+            "      function wordOf(event) {",
+            R"x(        return event.target.closest ? event.target.closest(".player") : null;)x",
+            "      }",
+            "",
+            R"x(      player.addEventListener("timeupdate", function () {)x",
+            "        var now = player.currentTime;",
+            "        timer.innerHTML = now.toFixed(1);",
+            "        for (var i = 0; i < words.length; i++) {",
+            "          var near = Math.abs(stamps[i] - now) < 0.20;",
+            "          if (marked[i] !== near) {",
+            "            marked[i] = near;",
+            R"x(            words[i].style.backgroundColor = near ? "yellow" : "white";)x",
+            R"x(            words[i].style.textDecoration = near ? "underline" : "none";)x",
+            "          }",
+            "        }",
+            "      });",
+            "",
+            R"x(      document.addEventListener("click", function (event) {)x",
+            "        var word = wordOf(event);",
+            "        if (word) {",
+            R"x(          player.currentTime = parseFloat(word.getAttribute("timestamp"));)x",
+            "          player.play();",
+            "        }",
+            "      });",
+            "",
+            R"x(      document.addEventListener("mouseover", function (event) {)x",
+            "        var word = wordOf(event);",
+            "        if (word) {",
+            R"x(          timeIndex.innerHTML = parseFloat(word.getAttribute("timestamp")).toFixed(3);)x",
+            R"x(          confidence.innerHTML = word.getAttribute("conf");)x",
+            "          // The speaker attribute holds HTML text, as the jQuery page reads it.",
+            R"x(          speaker.innerHTML = word.getAttribute("speaker") || "&nbsp;";)x",
+            "        }",
+            "      });",
+            "    });",
+            "    </script>",
+        });
+}
+
+// Head lines 61 to 72: the confidence classes. The odd indent of line 71 is part of the page
+// as it has always been written.
+void voegKlassenToe(QStringList& lijst) {
+    voegToe(lijst, {
+                       "    <style>",
+                       "        .conf0  {color: #eeeeee;}",
+                       "        .conf1  {color: #dddddd;}",
+                       "        .conf2  {color: #cccccc;}",
+                       "        .conf3  {color: #bbbbbb;}",
+                       "        .conf4  {color: #aaaaaa;}",
+                       "        .conf5  {color: #999999;}",
+                       "        .conf6  {color: #777777;}",
+                       "        .conf7  {color: #555555;}",
+                       "        .conf8  {color: #333333;}",
+                       "       .conf9  {color: #000000;}",
+                       "        body { padding-bottom: 170px; }",
+                   });
 }
 
 QString scriptBronRegel(const QString& cdnHost) {
@@ -124,14 +191,20 @@ QString mediaType(TMediaSoort soort) {
 
 } // namespace
 
-QStringList htmlKop(const QString& titel, const QString& cdnHost, const TKopKleuren& kleuren) {
+QStringList htmlKop(const QString& titel, const QString& cdnHost, const TKopKleuren& kleuren,
+                    TKaraokeScript script) {
     QStringList lijst;
     lijst.reserve(77);
     voegToe(lijst, {"<!doctype html>", R"x(<html lang="nl">)x", "  <head>",
                     R"x(    <meta charset="utf-8">)x"});
     lijst.append(QStringLiteral("    <title>") + htmlEscape(titel) + QStringLiteral("</title>"));
-    lijst.append(scriptBronRegel(cdnHost));
-    voegScriptEnKlassenToe(lijst);
+    if (script == TKaraokeScript::IngebouwdInPagina) {
+        voegIngebouwdScriptToe(lijst);
+    } else {
+        lijst.append(scriptBronRegel(cdnHost));
+        voegJQueryScriptToe(lijst);
+    }
+    voegKlassenToe(lijst);
     lijst.append(
         QStringLiteral("        h1 {font-size: 18px; line-height: 1.0; margin-bottom: 0px; "
                        "background-color:") +

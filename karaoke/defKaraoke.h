@@ -17,9 +17,16 @@ struct TKopKleuren {
 // The content-delivery host that serves jQuery 1.11.2 unless a setting names another.
 QString standaardCdnHost();
 
-// The 77 head lines for a page title (HTML-escaped here).
+// Where the page's player script comes from: jQuery 1.11.2 from the content-delivery host
+// (the page as it has always been), or a small script in the page itself, so that the page
+// works without a network and makes no request of its own.
+enum class TKaraokeScript { JQueryVanWeb, IngebouwdInPagina };
+
+// The head lines for a page title (HTML-escaped here): 77 with jQuery from cdnHost; with the
+// built-in script the same lines around a script of the page's own, and no cdnHost.
 QStringList htmlKop(const QString& titel, const QString& cdnHost = standaardCdnHost(),
-                    const TKopKleuren& kleuren = TKopKleuren());
+                    const TKopKleuren& kleuren = TKopKleuren(),
+                    TKaraokeScript script = TKaraokeScript::JQueryVanWeb);
 // The 26 tail lines for a media file name: its folder is dropped and its extension becomes
 // the media kind's (escaped in the text, percent-encoded in the src attribute).
 QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort = TMediaSoort::Wav);

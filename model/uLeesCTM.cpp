@@ -24,8 +24,36 @@ struct TSnede {
     QStringView na;
 };
 
-TSnede knip(QStringView s, QChar sep) {
-    const qsizetype p = s.indexOf(sep);
+// Where fields end: at one given character, or at any blank or tab. Trimming the text after
+// a cut absorbs the rest of a run of blanks and tabs, so a cut needs only its first one.
+struct TScheider {
+    QChar teken;
+    bool blanks;
+
+    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+    // The position of the first separator in s from van on, or -1.
+    qsizetype zoek(QStringView s, qsizetype van = 0) const {
+        if (!blanks)
+            return s.indexOf(teken, van);
+        for (qsizetype i = van; i < s.size(); ++i) {
+            if (isBlank(s.at(i)))
+                return i;
+        }
+        return -1;
+    }
+
+    // The position just past the separator at p: past the whole run of blanks and tabs.
+    qsizetype voorbij(QStringView s, qsizetype p) const {
+        ++p;
+        while (blanks && p < s.size() && isBlank(s.at(p)))
+            ++p;
+        return p;
+    }
+};
+
+TSnede knip(QStringView s, const TScheider& sep) {
+    const qsizetype p = sep.zoek(s);
     if (p < 0)
         return {QStringView(), tekst::trim(s)};
     return {s.left(p), tekst::trim(s.mid(p + 1))};
@@ -46,9 +74,9 @@ qint64 milliseconden(QStringView seconden) {
 
 // The line without its first two fields (recording and channel), trimmed; the whole line
 // when it has fewer than two separators.
-QStringView zonderNaamEnKanaal(QStringView regel, QChar sep) {
-    const qsizetype eerste = regel.indexOf(sep);
-    const qsizetype tweede = eerste >= 0 ? regel.indexOf(sep, eerste + 1) : -1;
+QStringView zonderNaamEnKanaal(QStringView regel, const TScheider& sep) {
+    const qsizetype eerste = sep.zoek(regel);
+    const qsizetype tweede = eerste >= 0 ? sep.zoek(regel, sep.voorbij(regel, eerste)) : -1;
     if (tweede < 0)
         return tekst::trim(regel);
     return tekst::trim(regel.mid(tweede + 1));
@@ -71,6 +99,17 @@ void TleesCTM::leesBestand() {
         leesWoorden();
 }
 
+void TleesCTM::leesInhoud(const QByteArray& bytes) {
+    TLeesFile::leesInhoud(bytes);
+    if (aantalRegels > 0)
+        leesWoorden();
+}
+
+void TleesCTM::kiesScheiding(TScheiding s) {
+    sep = s == TScheiding::Tab ? QLatin1Char('\t') : QLatin1Char(' ');
+    blanksScheiden = s == TScheiding::Blanks;
+}
+
 void TleesCTM::schrijfBestand() {
     TLeesFile::schrijfBestand();
 }
@@ -82,6 +121,7 @@ void TleesCTM::maakRecords(qint32 n) {
 
 void TleesCTM::leesWoorden() {
     const bool duur = veld4 == TVeld4::Duur;
+    const TScheider scheider{sep, blanksScheiden};
     // NIST files carry ";;" comment lines; they hold no word.
     QStringList regels;
     regels.reserve(deRegels.size());
@@ -96,13 +136,13 @@ void TleesCTM::leesWoorden() {
         // partly filled.
         TWoord& woord = Woorden[i];
         woord.id = i + 1;
-        TSnede snede = knip(zonderNaamEnKanaal(regels.at(i), sep), sep);
+        TSnede snede = knip(zonderNaamEnKanaal(regels.at(i), scheider), scheider);
         woord.st = milliseconden(snede.voor);
-        snede = knip(snede.na, sep);
+        snede = knip(snede.na, scheider);
         woord.et = duur ? woord.st + milliseconden(snede.voor) : milliseconden(snede.voor);
         const QStringView naWoord = snede.na;
-        snede = knip(naWoord, sep);
-        if (duur && !naWoord.contains(sep)) {
+        snede = knip(naWoord, scheider);
+        if (duur && scheider.zoek(naWoord) < 0) {
             // A NIST line may end at the word: full confidence, no speaker.
             woord.T = woordTekst(naWoord);
             woord.co = 1.0f;
@@ -110,8 +150,8 @@ void TleesCTM::leesWoorden() {
             continue;
         }
         woord.T = woordTekst(snede.voor);
-        if (snede.na.contains(sep)) {
-            snede = knip(snede.na, sep);
+        if (scheider.zoek(snede.na) >= 0) {
+            snede = knip(snede.na, scheider);
             woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
             woord.spk = snede.na.toString();
         } else {

@@ -23,10 +23,16 @@ inline bool isStilte(QStringView woord) {
 // What field 4 of a CTM line holds.
 enum class TVeld4 { EindTijd, Duur };
 
+// What separates the fields of a CTM line: one tab, one blank, or any run of blanks and tabs
+// (column-aligned files, as scoring tools and some aligners write them).
+enum class TScheiding { Tab, Spatie, Blanks };
+
 class TleesCTM : public TLeesFile {
 public:
     // Reads and trims the lines of fileNaam; then, when there is a line, parses the words.
     void leesBestand();
+    // The same for the bytes of fileNaam that the caller has read.
+    void leesInhoud(const QByteArray& bytes);
     void schrijfBestand();
     // Sets aantalWoorden to n and resizes Woorden; records that stay keep their values.
     void maakRecords(qint32 n);
@@ -35,7 +41,13 @@ public:
 
     qint32 aantalWoorden = 0;
     QVector<TWoord> Woorden;
+    // The separator of the fields, also of the result lines.
     QChar sep = QLatin1Char(' ');
+    // When set, any run of blanks and tabs separates the fields read; sep still joins the
+    // fields of result lines.
+    bool blanksScheiden = false;
+    // Sets sep and blanksScheiden for s (Blanks writes result lines with a blank).
+    void kiesScheiding(TScheiding s);
     // Field 4 as end time (the default) or as duration (NIST CTM files).
     TVeld4 veld4 = TVeld4::EindTijd;
 

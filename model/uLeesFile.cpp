@@ -182,7 +182,10 @@ QStringList splitsRegels(const QString& text) {
 }
 
 QStringList leesTekstbestand(const QString& path) {
-    const QByteArray bytes = readAllBytes(path);
+    return regelsUitBytes(readAllBytes(path));
+}
+
+QStringList regelsUitBytes(const QByteArray& bytes) {
     TRegelLezer lezer(bytes);
     QStringList lines;
     // The list is made once at its size: a file of a million lines is not copied as it grows.
@@ -341,6 +344,15 @@ void TLeesFile::leesBestand() {
     deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
     deRegels.clear();
     deRegels = leesTekstbestand(fileNaam);
+    for (QString& regel : deRegels)
+        regel = tekst::trim(regel);
+    aantalRegels = static_cast<qint32>(deRegels.size());
+}
+
+void TLeesFile::leesInhoud(const QByteArray& bytes) {
+    deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
+    deRegels.clear();
+    deRegels = regelsUitBytes(bytes);
     for (QString& regel : deRegels)
         regel = tekst::trim(regel);
     aantalRegels = static_cast<qint32>(deRegels.size());

@@ -14,6 +14,10 @@ QStringList leesTekstbestand(const QString& path);
 // The bytes of a file. Throws "Cannot open file ..." as leesTekstbestand does.
 QByteArray leesBytes(const QString& path);
 
+// The lines of bytes already read, by the rules of leesTekstbestand (a pipe can be read only
+// once, so a caller that must look at the bytes first splits them here).
+QStringList regelsUitBytes(const QByteArray& bytes);
+
 // The lines of a file's bytes one at a time, by the rules of leesTekstbestand, for files too
 // large to decode whole first.
 class TRegelLezer {
@@ -62,6 +66,9 @@ public:
 
     // Reads fileNaam into trimmed lines; a path without a file reads nothing.
     void leesBestand();
+    // The same for the bytes of fileNaam read by the caller: deNaam from fileNaam, then the
+    // trimmed lines of bytes.
+    void leesInhoud(const QByteArray& bytes);
     // Writes deRegels to fileNaam.
     void schrijfBestand();
 

@@ -23,6 +23,8 @@ struct TJobInstellingen {
     TMediaSoort media = TMediaSoort::Wav; // "Save as WAV" / "Save as MP4"
     bool saveVTT = true;                  // "Save VTT-file"
     QString cdnHost = standaardCdnHost(); // host that serves jQuery to the karaoke page
+    // "Karaoke page script": jQuery from the web, or built into the page (no network).
+    TKaraokeScript karaokeScript = TKaraokeScript::JQueryVanWeb;
 
     // The display time before and after a cue is a whole number of ms in this range.
     static constexpr int maxToonMarge = 2000;

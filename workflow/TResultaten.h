@@ -24,6 +24,9 @@ struct TResultaten {
     TUitlijnControle controle; // how the words paired
     QString titel;             // the job's name: the transcript's name without extension
 
+    // The aligned words of the word table's rows: the karaoke page's confidences and speakers.
+    QVector<TWoord> woorden;
+
     // What they were made from.
     quint64 jobVersie = 0;
     TJobInstellingen instellingen;

@@ -66,11 +66,12 @@ void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoe
 
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                               const TJobInstellingen& instellingen) {
-    QStringList html = htmlKop(resultaten.titel, instellingen.cdnHost);
+    QStringList html =
+        htmlKop(resultaten.titel, instellingen.cdnHost, TKopKleuren(), instellingen.karaokeScript);
     html << QStringLiteral("<body>")
          << QStringLiteral(
                 "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">");
-    schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html);
+    schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
     html << htmlStaart(tekst::extractFileName(paginaNaam), instellingen.media);
     return html;
 }

@@ -278,6 +278,7 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
     r->instellingen = instellingen;
     r->titel = tekst::removeFileExt(tekst::extractFileName(job.tekstNaam()));
     r->sgCTM = job.ctmTabel();
+    r->woorden = job.woorden().Woorden;
     plaatsTekstWoorden(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
     r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                            job.eindenVoorStart());

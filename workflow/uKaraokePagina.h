@@ -2,14 +2,27 @@
 // speaker headings and one clickable, time-stamped word per transcript word.
 #pragma once
 
+#include "model/uLeesCTM.h"
 #include "workflow/TTekstTabel.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // "12345" gives "12.345", "5" gives "0.005", "" gives "0.000"; digits are not checked.
 QString msNaarSeconden(const QString& ms);
 
 // Appends the body lines from the h1 line up to and including the closing div, from the
-// word table's start times (column 1), words (column 4) and speakers (column 5).
-void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html);
+// word table's start times (column 1), words (column 4) and speakers (column 5). The word
+// line of row r carries the confidence of deWoorden[r], the aligned word the row was made
+// from, and its speaker when it has one; a row beyond the list carries confidence 1.
+void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html,
+                        const QVector<TWoord>& deWoorden = {});
+
+// The confidence as a word line writes it: two decimals ("0.97"), full confidence as "1";
+// and its class, "conf0" to "conf10" by the first decimal of that text.
+struct TPaginaZekerheid {
+    QString tekst;
+    int klasse = 10;
+};
+TPaginaZekerheid paginaZekerheid(float co);

@@ -67,6 +67,21 @@ export function convert(job, outDir, outName, extraArgs = []) {
   return { srt: `${base}.srt`, vtt: `${base}.vtt`, html: `${base}.html`, media: `${base}.wav` };
 }
 
+// The karaoke page of a job with its script built into the page, written by the checks' own
+// tool as PAGE in outDir; the recording it names is OUT.wav beside it.
+export function builtInPage(job, outDir, outName) {
+  const tool = process.env.QUILL_KARAOKE_PAGINA;
+  if (!tool) throw new Error('QUILL_KARAOKE_PAGINA must be set (ctest sets it)');
+  fs.mkdirSync(outDir, { recursive: true });
+  const html = path.join(outDir, `${outName}.html`);
+  try {
+    execFileSync(tool, [job.ctm, job.text, html], { stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (e) {
+    throw new Error(`quill-karaoke-pagina failed (${e.status}): ${e.stderr}`);
+  }
+  return { html, media: path.join(outDir, `${outName}.wav`) };
+}
+
 // The words of a transcript whose text lines hold nothing that scraping changes.
 export function plainTranscriptWords(file) {
   return readLines(file)
@@ -82,6 +97,23 @@ export function ctmWordStarts(file) {
     .map((l) => l.split('\t'))
     .filter((f) => f[4] !== 'SIL')
     .map((f) => Number(f[2]));
+}
+
+// The confidence and speaker fields of the CTM rows that are words, not silences, as the
+// karaoke page writes them: two decimals, full confidence "1"; no speaker field, null.
+export function ctmWordDetails(file) {
+  return readLines(file)
+    .filter((l) => l.trim() !== '')
+    .map((l) => l.split('\t'))
+    .filter((f) => f[4] !== 'SIL')
+    .map((f) => {
+      const hundredths = Math.round(Number(f[5]) * 100);
+      return {
+        conf: hundredths === 100 ? '1' : (hundredths / 100).toFixed(2),
+        confClass: `conf${Math.min(10, Math.max(0, Math.floor(hundredths / 10)))}`,
+        speaker: f.length > 6 ? f.slice(6).join('\t').trim() : null,
+      };
+    });
 }
 
 export function readLines(file) {

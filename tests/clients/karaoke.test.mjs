@@ -1,6 +1,8 @@
 // The karaoke page in Debian's Chromium: jQuery's integrity check, one clickable word per
 // transcript word, clicking seeks the player, playing highlights the words near the play
-// position, and a transcript full of markup shows as text and runs nothing.
+// position, and a transcript full of markup shows as text and runs nothing. The page with its
+// script built in does the same with every outside request blocked; both pages carry each
+// word's confidence and speaker.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -35,6 +37,104 @@ async function wordSpans(page) {
   );
 }
 
+// Clicking the words at these indexes moves the player to their times and plays from there.
+async function checkClicks(page, seen, starts, indexes, { logsTime }) {
+  // preload="none" leaves the media unloaded; Chromium keeps the position set on it as the
+  // position to start from, and reports it as currentTime.
+  for (const i of indexes) {
+    await page.locator('span.player').nth(i).click();
+    const state = await page.evaluate(() => {
+      const player = document.getElementById('audioPlayer');
+      return { time: player.currentTime, playedFrom: window.playedFrom.at(-1) };
+    });
+    assert.equal(state.time, starts[i], `word ${i}`);
+    assert.equal(state.playedFrom, starts[i], `word ${i} played from its time`);
+    if (logsTime) assert.equal(seen.logs.at(-1), String(starts[i]), 'the click logs the time');
+  }
+}
+
+// A time update to each [time, number of words near it] highlights exactly the words within
+// 0.20 s and shows the time.
+async function checkHighlights(page, starts, cases) {
+  for (const [t, wordsNear] of cases) {
+    await page.evaluate((time) => {
+      const player = document.getElementById('audioPlayer');
+      player.currentTime = time;
+      player.dispatchEvent(new Event('timeupdate'));
+    }, t);
+    const spans = await wordSpans(page);
+    const near = starts.map((s) => Math.abs(s - t) < 0.2);
+    assert.equal(near.filter(Boolean).length, wordsNear, `words near ${t} s in the example job`);
+    spans.forEach((s, i) => {
+      const want = near[i] ? highlighted : plain;
+      assert.deepEqual(
+        { background: s.background, decoration: s.decoration },
+        want,
+        `${t} s, word ${i} (${s.text} at ${s.timestamp})`,
+      );
+    });
+    const timer = await page.textContent('#displayTimer');
+    assert.equal(timer, t.toFixed(1));
+  }
+}
+
+// Two neighbours at once, a single word, a pause with none, the last word.
+const exampleHighlights = [
+  [7.5, 2],
+  [0.25, 1],
+  [4.5, 0],
+  [14.0, 1],
+];
+
+// What the information table shows after pointing at word i.
+async function hoverInfo(page, i) {
+  await page.locator('span.player').nth(i).hover();
+  return page.evaluate(() => {
+    const cell = (id) => document.getElementById(id);
+    return {
+      time: cell('timeindex').textContent,
+      conf: cell('confidence').textContent,
+      speaker: cell('speaker').textContent,
+      elementsMade: cell('confidence').children.length + cell('speaker').children.length,
+    };
+  });
+}
+
+// With the recording loaded, a click on word i seeks it and the seek highlights the word.
+async function checkLoadedSeek(browser, pageUrl, starts, i) {
+  // A page of its own, so that no position set by the other tests is waiting to be sought.
+  const { page, seen } = await openPage(browser, pageUrl);
+  const playerIdle = () => !document.getElementById('audioPlayer').seeking;
+  await page.evaluate(async () => {
+    const player = document.getElementById('audioPlayer');
+    player.preload = 'metadata';
+    player.load();
+    await new Promise((ok, fail) => {
+      player.addEventListener('loadedmetadata', ok, { once: true });
+      player.addEventListener('error', () => fail(new Error('the WAV did not load')), {
+        once: true,
+      });
+    });
+  });
+  await page.waitForFunction(playerIdle);
+  await page.locator('span.player').nth(i).click();
+  await page.waitForFunction(playerIdle);
+  const state = await page.evaluate(() => {
+    const player = document.getElementById('audioPlayer');
+    return { time: player.currentTime, duration: player.duration, ready: player.readyState };
+  });
+  assert.ok(state.ready >= 1 && state.duration > 14, `loaded: ${JSON.stringify(state)}`);
+  assert.ok(Math.abs(state.time - starts[i]) < 0.001, `seeked to ${state.time}`);
+  // The seek's own timeupdate event did the highlighting.
+  const spans = await wordSpans(page);
+  assert.deepEqual(
+    { background: spans[i].background, decoration: spans[i].decoration },
+    highlighted,
+  );
+  assertNothingWentWrong(seen, browser);
+  await page.close();
+}
+
 function assertNothingWentWrong(seen, browser) {
   assert.deepEqual(seen.pageErrors, [], 'page errors');
   assert.deepEqual(seen.consoleErrors, [], 'console errors');
@@ -43,7 +143,7 @@ function assertNothingWentWrong(seen, browser) {
 }
 
 describe('karaoke page of the example job', () => {
-  let dir, server, browser, pageUrl, words, starts;
+  let dir, server, browser, pageUrl, words, starts, details;
 
   before(async () => {
     dir = jobs.tempDir('karaoke');
@@ -52,6 +152,7 @@ describe('karaoke page of the example job', () => {
     fs.copyFileSync(path.join(dir, 'interview.wav'), out.media);
     words = jobs.plainTranscriptWords(job.text);
     starts = jobs.ctmWordStarts(job.ctm);
+    details = jobs.ctmWordDetails(job.ctm);
     assert.equal(words.length, starts.length, 'the example job pairs every word with a CTM word');
     server = await startFileServer(path.join(dir, 'out'));
     pageUrl = `${server.origin}/interview.html`;
@@ -120,99 +221,179 @@ describe('karaoke page of the example job', () => {
     });
 
     test('clicking a word moves the player to its time and plays', async () => {
-      // preload="none" leaves the media unloaded; Chromium keeps the position set on it as the
-      // position to start from, and reports it as currentTime.
-      for (const i of [5, 0, 20]) {
-        await page.locator('span.player').nth(i).click();
-        const state = await page.evaluate(() => {
-          const player = document.getElementById('audioPlayer');
-          return { time: player.currentTime, playedFrom: window.playedFrom.at(-1) };
-        });
-        assert.equal(state.time, starts[i], `word ${i}`);
-        assert.equal(state.playedFrom, starts[i], `word ${i} played from its time`);
-        assert.equal(seen.logs.at(-1), String(starts[i]), 'the click logs the time');
-      }
+      await checkClicks(page, seen, starts, [5, 0, 20], { logsTime: true });
     });
 
-    test('hovering a word shows its time stamp and confidence', async () => {
-      await page.locator('span.player').nth(7).hover();
-      const info = await page.evaluate(() => ({
-        time: document.getElementById('timeindex').textContent,
-        conf: document.getElementById('confidence').textContent,
-      }));
-      assert.deepEqual(info, { time: starts[7].toFixed(3), conf: '1' });
+    test("hovering a word shows its time stamp and the CTM's confidence", async () => {
+      const info = await hoverInfo(page, 7);
+      assert.deepEqual(
+        { time: info.time, conf: info.conf },
+        { time: starts[7].toFixed(3), conf: details[7].conf },
+      );
+      assert.equal(details[7].conf, '0.97', 'the example job is not all full confidence');
     });
 
     test('a time update highlights exactly the words within 0.20 s', async () => {
-      // Two neighbours at once, a single word, a pause with none, the last word.
-      for (const [t, wordsNear] of [
-        [7.5, 2],
-        [0.25, 1],
-        [4.5, 0],
-        [14.0, 1],
-      ]) {
-        await page.evaluate((time) => {
-          const player = document.getElementById('audioPlayer');
-          player.currentTime = time;
-          player.dispatchEvent(new Event('timeupdate'));
-        }, t);
-        const spans = await wordSpans(page);
-        const near = starts.map((s) => Math.abs(s - t) < 0.2);
-        assert.equal(
-          near.filter(Boolean).length,
-          wordsNear,
-          `words near ${t} s in the example job`,
-        );
-        spans.forEach((s, i) => {
-          const want = near[i] ? highlighted : plain;
-          assert.deepEqual(
-            { background: s.background, decoration: s.decoration },
-            want,
-            `${t} s, word ${i} (${s.text} at ${s.timestamp})`,
-          );
-        });
-        const timer = await page.textContent('#displayTimer');
-        assert.equal(timer, t.toFixed(1));
-      }
+      await checkHighlights(page, starts, exampleHighlights);
     });
   });
 
   test('with the recording loaded, a click seeks it and highlights the word', async () => {
-    // A page of its own, so that no position set by the other tests is waiting to be sought.
     browser.jquery = jqueryBuild('dist/cdn/jquery-1.11.2.min.js');
     browser.blocked = [];
-    const { page, seen } = await openPage(browser, pageUrl);
-    const playerIdle = () => !document.getElementById('audioPlayer').seeking;
-    await page.evaluate(async () => {
-      const player = document.getElementById('audioPlayer');
-      player.preload = 'metadata';
-      player.load();
-      await new Promise((ok, fail) => {
-        player.addEventListener('loadedmetadata', ok, { once: true });
-        player.addEventListener('error', () => fail(new Error('the WAV did not load')), {
-          once: true,
-        });
-      });
-    });
-    await page.waitForFunction(playerIdle);
-    const i = 12;
-    await page.locator('span.player').nth(i).click();
-    await page.waitForFunction(playerIdle);
-    const state = await page.evaluate(() => {
-      const player = document.getElementById('audioPlayer');
-      return { time: player.currentTime, duration: player.duration, ready: player.readyState };
-    });
-    assert.ok(state.ready >= 1 && state.duration > 14, `loaded: ${JSON.stringify(state)}`);
-    assert.ok(Math.abs(state.time - starts[i]) < 0.001, `seeked to ${state.time}`);
-    // The seek's own timeupdate event did the highlighting.
+    await checkLoadedSeek(browser, pageUrl, starts, 12);
+  });
+});
+
+describe('karaoke page of the example job with its script built in', () => {
+  let dir, server, browser, pageUrl, page, seen, words, starts, details;
+
+  before(async () => {
+    dir = jobs.tempDir('karaoke-built-in');
+    const job = jobs.exampleJob(dir);
+    const out = jobs.builtInPage(job, path.join(dir, 'out'), 'interview');
+    fs.copyFileSync(path.join(dir, 'interview.wav'), out.media);
+    words = jobs.plainTranscriptWords(job.text);
+    starts = jobs.ctmWordStarts(job.ctm);
+    details = jobs.ctmWordDetails(job.ctm);
+    server = await startFileServer(path.join(dir, 'out'));
+    pageUrl = `${server.origin}/interview.html`;
+    // browser.jquery stays null: a request for jQuery would be aborted and listed.
+    browser = await openBrowser();
+    await browser.context.addInitScript(stubPlay);
+    ({ page, seen } = await openPage(browser, pageUrl));
+  });
+
+  after(async () => {
+    assertNothingWentWrong(seen, browser);
+    await page?.close();
+    await browser?.close();
+    await server?.close();
+    jobs.removeDir(dir);
+  });
+
+  test('asks for nothing outside the page and loads no library', async () => {
+    const loaded = await page.evaluate(() => ({
+      jquery: typeof window.jQuery,
+      scripts: [...document.scripts].map((s) => s.src),
+    }));
+    assert.deepEqual(loaded, { jquery: 'undefined', scripts: [''] });
+    assert.deepEqual(browser.blocked, []);
+  });
+
+  test('shows the words and time stamps the jQuery page shows', async () => {
     const spans = await wordSpans(page);
     assert.deepEqual(
-      { background: spans[i].background, decoration: spans[i].decoration },
-      highlighted,
+      spans.map((s) => s.text),
+      words,
     );
-    assertNothingWentWrong(seen, browser);
-    await page.close();
+    assert.deepEqual(
+      spans.map((s) => s.timestamp),
+      starts.map((t) => t.toFixed(3)),
+    );
   });
+
+  test('clicking a word moves the player to its time and plays', async () => {
+    await checkClicks(page, seen, starts, [5, 0, 20], { logsTime: false });
+  });
+
+  test("hovering a word shows its time stamp and the CTM's confidence", async () => {
+    const info = await hoverInfo(page, 7);
+    assert.deepEqual(
+      { time: info.time, conf: info.conf },
+      { time: starts[7].toFixed(3), conf: details[7].conf },
+    );
+  });
+
+  test('a time update highlights exactly the words within 0.20 s', async () => {
+    await checkHighlights(page, starts, exampleHighlights);
+  });
+
+  test('with the recording loaded, a click seeks it and highlights the word', async () => {
+    await checkLoadedSeek(browser, pageUrl, starts, 12);
+  });
+});
+
+describe('confidences and speakers of the words on both pages', () => {
+  // A CTM with a confidence and a speaker of its own on every word, one word without a
+  // speaker, and a speaker that is markup.
+  const ctmRows = [
+    ['0.000', '0.300', 'SIL', '1.00'],
+    ['0.300', '0.700', 'hello', '0.97', 'Anna'],
+    ['0.700', '1.100', 'there', '0.50', 'Anna'],
+    ['1.100', '1.500', 'welcome', '1.00'],
+    ['1.500', '1.800', 'SIL', '1.00'],
+    ['1.800', '2.200', 'thanks', '0.12', 'Host & <b>Co</b>'],
+    ['2.200', '2.600', 'a', '0.70', 'Bob'],
+    ['2.600', '3.000', 'lot', '0.999', 'Bob'],
+  ];
+  const lines = [
+    '[Speaker: SP_1 - Host]',
+    'Hello there, welcome.',
+    '[Speaker: SP_2 - Guest]',
+    'Thanks a lot!',
+  ];
+  const kinds = [
+    { name: 'jQuery page', out: 'web', make: jobs.convert, jquery: 'dist/jquery.min.js' },
+    { name: 'built-in page', out: 'built-in', make: jobs.builtInPage, jquery: null },
+  ];
+  let dir, server, browser, details, starts;
+
+  before(async () => {
+    dir = jobs.tempDir('karaoke-details');
+    const job = { ctm: path.join(dir, 'talk.ctm'), text: path.join(dir, 'talk.txt') };
+    const ctm = ctmRows.map((r) => ['talk', '1', ...r].join('\t'));
+    fs.writeFileSync(job.ctm, ctm.join('\n') + '\n');
+    fs.writeFileSync(job.text, lines.join('\n') + '\n');
+    for (const kind of kinds) kind.make(job, path.join(dir, 'out'), kind.out);
+    details = jobs.ctmWordDetails(job.ctm);
+    starts = jobs.ctmWordStarts(job.ctm);
+    server = await startFileServer(path.join(dir, 'out'));
+    browser = await openBrowser();
+    await browser.context.addInitScript(stubPlay);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    jobs.removeDir(dir);
+  });
+
+  for (const kind of kinds) {
+    test(`${kind.name}: each word carries its confidence, class and speaker`, async () => {
+      browser.jquery = kind.jquery && jqueryBuild(kind.jquery);
+      browser.blocked = [];
+      const url = `${server.origin}/${kind.out}.html`;
+      const { page, seen } = await openPage(browser, url);
+      const spans = await page.$$eval('span.player', (all) =>
+        all.map((s) => ({ conf: s.getAttribute('conf'), className: s.className })),
+      );
+      assert.deepEqual(
+        spans,
+        details.map((d) => ({ conf: d.conf, className: `player ${d.confClass}` })),
+      );
+      assert.deepEqual(
+        details.map((d) => d.conf),
+        ['0.97', '0.50', '1', '0.12', '0.70', '1'],
+      );
+      for (const [i, d] of details.entries()) {
+        // The jQuery page shows "undefined" for a word without a speaker, as it always has.
+        if (d.speaker === null && kind.jquery) continue;
+        assert.deepEqual(
+          await hoverInfo(page, i),
+          {
+            time: starts[i].toFixed(3),
+            conf: d.conf,
+            speaker: d.speaker ?? '\u00a0',
+            elementsMade: 0,
+          },
+          `word ${i}`,
+        );
+      }
+      assertNothingWentWrong(seen, browser);
+      await page.close();
+    });
+  }
 });
 
 describe('karaoke page of a transcript full of markup', () => {

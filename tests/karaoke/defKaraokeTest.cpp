@@ -138,3 +138,23 @@ TEST(defKaraokeHelpers, EscapeAndPercentEncode) {
     EXPECT_EQ(urlEncodeNaam(u("AZaz09-._~")), u("AZaz09-._~"));
     EXPECT_EQ(urlEncodeNaam(u("a b/%+#?\xF0\x9F\x8E\xA4")), u("a%20b%2F%25%2B%23%3F%F0%9F%8E%A4"));
 }
+
+TEST(defKaraoke, BuiltInScriptReplacesJQueryAndKeepsTheRest) {
+    const QStringList web = htmlKop(u("interview"));
+    const QStringList eigen = htmlKop(u("interview"), u("cdn.example.org"), TKopKleuren(),
+                                      TKaraokeScript::IngebouwdInPagina);
+    // The lines around the script are the jQuery page's: lines 1 to 5 and the style block
+    // from line 61 on.
+    EXPECT_EQ(eigen.mid(0, 5), web.mid(0, 5));
+    const qsizetype stijl = eigen.indexOf(u("    <style>"));
+    ASSERT_GT(stijl, 5);
+    EXPECT_EQ(eigen.mid(stijl), web.mid(60));
+    const QStringList script = eigen.mid(5, stijl - 5);
+    EXPECT_EQ(script.first(), u("    <script>"));
+    EXPECT_EQ(script.last(), u("    </script>"));
+    const QString tekst = script.join(QLatin1Char('\n'));
+    for (const char* weg : {"src=", "http", "cdn.example.org", "$(", "jquery"}) {
+        SCOPED_TRACE(weg);
+        EXPECT_FALSE(tekst.contains(u(weg)));
+    }
+}

@@ -76,6 +76,23 @@ TEST_F(CTMTest, DoubledSeparatorBeforeTheChannelShiftsTheFields) {
     EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal("a"));
 }
 
+TEST_F(CTMTest, BlanksSeparateColumnAlignedFields) {
+    ctm.kiesScheiding(TScheiding::Blanks);
+    // Runs of blanks and tabs anywhere, the doubled one before the channel too; the speaker
+    // keeps its own blanks.
+    lees("talk  1 \t 0.50   0.82\thello  0.97\n"
+         "talk\t\t1   1.0 1.5   there 0.5   SP_1 - Interviewer\n");
+    EXPECT_EQ(woorden(ctm),
+              regels({"1 500-820 hello 0.97 X", "2 1000-1500 there 0.50 SP_1 - Interviewer"}));
+    ctm.schrijfCTMResultaat();
+    EXPECT_EQ(ctm.deRegels.at(0), u8("talk 1 500 820 hello 0.97 X"));
+
+    ctm.kiesScheiding(TScheiding::Tab);
+    EXPECT_EQ(ctm.sep, tab);
+    ctm.kiesScheiding(TScheiding::Spatie);
+    EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal("a")) << "one blank per field again";
+}
+
 TEST_F(CTMTest, OnlyATrailingSilIsDropped) {
     lees("t 1 0 1 SIL 1\nt 1 1 2 a 1\nt 1 2 3 SIL 1\n");
     EXPECT_EQ(woorden(ctm), regels({"1 0-1000 SIL 1.00 X", "2 1000-2000 a 1.00 X"}));
