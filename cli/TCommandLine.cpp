@@ -13,11 +13,13 @@
 namespace {
 
 const QString convertGebruik = QStringLiteral(
-    "usage: quillometer-cli convert CTM TEXT [-o OUT.srt] [--separator tab|space] [--duration]\n"
+    "usage: quillometer-cli convert CTM TEXT [-o OUT.srt] [--separator tab|space|blanks]\n"
+    "                       [--duration]\n"
     "                       [--no-vtt] [--media wav|mp4] [--no-enlarge] [--before MS] [--after "
     "MS]\n"
     "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
-    "                       [--tables DIR] [--cdn-host HOST] [--report FILE] [--strict]\n"
+    "                       [--tables DIR] [--cdn-host HOST] [--offline-page]\n"
+    "                       [--report FILE] [--strict]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli --help\n");
 
@@ -30,7 +32,11 @@ const QString hulpTekst = QStringLiteral(
     "         check: how many paired words agree, where they first differ, where the pairing\n"
     "         slips, and the words left without a partner.\n"
     "  -o OUT.srt            the SRT file; default TEXT with the extension .srt; used as given\n"
-    "  --separator tab|space the CTM field separator (default tab)\n"
+    "  CTM                   the word timings: a CTM file, or WhisperX, Whisper, Gentle or\n"
+    "                        Rev JSON, or a Praat TextGrid (recognised by their content)\n"
+    "  --separator tab|space|blanks\n"
+    "                        the CTM field separator (default tab); blanks: any run of\n"
+    "                        spaces and tabs (column-aligned CTM files)\n"
     "  --duration            field 4 of the CTM file holds the duration, not the end time\n"
     "                        (NIST CTM: ';;' comment lines skipped, confidence optional)\n"
     "  --no-vtt              write no WebVTT file\n"
@@ -45,6 +51,7 @@ const QString hulpTekst = QStringLiteral(
     "  --tables DIR          also write DIR/words.csv and DIR/phrases.csv (DIR is created)\n"
     "  --cdn-host HOST       the host that serves jQuery to the karaoke page\n"
     "                        (default ajax.googleapis.com)\n"
+    "  --offline-page        a karaoke page with its own script: no request to the web\n"
     "  --report FILE         also write every row whose words disagree to FILE as CSV:\n"
     "                        row,start,end,fa_word,text_word,kind (kind: substitution,\n"
     "                        slip-extra, slip-missing or slip)\n"
@@ -132,9 +139,11 @@ int TCommandLine::convert(const QStringList& args) {
     const QCommandLineOption rapportOptie(QStringLiteral("report"), QString(),
                                           QStringLiteral("FILE"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
+    const QCommandLineOption offlineOptie(QStringLiteral("offline-page"));
     parser.addOptions({uitOptie, scheidingOptie, duurOptie, geenVttOptie, mediaOptie,
                        geenVerruimingOptie, voorOptie, naOptie, stiltesOptie, sterOptie,
-                       sprekerOptie, tabellenOptie, cdnOptie, rapportOptie, strengOptie});
+                       sprekerOptie, tabellenOptie, cdnOptie, rapportOptie, strengOptie,
+                       offlineOptie});
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
         return verkeerd(parser.errorText());
@@ -145,9 +154,14 @@ int TCommandLine::convert(const QStringList& args) {
     TJobInstellingen instellingen;
     if (parser.isSet(scheidingOptie)) {
         const QString sep = parser.value(scheidingOptie);
-        if (sep != QStringLiteral("tab") && sep != QStringLiteral("space"))
-            return verkeerd(QStringLiteral("--separator takes tab or space"));
-        instellingen.tabSeparator = sep == QStringLiteral("tab");
+        if (sep == QStringLiteral("tab"))
+            instellingen.scheiding = TScheiding::Tab;
+        else if (sep == QStringLiteral("space"))
+            instellingen.scheiding = TScheiding::Spatie;
+        else if (sep == QStringLiteral("blanks"))
+            instellingen.scheiding = TScheiding::Blanks;
+        else
+            return verkeerd(QStringLiteral("--separator takes tab, space or blanks"));
     }
     if (parser.isSet(mediaOptie)) {
         const QString media = parser.value(mediaOptie);
@@ -169,6 +183,8 @@ int TCommandLine::convert(const QStringList& args) {
         instellingen.speakerID = parser.value(sprekerOptie);
     if (parser.isSet(cdnOptie))
         instellingen.cdnHost = parser.value(cdnOptie);
+    if (parser.isSet(offlineOptie))
+        instellingen.karaokeScript = TKaraokeScript::IngebouwdInPagina;
 
     const QString ctm = tekst::fullPath(bestanden.at(0));
     const QString transcript = tekst::fullPath(bestanden.at(1));
@@ -200,6 +216,8 @@ int TCommandLine::convert(const QStringList& args) {
     uit << "Saved: " << namen.html << '\n' << "Saved: " << namen.word << '\n';
     if (!tabellen.isEmpty())
         uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
+    if (job.formaat() != TWoordFormaat::CTM)
+        uit << "Word timings read as " << formaatNaam(job.formaat()) << ".\n";
     const TUitlijnControle& controle = resultaten->controle;
     if (!rapport.isEmpty()) {
         schrijfBytesVeilig(rapport, controle.verschillenAlsCsv(resultaten->sgCTM));

@@ -11,7 +11,7 @@ namespace {
 
 TJobInstellingen instellingenVan(const TInvoer& invoer) {
     TJobInstellingen st;
-    st.tabSeparator = !invoer.bit(0);
+    st.scheiding = invoer.bit(0) ? TScheiding::Spatie : TScheiding::Tab;
     st.veld4 = invoer.bit(1) ? TVeld4::Duur : TVeld4::EindTijd;
     st.enlarge = !invoer.bit(2);
     st.skipSilence = !invoer.bit(3);

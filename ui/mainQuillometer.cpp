@@ -88,7 +88,8 @@ enum class TSoortBestand { Onbekend, CTM, Text };
 
 TSoortBestand soortVan(const QString& pad) {
     const QString extensie = QFileInfo(pad).suffix().toLower();
-    if (extensie == QLatin1String("ctm") || extensie == QLatin1String("spk")) {
+    if (extensie == QLatin1String("ctm") || extensie == QLatin1String("spk") ||
+        extensie == QLatin1String("json") || extensie == QLatin1String("textgrid")) {
         return TSoortBestand::CTM;
     }
     if (extensie == QLatin1String("txt")) {
@@ -97,9 +98,9 @@ TSoortBestand soortVan(const QString& pad) {
     return TSoortBestand::Onbekend;
 }
 
-const QStringList openFilters = {QStringLiteral("CTM/SPK-files (*.ctm *.spk)"),
-                                 QStringLiteral("Text-files (*.txt)"),
-                                 QStringLiteral("all files (*)")};
+const QStringList openFilters = {
+    QStringLiteral("CTM/SPK-files (*.ctm *.spk)"), QStringLiteral("Text-files (*.txt)"),
+    QStringLiteral("Other word timings (*.json *.TextGrid)"), QStringLiteral("all files (*)")};
 const QStringList bewaarFilters = {QStringLiteral("srt-files (*.srt)"),
                                    QStringLiteral("vtt-files (*.vtt)"),
                                    QStringLiteral("All files (*)")};
@@ -355,10 +356,14 @@ QWidget* TformQuillometer::maakInstellingen() {
     auto* tabSpace = groep("gbTabSpace", "Separation Character in CTM-file");
     rbTab = metNaam(new QRadioButton(QStringLiteral("Tab")), "rbTab");
     rbSpace = metNaam(new QRadioButton(QStringLiteral("Space")), "rbSpace");
+    rbBlanks = metNaam(new QRadioButton(QStringLiteral("Blanks")), "rbBlanks");
     rbTab->setToolTip(QStringLiteral("The fields of each CTM line are separated by tabs"));
     rbSpace->setToolTip(QStringLiteral("The fields of each CTM line are separated by spaces"));
+    rbBlanks->setToolTip(QStringLiteral(
+        "Any run of spaces and tabs separates the fields (column-aligned CTM files)"));
     tabSpace->addWidget(rbTab);
     tabSpace->addWidget(rbSpace);
+    tabSpace->addWidget(rbBlanks);
 
     auto* veld4 = groep("gbField4", "Field 4 of the CTM file holds:");
     rbEndTime = metNaam(new QRadioButton(QStringLiteral("End time")), "rbEndTime");
@@ -411,6 +416,16 @@ QWidget* TformQuillometer::maakInstellingen() {
     wavMp4->addWidget(rbAsWav);
     wavMp4->addWidget(rbAsMP4);
 
+    auto* script = groep("gbKaraokeScript", "Karaoke page script");
+    rbScriptWeb = metNaam(new QRadioButton(QStringLiteral("jQuery from the web")), "rbScriptWeb");
+    rbScriptIngebouwd =
+        metNaam(new QRadioButton(QStringLiteral("Built into the page")), "rbScriptIngebouwd");
+    rbScriptWeb->setToolTip(QStringLiteral("The page loads jQuery from a content-delivery host"));
+    rbScriptIngebouwd->setToolTip(
+        QStringLiteral("The page carries its own script and works without internet"));
+    script->addWidget(rbScriptWeb);
+    script->addWidget(rbScriptIngebouwd);
+
     auto* bewaarVTT = groep("gbSaveVTT", "Save the results as VTT");
     cbSaveVTT = metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT");
     cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
@@ -420,7 +435,12 @@ QWidget* TformQuillometer::maakInstellingen() {
 
     // The controls start as the job's settings say.
     const TJobInstellingen& st = instellingen;
-    (st.tabSeparator ? rbTab : rbSpace)->setChecked(true);
+    (st.scheiding == TScheiding::Tab      ? rbTab
+     : st.scheiding == TScheiding::Spatie ? rbSpace
+                                          : rbBlanks)
+        ->setChecked(true);
+    (st.karaokeScript == TKaraokeScript::JQueryVanWeb ? rbScriptWeb : rbScriptIngebouwd)
+        ->setChecked(true);
     (st.veld4 == TVeld4::EindTijd ? rbEndTime : rbDuration)->setChecked(true);
     cbEnlarge->setChecked(st.enlarge);
     sbBefore->setValue(static_cast<int>(st.tV));
@@ -545,8 +565,22 @@ void TformQuillometer::verbind() {
             ververs(TTabellen::Blijven);
         };
     };
-    connect(rbTab, &QRadioButton::toggled, this,
-            zet([](TJobInstellingen& st, bool aan) { st.tabSeparator = aan; }));
+    connect(rbTab, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                if (aan)
+                    st.scheiding = TScheiding::Tab;
+            }));
+    connect(rbSpace, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                if (aan)
+                    st.scheiding = TScheiding::Spatie;
+            }));
+    connect(rbBlanks, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                if (aan)
+                    st.scheiding = TScheiding::Blanks;
+            }));
+    connect(rbScriptWeb, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                st.karaokeScript =
+                    aan ? TKaraokeScript::JQueryVanWeb : TKaraokeScript::IngebouwdInPagina;
+            }));
     connect(rbEndTime, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
                 st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur;
             }));
@@ -611,7 +645,12 @@ void TformQuillometer::miTextClick() {
 void TformQuillometer::openCTMBestand(const QString& pad) {
     voerUit(TTabellen::KunnenWijzigen, [this, &pad] {
         job.openCTM(pad, instellingen);
-        laFooter1->setText(QStringLiteral("CTM-file: ") + pad);
+        // Word timings of another format than CTM say which one was read.
+        const QString formaat =
+            job.formaat() == TWoordFormaat::CTM
+                ? QString()
+                : QStringLiteral(" (") + formaatNaam(job.formaat()) + QLatin1Char(')');
+        laFooter1->setText(QStringLiteral("CTM-file: ") + pad + formaat);
         tcData->setCurrentWidget(tiCTM);
     });
 }

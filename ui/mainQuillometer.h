@@ -155,6 +155,9 @@ private:
     QLabel* laFooter4 = nullptr;
     QRadioButton* rbTab = nullptr;
     QRadioButton* rbSpace = nullptr;
+    QRadioButton* rbBlanks = nullptr;
+    QRadioButton* rbScriptWeb = nullptr;
+    QRadioButton* rbScriptIngebouwd = nullptr;
     QRadioButton* rbEndTime = nullptr;
     QRadioButton* rbDuration = nullptr;
     QCheckBox* cbEnlarge = nullptr;

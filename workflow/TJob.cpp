@@ -3,9 +3,12 @@
 #include "workflow/uTabelKolommen.h"
 
 #include "model/uLeesFile.h"
+#include "model/uLeesWoordTijden.h"
 #include "model/uTekst.h"
 #include "workflow/TUitlijnControle.h"
 #include "workflow/uTranscriptScraper.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -52,14 +55,21 @@ TJob::TJob() : mijnCTM(std::make_unique<TleesCTM>()), sgCTM(woordTabelKoppen()) 
 
 void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
     auto ctm = std::make_unique<TleesCTM>();
-    ctm->sep = instellingen.tabSeparator ? QLatin1Char('\t') : QLatin1Char(' ');
-    ctm->veld4 = instellingen.veld4;
     ctm->fileNaam = pad;
-    ctm->leesBestand();
+    TWoordFormaat formaat = TWoordFormaat::CTM;
+    // A path without a file reads nothing; anything else is read once, so that a pipe works.
+    if (QFileInfo::exists(pad)) {
+        TWoordTijden tijden =
+            leesWoordTijden(pad, leesBytes(pad), {instellingen.scheiding, instellingen.veld4});
+        formaat = tijden.formaat;
+        ctm->Woorden = std::move(tijden.woorden);
+        ctm->aantalWoorden = static_cast<qint32>(ctm->Woorden.size());
+    }
     TTekstTabel tabel = woordTabelVan(*ctm);
     ctmEindenVoorStart = instellingen.veld4 == TVeld4::EindTijd &&
                          TUitlijnControle::meesteWoordenEindigenVoorStart(*ctm);
     fnCTM = pad;
+    ctmFormaat = formaat;
     mijnCTM = std::move(ctm);
     sgCTM = std::move(tabel);
     ++openTeller;

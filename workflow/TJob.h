@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/uLeesCTM.h"
+#include "model/uLeesWoordTijden.h"
 #include "workflow/TJobInstellingen.h"
 #include "workflow/TTekstTabel.h"
 
@@ -15,8 +16,8 @@ class TJob {
 public:
     TJob();
 
-    // Reads the CTM file with the settings' separator and field 4. On a failure the job
-    // keeps what it had.
+    // Reads the word timings: a CTM file (with the settings' separator and field 4) or any
+    // other format the content shows. On a failure the job keeps what it had.
     void openCTM(const QString& pad, const TJobInstellingen& instellingen);
     // Reads the transcript and scrapes it with the settings' speaker ID. On a failure the
     // job keeps what it had.
@@ -33,6 +34,8 @@ public:
     const QString& ctmNaam() const { return fnCTM; }
     const QString& tekstNaam() const { return fnText; }
     const TleesCTM& woorden() const { return *mijnCTM; }
+    // The format the word timings were read as.
+    TWoordFormaat formaat() const { return ctmFormaat; }
     // The aligned words as the word table shows them before Convert: "#", "StartTime",
     // "EndTime" and "FA-Word".
     const TTekstTabel& ctmTabel() const { return sgCTM; }
@@ -47,6 +50,7 @@ private:
     QString fnCTM;
     QString fnText;
     std::unique_ptr<TleesCTM> mijnCTM;
+    TWoordFormaat ctmFormaat = TWoordFormaat::CTM;
     TTekstTabel sgCTM;
     QStringList deText;
     QStringList deWoorden;

@@ -9,8 +9,8 @@
 
 struct TJobInstellingen {
     // Open, CTM: how the word list is read.
-    bool tabSeparator = true;        // "Tab" (else "Space") separates the CTM fields
-    TVeld4 veld4 = TVeld4::EindTijd; // field 4 of the CTM file: end time or duration
+    TScheiding scheiding = TScheiding::Tab; // what separates a CTM file's fields
+    TVeld4 veld4 = TVeld4::EindTijd;        // field 4 of the CTM file: end time or duration
     // Open, Text: the text that begins a speaker label line.
     QString speakerID = QStringLiteral("[Speaker:");
     // Convert.

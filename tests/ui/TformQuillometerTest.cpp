@@ -162,7 +162,7 @@ TEST_F(VensterTest, SettingsReachTheJob) {
     zoek<QSpinBox>("sbAfter")->setValue(2500);
 
     const TJobInstellingen& st = venster->huidigeInstellingen();
-    EXPECT_FALSE(st.tabSeparator);
+    EXPECT_EQ(st.scheiding, TScheiding::Spatie);
     EXPECT_EQ(st.veld4, TVeld4::Duur);
     EXPECT_FALSE(st.enlarge);
     EXPECT_FALSE(st.skipSilence);
@@ -203,7 +203,8 @@ TEST_F(VensterTest, CancelledOpenDialogsChangeNothing) {
     kies("miText");
     ASSERT_EQ(dialogen->openVragen.size(), 2u);
     const QStringList filters =
-        regels({"CTM/SPK-files (*.ctm *.spk)", "Text-files (*.txt)", "all files (*)"});
+        regels({"CTM/SPK-files (*.ctm *.spk)", "Text-files (*.txt)",
+                "Other word timings (*.json *.TextGrid)", "all files (*)"});
     EXPECT_EQ(dialogen->openVragen[0].filters, filters);
     EXPECT_EQ(dialogen->openVragen[0].filterIndex, 0);
     EXPECT_EQ(dialogen->openVragen[1].filters, filters);

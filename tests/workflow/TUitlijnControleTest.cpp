@@ -293,7 +293,7 @@ TEST_F(UitlijnControle, CountsAlignedWordsThatGotNoTranscriptWord) {
 }
 
 TEST_F(UitlijnControle, ReadsNistCtmWithDurationsAndHintsAtThemOtherwise) {
-    instellingen.tabSeparator = false;
+    instellingen.scheiding = TScheiding::Spatie;
     instellingen.veld4 = TVeld4::Duur;
     openCTM(map.schrijf("nist.ctm", ";; recogniser output\n"
                                     ";; name channel start duration word confidence\n"

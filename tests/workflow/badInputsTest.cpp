@@ -88,7 +88,7 @@ TGeval slechteCTM(const char* naam, QByteArray bytes, const char* boodschap,
     return {naam,
             [bytes, tabScheiding](TOmgeving& o) {
                 o.map.schrijf("bad.ctm", bytes);
-                o.instellingen.tabSeparator = tabScheiding;
+                o.instellingen.scheiding = tabScheiding ? TScheiding::Tab : TScheiding::Spatie;
             },
             [](TOmgeving& o) { o.job.openCTM(pad(o, "bad.ctm"), o.instellingen); },
             [boodschap](const TOmgeving&) { return u8(boodschap); }};
