@@ -1,5 +1,6 @@
 // The command line's commands.
 #include "cli/TCommandLine.h"
+#include "cli/uJobOpties.h"
 
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
@@ -61,21 +62,6 @@ const QString hulpTekst = QStringLiteral(
     "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"
     "(the message is on standard error), 2 wrong usage, 3 words disagree (with --strict).\n");
 
-bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
-    bool ok = false;
-    const int ms = tekstWaarde.toInt(&ok);
-    if (!ok || !TJobInstellingen::isToonMarge(ms))
-        return false;
-    waarde = ms;
-    return true;
-}
-
-QString margeFout(const char* optie) {
-    return QStringLiteral("%1 takes a whole number from 0 to %2")
-        .arg(QLatin1String(optie))
-        .arg(TJobInstellingen::maxToonMarge);
-}
-
 } // namespace
 
 TCommandLine::TCommandLine(QTextStream& uit, QTextStream& fout) : uit(uit), fout(fout) {}
@@ -120,71 +106,24 @@ int TCommandLine::run(const QStringList& args) {
 int TCommandLine::convert(const QStringList& args) {
     QCommandLineParser parser;
     const QCommandLineOption uitOptie(QStringLiteral("o"), QString(), QStringLiteral("OUT"));
-    const QCommandLineOption scheidingOptie(QStringLiteral("separator"), QString(),
-                                            QStringLiteral("SEP"));
-    const QCommandLineOption duurOptie(QStringLiteral("duration"));
-    const QCommandLineOption geenVttOptie(QStringLiteral("no-vtt"));
-    const QCommandLineOption mediaOptie(QStringLiteral("media"), QString(), QStringLiteral("KIND"));
-    const QCommandLineOption geenVerruimingOptie(QStringLiteral("no-enlarge"));
-    const QCommandLineOption voorOptie(QStringLiteral("before"), QString(), QStringLiteral("MS"));
-    const QCommandLineOption naOptie(QStringLiteral("after"), QString(), QStringLiteral("MS"));
-    const QCommandLineOption stiltesOptie(QStringLiteral("keep-silences"));
-    const QCommandLineOption sterOptie(QStringLiteral("keep-starred"));
-    const QCommandLineOption sprekerOptie(QStringLiteral("speaker-id"), QString(),
-                                          QStringLiteral("PREFIX"));
     const QCommandLineOption tabellenOptie(QStringLiteral("tables"), QString(),
                                            QStringLiteral("DIR"));
-    const QCommandLineOption cdnOptie(QStringLiteral("cdn-host"), QString(),
-                                      QStringLiteral("HOST"));
     const QCommandLineOption rapportOptie(QStringLiteral("report"), QString(),
                                           QStringLiteral("FILE"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
-    const QCommandLineOption offlineOptie(QStringLiteral("offline-page"));
-    parser.addOptions({uitOptie, scheidingOptie, duurOptie, geenVttOptie, mediaOptie,
-                       geenVerruimingOptie, voorOptie, naOptie, stiltesOptie, sterOptie,
-                       sprekerOptie, tabellenOptie, cdnOptie, rapportOptie, strengOptie,
-                       offlineOptie});
+    const TJobOpties jobOpties;
+    parser.addOptions({uitOptie, tabellenOptie, rapportOptie, strengOptie});
+    parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
         return verkeerd(parser.errorText());
     const QStringList bestanden = parser.positionalArguments();
     if (bestanden.size() != 2)
         return verkeerd(QStringLiteral("convert needs a CTM file and a transcript"));
-
     TJobInstellingen instellingen;
-    if (parser.isSet(scheidingOptie)) {
-        const QString sep = parser.value(scheidingOptie);
-        if (sep == QStringLiteral("tab"))
-            instellingen.scheiding = TScheiding::Tab;
-        else if (sep == QStringLiteral("space"))
-            instellingen.scheiding = TScheiding::Spatie;
-        else if (sep == QStringLiteral("blanks"))
-            instellingen.scheiding = TScheiding::Blanks;
-        else
-            return verkeerd(QStringLiteral("--separator takes tab, space or blanks"));
-    }
-    if (parser.isSet(mediaOptie)) {
-        const QString media = parser.value(mediaOptie);
-        if (media != QStringLiteral("wav") && media != QStringLiteral("mp4"))
-            return verkeerd(QStringLiteral("--media takes wav or mp4"));
-        instellingen.media = media == QStringLiteral("wav") ? TMediaSoort::Wav : TMediaSoort::Mp4;
-    }
-    if (parser.isSet(voorOptie) && !leesMilliseconden(parser.value(voorOptie), instellingen.tV))
-        return verkeerd(margeFout("--before"));
-    if (parser.isSet(naOptie) && !leesMilliseconden(parser.value(naOptie), instellingen.tN))
-        return verkeerd(margeFout("--after"));
-    if (parser.isSet(duurOptie))
-        instellingen.veld4 = TVeld4::Duur;
-    instellingen.saveVTT = !parser.isSet(geenVttOptie);
-    instellingen.enlarge = !parser.isSet(geenVerruimingOptie);
-    instellingen.skipSilence = !parser.isSet(stiltesOptie);
-    instellingen.skipStarWords = !parser.isSet(sterOptie);
-    if (parser.isSet(sprekerOptie))
-        instellingen.speakerID = parser.value(sprekerOptie);
-    if (parser.isSet(cdnOptie))
-        instellingen.cdnHost = parser.value(cdnOptie);
-    if (parser.isSet(offlineOptie))
-        instellingen.karaokeScript = TKaraokeScript::IngebouwdInPagina;
+    const QString fouteWaarde = jobOpties.lees(parser, instellingen);
+    if (!fouteWaarde.isEmpty())
+        return verkeerd(fouteWaarde);
 
     const QString ctm = tekst::fullPath(bestanden.at(0));
     const QString transcript = tekst::fullPath(bestanden.at(1));
