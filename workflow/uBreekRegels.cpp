@@ -137,11 +137,14 @@ bool TBreekRegels::lijmt(QStringView voor, const QString& kernVoor, QStringView 
     if (inLijst(QStringLiteral("negation"), kernNa))
         return true;
     // A new phrase begins with these, so the word before it was not waiting for them: "the
-    // house is big | and old", "I like it | a lot".
-    for (const char* begint : {"article", "determiner", "conjunction", "preposition"}) {
+    // house is big | and old", "I like it | a lot", "honest with you | I did". An auxiliary
+    // still waits for the preposition of "it was | over", "he is | in".
+    for (const char* begint : {"article", "determiner", "conjunction", "pronoun"}) {
         if (inLijst(QLatin1String(begint), kernNa))
             return false;
     }
+    if (inLijst(QStringLiteral("preposition"), kernNa))
+        return inLijst(QStringLiteral("auxiliary"), kernVoor);
     for (const char* wacht :
          {"article", "determiner", "adjective", "pronoun", "auxiliary", "negation"}) {
         if (inLijst(QLatin1String(wacht), kernVoor))

@@ -43,11 +43,6 @@ inline TStijlWoord rij(const char* tekst, qint64 st, qint64 et, const char* spre
     return woord;
 }
 
-inline QVector<TStijlWoord> operator+(QVector<TStijlWoord> a, const QVector<TStijlWoord>& b) {
-    a += b;
-    return a;
-}
-
 inline QStringList teksten(const QVector<TCue>& cues) {
     QStringList uit;
     for (const TCue& c : cues)
