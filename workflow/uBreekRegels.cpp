@@ -76,6 +76,40 @@ QString leesBron() {
     return QString::fromUtf8(bron.readAll());
 }
 
+// The lists, one bit each.
+enum TLijst : quint32 {
+    lidwoord = 1u << 0,
+    bepaler = 1u << 1,
+    bijvoeglijk = 1u << 2,
+    voornaam = 1u << 3,
+    titel = 1u << 4,
+    voornaamwoord = 1u << 5,
+    hulpwerkwoord = 1u << 6,
+    ontkenning = 1u << 7,
+    voegwoord = 1u << 8,
+    voorzetsel = 1u << 9,
+    hoeveelheid = 1u << 10,
+    versterker = 1u << 11,
+};
+
+quint32 lijstBit(const QString& naam) {
+    static const QHash<QString, quint32> bits = {
+        {QStringLiteral("article"), lidwoord},
+        {QStringLiteral("determiner"), bepaler},
+        {QStringLiteral("adjective"), bijvoeglijk},
+        {QStringLiteral("first-name"), voornaam},
+        {QStringLiteral("title"), titel},
+        {QStringLiteral("pronoun"), voornaamwoord},
+        {QStringLiteral("auxiliary"), hulpwerkwoord},
+        {QStringLiteral("negation"), ontkenning},
+        {QStringLiteral("conjunction"), voegwoord},
+        {QStringLiteral("preposition"), voorzetsel},
+        {QStringLiteral("quantifier"), hoeveelheid},
+        {QStringLiteral("intensifier"), versterker},
+    };
+    return bits.value(naam, 0);
+}
+
 } // namespace
 
 const TBreekRegels& TBreekRegels::standaard() {
@@ -85,17 +119,17 @@ const TBreekRegels& TBreekRegels::standaard() {
 
 TBreekRegels::TBreekRegels(const QString& bestandTekst) {
     static const QRegularExpression witruimte(QStringLiteral("\\s+"));
-    QSet<QString>* lijst = nullptr;
+    quint32 bit = 0;
     for (const QString& regel : bestandTekst.split(QLatin1Char('\n'))) {
         const QString inhoud = regel.section(QLatin1Char('#'), 0, 0).trimmed();
         if (inhoud.startsWith(QLatin1Char('[')) && inhoud.endsWith(QLatin1Char(']'))) {
-            lijst = &lijsten[inhoud.mid(1, inhoud.size() - 2).trimmed()];
+            bit = lijstBit(inhoud.mid(1, inhoud.size() - 2).trimmed());
             continue;
         }
-        if (!lijst)
+        if (bit == 0)
             continue;
         for (const QString& woord : inhoud.split(witruimte, Qt::SkipEmptyParts))
-            lijst->insert(kern(woord));
+            woordLijsten[kern(woord)] |= bit;
     }
 }
 
@@ -111,63 +145,64 @@ QString TBreekRegels::kern(QStringView woord) {
     return k;
 }
 
-bool TBreekRegels::inLijst(const QString& lijst, const QString& kern) const {
-    const auto gevonden = lijsten.constFind(lijst);
-    return gevonden != lijsten.constEnd() && gevonden->contains(kern);
+TWoordKenmerken TBreekRegels::kenmerken(QStringView woord) const {
+    return {woordLijsten.value(kern(woord), 0), laatsteTeken(woord), beginHoofdletter(woord)};
 }
 
 bool TBreekRegels::staatIn(const QString& lijst, QStringView woord) const {
-    return inLijst(lijst, kern(woord));
+    const quint32 bit = lijstBit(lijst);
+    return bit != 0 && (kenmerken(woord).lijsten & bit) != 0;
 }
 
 bool TBreekRegels::isZinseinde(QStringView woord) const {
-    if (!isZinsteken(laatsteTeken(woord)))
-        return false;
-    return !inLijst(QStringLiteral("title"), kern(woord));
+    const TWoordKenmerken k = kenmerken(woord);
+    return isZinsteken(k.slot) && (k.lijsten & titel) == 0;
 }
 
+namespace {
+
 // Whether a break between the two words would part what belongs together.
-bool TBreekRegels::lijmt(QStringView voor, const QString& kernVoor, QStringView na,
-                         const QString& kernNa) const {
+bool lijmt(const TWoordKenmerken& voor, const TWoordKenmerken& na) {
     // "Mr. Smith": the title's full stop is no punctuation that invites a break.
-    if (inLijst(QStringLiteral("title"), kernVoor))
+    if (voor.lijsten & titel)
         return true;
-    if (isZinsteken(laatsteTeken(voor)) || isLeesteken(laatsteTeken(voor)))
+    if (isZinsteken(voor.slot) || isLeesteken(voor.slot))
         return false;
-    if (inLijst(QStringLiteral("negation"), kernNa))
+    if (na.lijsten & ontkenning)
         return true;
     // A new phrase begins with these, so the word before it was not waiting for them: "the
     // house is big | and old", "I like it | a lot", "honest with you | I did". An auxiliary
     // still waits for the preposition of "it was | over", "he is | in".
-    for (const char* begint : {"article", "determiner", "conjunction", "pronoun"}) {
-        if (inLijst(QLatin1String(begint), kernNa))
-            return false;
-    }
-    if (inLijst(QStringLiteral("preposition"), kernNa))
-        return inLijst(QStringLiteral("auxiliary"), kernVoor);
-    for (const char* wacht :
-         {"article", "determiner", "adjective", "pronoun", "auxiliary", "negation"}) {
-        if (inLijst(QLatin1String(wacht), kernVoor))
-            return true;
-    }
-    return inLijst(QStringLiteral("first-name"), kernVoor) && beginHoofdletter(na);
+    if (na.lijsten & (lidwoord | bepaler | voegwoord | voornaamwoord))
+        return false;
+    if (na.lijsten & voorzetsel)
+        return (voor.lijsten & hulpwerkwoord) != 0;
+    if (voor.lijsten & (lidwoord | bepaler | hoeveelheid | bijvoeglijk | versterker |
+                        voornaamwoord | hulpwerkwoord | ontkenning))
+        return true;
+    return (voor.lijsten & voornaam) && na.hoofdletter;
+}
+
+} // namespace
+
+TBreekPlek TBreekRegels::plek(const TWoordKenmerken& voor, const TWoordKenmerken& na) {
+    if (lijmt(voor, na))
+        return TBreekPlek::Lijm;
+    if (isZinsteken(voor.slot))
+        return TBreekPlek::NaZin;
+    if (isLeesteken(voor.slot))
+        return TBreekPlek::NaLeesteken;
+    // "for | so many years": the preposition's object comes first, whatever word it starts
+    // with.
+    if (voor.lijsten & voorzetsel)
+        return TBreekPlek::NaVoorzetsel;
+    if (na.lijsten & voegwoord)
+        return TBreekPlek::VoorVoegwoord;
+    if (na.lijsten & voorzetsel)
+        return TBreekPlek::VoorVoorzetsel;
+    return TBreekPlek::Gewoon;
 }
 
 TBreekPlek TBreekRegels::plek(QStringView voor, QStringView na) const {
-    const QString kernVoor = kern(voor);
-    const QString kernNa = kern(na);
-    if (lijmt(voor, kernVoor, na, kernNa))
-        return TBreekPlek::Lijm;
-    const QChar laatste = laatsteTeken(voor);
-    if (isZinsteken(laatste))
-        return TBreekPlek::NaZin;
-    if (isLeesteken(laatste))
-        return TBreekPlek::NaLeesteken;
-    if (inLijst(QStringLiteral("conjunction"), kernNa))
-        return TBreekPlek::VoorVoegwoord;
-    if (inLijst(QStringLiteral("preposition"), kernNa))
-        return TBreekPlek::VoorVoorzetsel;
-    if (inLijst(QStringLiteral("preposition"), kernVoor))
-        return TBreekPlek::NaVoorzetsel;
-    return TBreekPlek::Gewoon;
+    return plek(kenmerken(voor), kenmerken(na));
 }

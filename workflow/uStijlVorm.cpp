@@ -13,6 +13,12 @@ namespace {
 
 const QString sil = QStringLiteral("SIL");
 
+// The costs of shaping, from the largest down: parting words that belong together (by a
+// line break or a cut between cues) costs more than a cue more, and a cue more costs more
+// than any choice among the cuts and lines of the same number of cues can make up.
+const double lijmKosten = 1e7;
+const double cueKosten = 1e6;
+
 // One word of the cue texts, with the times of the row it came from.
 struct TStuk {
     QString tekst;
@@ -114,7 +120,7 @@ double snijWaarde(TBreekPlek plek, qint64 pauzeMs) {
     const double pauze = static_cast<double>(qBound(qint64(0), pauzeMs, qint64(2000))) / 4;
     switch (plek) {
     case TBreekPlek::Lijm:
-        return pauze - 1500;
+        return pauze - lijmKosten;
     case TBreekPlek::NaVoorzetsel:
         return pauze - 100;
     case TBreekPlek::Gewoon:
@@ -135,7 +141,7 @@ double snijWaarde(TBreekPlek plek, qint64 pauzeMs) {
 double breekWaarde(TBreekPlek plek) {
     switch (plek) {
     case TBreekPlek::Lijm:
-        return -1000;
+        return -lijmKosten;
     case TBreekPlek::NaVoorzetsel:
         return -10;
     case TBreekPlek::Gewoon:
@@ -193,13 +199,165 @@ double gemiddeldeCueLengte(const std::vector<TStuk>& stukken, const TStijlGids& 
     return cues > 0 ? static_cast<double>(tekens) / cues : 0;
 }
 
+// How a cue's words are put on lines, and what that costs.
+struct TZetting {
+    double kosten = 0;        // the imbalance of the lines less what their breaks are worth
+    std::vector<int> breuken; // per line after the first: the index of its first word
+};
+
+// Chooses the lines of cues: a cue's words on as few lines as hold them (one line when they
+// fit on one), each line at most the guide's length, breaks chosen for balance and at good
+// places. Keeps its working tables from cue to cue: cutting a long sentence weighs the lines
+// of every cue it might cut.
+class TRegelZetter {
+public:
+    explicit TRegelZetter(const TStijlGids& gids) : gids(gids) {}
+
+    TZetting kies(const std::vector<TStuk>& stukken, const std::vector<TBreekPlek>& plekken,
+                  const TCueDeel& deel) {
+        const int n = deel.einde - deel.begin;
+        tot.assign(static_cast<size_t>(n) + 1, 0);
+        TRegelTeller teller(gids.tekensPerRegel);
+        for (int k = 0; k < n; ++k) {
+            const int lengte = stukken[static_cast<size_t>(deel.begin + k)].lengte;
+            tot[static_cast<size_t>(k) + 1] = tot[static_cast<size_t>(k)] + lengte;
+            teller.voegToe(lengte);
+        }
+        TZetting beste;
+        const int minRegels = teller.regels;
+        if (minRegels <= 1)
+            return beste; // one line, nothing to weigh
+        beste.kosten = geen;
+        for (int m = minRegels; m <= qMax(minRegels, gids.regelsPerCue); ++m) {
+            // Each line more than needed must earn its place.
+            const double totaal =
+                (m == 2 ? vulTweeRegels(plekken, deel) : vulTabel(plekken, deel, m)) +
+                40.0 * (m - minRegels);
+            if (totaal < beste.kosten) {
+                beste.kosten = totaal;
+                beste.breuken.clear();
+                for (int l = m, j = n; l > 1; --l) {
+                    j = vanaf[plaats(l, j)];
+                    beste.breuken.push_back(j);
+                }
+                std::reverse(beste.breuken.begin(), beste.breuken.end());
+            }
+        }
+        return beste;
+    }
+
+private:
+    static constexpr double geen = std::numeric_limits<double>::infinity();
+
+    // Characters of words i to j - 1 of the cue on one line.
+    int lengte(int i, int j) const {
+        return tot[static_cast<size_t>(j)] - tot[static_cast<size_t>(i)] + (j - i - 1);
+    }
+    size_t plaats(int l, int j) const {
+        return static_cast<size_t>(l) * (tot.size()) + static_cast<size_t>(j);
+    }
+
+    // What vulTabel does for two lines, the guides' usual number, in one pass over the
+    // places of the one break. Of breaks that cost the same the later one wins, as there.
+    double vulTweeRegels(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel) {
+        const int n = deel.einde - deel.begin;
+        const double doel = static_cast<double>(lengte(0, n) - 1) / 2;
+        const auto past = [this](int i, int j) {
+            return j == i + 1 || lengte(i, j) <= gids.tekensPerRegel;
+        };
+        vanaf.assign(3 * tot.size(), -1);
+        double beste = geen;
+        for (int i = n - 1; i >= 1; --i) {
+            if (!past(0, i) || !past(i, n))
+                continue;
+            const double k = qAbs(lengte(0, i) - doel) + qAbs(lengte(i, n) - doel) -
+                             breekWaarde(plekken[static_cast<size_t>(deel.begin + i)]);
+            if (k < beste) {
+                beste = k;
+                vanaf[plaats(2, n)] = i;
+            }
+        }
+        return beste;
+    }
+
+    // Fills kosten(l, j), the least cost of words 0 to j - 1 on l lines, for m lines of
+    // about equal length; gives the cost of all words on m lines.
+    double vulTabel(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel, int m) {
+        const int n = deel.einde - deel.begin;
+        const double doel = static_cast<double>(lengte(0, n) - (m - 1)) / m;
+        kosten.assign((static_cast<size_t>(m) + 1) * tot.size(), geen);
+        vanaf.assign(kosten.size(), -1);
+        kosten[plaats(0, 0)] = 0;
+        for (int l = 1; l <= m; ++l) {
+            for (int j = 1; j <= n; ++j) {
+                double& hier = kosten[plaats(l, j)];
+                for (int i = j - 1; i >= 0; --i) {
+                    if (j > i + 1 && lengte(i, j) > gids.tekensPerRegel)
+                        break;
+                    const double voor = kosten[plaats(l - 1, i)];
+                    if (voor == geen)
+                        continue;
+                    double k = voor + qAbs(lengte(i, j) - doel);
+                    if (i > 0)
+                        k -= breekWaarde(plekken[static_cast<size_t>(deel.begin + i)]);
+                    if (k < hier) {
+                        hier = k;
+                        vanaf[plaats(l, j)] = i;
+                    }
+                }
+            }
+        }
+        return kosten[plaats(m, n)];
+    }
+
+    const TStijlGids& gids;
+    std::vector<int> tot; // characters of the first k words, without spaces
+    std::vector<double> kosten;
+    std::vector<int> vanaf; // the first word of the last line in kosten(l, j)
+};
+
+// The cue text: the words joined by spaces, "|" where a line breaks.
+QString tekstMetRegels(const std::vector<TStuk>& stukken, const TCueDeel& deel,
+                       const TZetting& zetting) {
+    QString uit;
+    size_t volgendeBreuk = 0;
+    for (int k = deel.begin; k < deel.einde; ++k) {
+        if (k > deel.begin) {
+            const bool breuk = volgendeBreuk < zetting.breuken.size() &&
+                               deel.begin + zetting.breuken[volgendeBreuk] == k;
+            uit += breuk ? QLatin1Char('|') : QLatin1Char(' ');
+            volgendeBreuk += breuk ? 1 : 0;
+        }
+        uit += stukken[static_cast<size_t>(k)].tekst;
+    }
+    return uit;
+}
+
+// Whether words begin to einde - 1 make one cue: they fit the guide's lines and maximum
+// duration, or they are a single word.
+bool pastInCue(const std::vector<TStuk>& stukken, int begin, int einde, const TStijlGids& gids) {
+    TRegelTeller teller(gids.tekensPerRegel);
+    qint64 eind = std::numeric_limits<qint64>::min();
+    for (int k = begin; k < einde; ++k) {
+        teller.voegToe(stukken[static_cast<size_t>(k)].lengte);
+        eind = qMax(eind, stukken[static_cast<size_t>(k)].et);
+    }
+    const bool teLang =
+        gids.maxDuurMs > 0 && eind - stukken[static_cast<size_t>(begin)].st > gids.maxDuurMs;
+    return einde - begin <= 1 || (teller.regels <= gids.regelsPerCue && !teLang);
+}
+
 // Cuts a block into cues: every cue fits the guide's lines and maximum duration (a single
-// word always makes a cue), as few cues as that allows, and of those the cuts worth most.
+// word always makes a cue); as few cues as allow cuts and lines that part no words that
+// belong together; and of those the cuts and lines worth most.
 std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
-                               const std::vector<TBreekPlek>& plekken, const TStijlGids& gids) {
+                               const std::vector<TBreekPlek>& plekken, const TStijlGids& gids,
+                               TRegelZetter& zetter) {
     const int n = static_cast<int>(stukken.size());
-    // Each cue costs more than the best cuts of a whole block can earn: fewer cues first.
-    const double perCue = 1e6;
+    if (n == 0)
+        return {};
+    if (pastInCue(stukken, 0, n, gids) && zetter.kies(stukken, plekken, {0, n}).kosten < cueKosten)
+        return {{0, n}};
     const double geen = std::numeric_limits<double>::infinity();
     std::vector<double> kosten(static_cast<size_t>(n) + 1, geen);
     std::vector<int> vanaf(static_cast<size_t>(n) + 1, -1);
@@ -222,10 +380,8 @@ std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
                 break;
             // A short piece of a cut sentence reads as a fragment; of cuts worth the same,
             // those that share the words out evenly win.
-            const bool heelBlok = i == 0 && j == n;
-            double k = kosten[static_cast<size_t>(i)] + perCue;
-            if (!heelBlok)
-                k += qMax(0, 20 - tekens) * 20.0 + 2 * qAbs(tekens - doel);
+            double k = kosten[static_cast<size_t>(i)] + cueKosten + qMax(0, 20 - tekens) * 20.0 +
+                       2 * qAbs(tekens - doel) + zetter.kies(stukken, plekken, {i, j}).kosten;
             if (j < n)
                 k -= snijWaarde(plekken[static_cast<size_t>(j)],
                                 stukken[static_cast<size_t>(j)].st - laatste.et);
@@ -240,83 +396,6 @@ std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
         delen.push_back({vanaf[static_cast<size_t>(j)], j});
     std::reverse(delen.begin(), delen.end());
     return delen;
-}
-
-// The text of a cue: its words on as few lines as hold them (one line when they fit on
-// one), each line at most the guide's length, breaks chosen for balance and at good places.
-QString zetRegels(const std::vector<TStuk>& stukken, const std::vector<TBreekPlek>& plekken,
-                  const TCueDeel& deel, const TStijlGids& gids) {
-    const int n = deel.einde - deel.begin;
-    const auto stuk = [&](int k) -> const TStuk& {
-        return stukken[static_cast<size_t>(deel.begin + k)];
-    };
-    // lengte(i, j): characters of words i to j - 1 on one line.
-    std::vector<int> tot(static_cast<size_t>(n) + 1, 0);
-    TRegelTeller teller(gids.tekensPerRegel);
-    for (int k = 0; k < n; ++k) {
-        tot[static_cast<size_t>(k) + 1] = tot[static_cast<size_t>(k)] + stuk(k).lengte;
-        teller.voegToe(stuk(k).lengte);
-    }
-    const auto lengte = [&tot](int i, int j) {
-        return tot[static_cast<size_t>(j)] - tot[static_cast<size_t>(i)] + (j - i - 1);
-    };
-
-    const double geen = std::numeric_limits<double>::infinity();
-    double besteKosten = geen;
-    std::vector<int> besteBreuken; // the index of the first word of every line after the first
-    const int minRegels = teller.regels;
-    for (int m = minRegels; m <= qMax(minRegels, gids.regelsPerCue); ++m) {
-        const double doel = static_cast<double>(lengte(0, n) - (m - 1)) / m;
-        // kosten[l][j]: words 0 to j - 1 on l lines.
-        std::vector<std::vector<double>> kosten(
-            static_cast<size_t>(m) + 1, std::vector<double>(static_cast<size_t>(n) + 1, geen));
-        std::vector<std::vector<int>> vanaf(static_cast<size_t>(m) + 1,
-                                            std::vector<int>(static_cast<size_t>(n) + 1, -1));
-        kosten[0][0] = 0;
-        for (int l = 1; l <= m; ++l) {
-            for (int j = 1; j <= n; ++j) {
-                for (int i = j - 1; i >= 0; --i) {
-                    if (j > i + 1 && lengte(i, j) > gids.tekensPerRegel)
-                        break;
-                    const double voor = kosten[static_cast<size_t>(l) - 1][static_cast<size_t>(i)];
-                    if (voor == geen)
-                        continue;
-                    double k = voor + qAbs(lengte(i, j) - doel);
-                    if (i > 0)
-                        k -= breekWaarde(plekken[static_cast<size_t>(deel.begin + i)]);
-                    if (k < kosten[static_cast<size_t>(l)][static_cast<size_t>(j)]) {
-                        kosten[static_cast<size_t>(l)][static_cast<size_t>(j)] = k;
-                        vanaf[static_cast<size_t>(l)][static_cast<size_t>(j)] = i;
-                    }
-                }
-            }
-        }
-        // Each line more than needed must earn its place.
-        const double totaal =
-            kosten[static_cast<size_t>(m)][static_cast<size_t>(n)] + 40.0 * (m - minRegels);
-        if (totaal < besteKosten) {
-            besteKosten = totaal;
-            besteBreuken.clear();
-            for (int l = m, j = n; l > 1; --l) {
-                j = vanaf[static_cast<size_t>(l)][static_cast<size_t>(j)];
-                besteBreuken.push_back(j);
-            }
-            std::reverse(besteBreuken.begin(), besteBreuken.end());
-        }
-    }
-
-    QString uit;
-    size_t volgendeBreuk = 0;
-    for (int k = 0; k < n; ++k) {
-        if (k > 0) {
-            const bool breuk =
-                volgendeBreuk < besteBreuken.size() && besteBreuken[volgendeBreuk] == k;
-            uit += breuk ? QLatin1Char('|') : QLatin1Char(' ');
-            volgendeBreuk += breuk ? 1 : 0;
-        }
-        uit += stuk(k).tekst;
-    }
-    return uit;
 }
 
 // Per row: the start of the first row after it that is speech (not a silence), or none.
@@ -408,6 +487,7 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
     reiniger.maxSTlengte = std::numeric_limits<float>::max();
     reiniger.maxRGlengte = std::numeric_limits<float>::max();
     const std::vector<qint64> spraakNa = volgendeSpraak(woorden);
+    TRegelZetter zetter(gids);
 
     QVector<TCue> cues;
     std::vector<qint64> spraakNaCue;
@@ -415,16 +495,21 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
         const std::vector<TStuk> stukken = stukkenVanBlok(blok, woorden, reiniger);
         // plekken[k]: what lies between word k - 1 and word k.
         std::vector<TBreekPlek> plekken(stukken.size(), TBreekPlek::Gewoon);
-        for (size_t k = 1; k < stukken.size(); ++k)
-            plekken[k] = regels.plek(stukken[k - 1].tekst, stukken[k].tekst);
-        for (const TCueDeel& deel : snijBlok(stukken, plekken, gids)) {
+        TWoordKenmerken vorige;
+        for (size_t k = 0; k < stukken.size(); ++k) {
+            const TWoordKenmerken deze = regels.kenmerken(stukken[k].tekst);
+            if (k > 0)
+                plekken[k] = TBreekRegels::plek(vorige, deze);
+            vorige = deze;
+        }
+        for (const TCueDeel& deel : snijBlok(stukken, plekken, gids, zetter)) {
             TCue cue;
             cue.id = static_cast<qint32>(cues.size()) + 1;
             cue.st = stukken[static_cast<size_t>(deel.begin)].st;
             cue.et = cue.st;
             for (int k = deel.begin; k < deel.einde; ++k)
                 cue.et = qMax(cue.et, stukken[static_cast<size_t>(k)].et);
-            cue.T = zetRegels(stukken, plekken, deel, gids);
+            cue.T = tekstMetRegels(stukken, deel, zetter.kies(stukken, plekken, deel));
             cue.sp = blok.stem;
             cues.append(cue);
             spraakNaCue.push_back(

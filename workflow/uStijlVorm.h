@@ -39,9 +39,12 @@ QVector<TStijlWoord> stijlWoordenUitTabel(const TTekstTabel& woordTabel);
 //
 // - A cue never reaches past a sentence end or a speaker label.
 // - A sentence that does not fit the guide's lines, or lasts longer than its maximum, is cut
-//   into as few cues as fit, each cut at the best pause near a clause boundary.
+//   into as few cues as fit, each cut at the best pause near a clause boundary. A cut, or a
+//   line break, between words that belong together (an article and its noun, a first and a
+//   last name, a pronoun and its verb, ...: TBreekRegels) is made only where no number of
+//   cues avoids it; a cue more is the smaller evil.
 // - Every line fits the line length, and a cue has no more lines than the guide allows; a
-//   word longer than a line stands alone on its line.
+//   word longer than a line stands alone on its line. The lines of a cue are balanced.
 // - A cue shorter than the minimum duration lasts longer into the silence after it, up to
 //   that minimum, but ends the guide's gap before the next speech.
 // - Consecutive cues leave the guide's gap (or touch, when it allows that): the earlier cue

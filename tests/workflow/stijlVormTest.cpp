@@ -82,8 +82,8 @@ TEST(StijlVorm, LinesBreakBalancedButNeverInsideWhatBelongsTogether) {
     } gevallen[] = {
         {"article | noun", "dcmp", "We all went down to see the river after lunch today.",
          "We all went down to see|the river after lunch today."},
-        {"adjective | noun", "dcmp", "She opened the heavy door and the window.",
-         "She opened the heavy door|and the window."},
+        {"adjective | noun", "dcmp", "She bought a beautiful dress for the party.",
+         "She bought a beautiful dress|for the party."},
         {"first | last name", "dcmp", "Then we saw John Smith at the bar.",
          "Then we saw John Smith|at the bar."},
         {"pronoun | verb", "dcmp", "Please tell him that he must not go back there.",
@@ -102,6 +102,26 @@ TEST(StijlVorm, LinesBreakBalancedButNeverInsideWhatBelongsTogether) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(teksten(vormNaarGids(zeg(g.zin, 0), gids(g.gids))), QStringList{u8(g.cue)});
+    }
+}
+
+TEST(StijlVorm, AGuideOfThreeLinesUsesTheThirdOnlyWhenItMust) {
+    TStijlGids smal = maatwerkGids();
+    smal.tekensPerRegel = 20;
+    smal.regelsPerCue = 3;
+    const struct {
+        const char* zin;
+        const char* cue;
+    } gevallen[] = {
+        {"Short and sweet.", "Short and sweet."},
+        {"They sold their old red car.", "They sold|their old red car."},
+        {"We all went down to see the river after lunch today.",
+         "We all went down|to see the river|after lunch today."},
+        {"She opened the heavy door and the window.", "She opened|the heavy door|and the window."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.zin);
+        EXPECT_EQ(teksten(vormNaarGids(zeg(g.zin, 0), smal)), QStringList{u8(g.cue)});
     }
 }
 
