@@ -155,8 +155,8 @@ bool TBreekRegels::staatIn(const QString& lijst, QStringView woord) const {
 }
 
 bool TBreekRegels::isZinseinde(QStringView woord) const {
-    const TWoordKenmerken k = kenmerken(woord);
-    return isZinsteken(k.slot) && (k.lijsten & titel) == 0;
+    // Most words end in no full stop: they need no look-up.
+    return isZinsteken(laatsteTeken(woord)) && (kenmerken(woord).lijsten & titel) == 0;
 }
 
 namespace {

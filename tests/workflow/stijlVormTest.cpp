@@ -194,6 +194,13 @@ TEST(StijlVorm, SkippedRowsAndBracketedRemarksGiveNoWord) {
     QVector<TStijlWoord> stil = {rij("Yes", 0, 300), rij("pause", 300, 600), rij("no.", 600, 900)};
     stil[1].stilte = true;
     EXPECT_EQ(teksten(vormNaarGids(stil, gids("bbc"))), regels({"Yes no."}));
+    // Nothing left to show: no cue, not an empty one.
+    const QVector<QVector<TStijlWoord>> niets = {
+        {},
+        {rij("SIL", 0, 500)},
+        {rij("[MUSIC]", 0, 500), rij("", 500, 600), rij("*uh.", 600, 700)}};
+    for (const QVector<TStijlWoord>& woordenZonderTekst : niets)
+        EXPECT_TRUE(vormNaarGids(woordenZonderTekst, gids("netflix")).isEmpty());
 }
 
 TEST(StijlVorm, AShortCueStaysOnIntoTheSilenceAfterItButNotIntoSpeech) {
@@ -272,6 +279,15 @@ TEST(StijlVorm, ConsecutiveCuesKeepTheGuidesGap) {
         EXPECT_EQ(cues[0].et, g.eindEerste);
         EXPECT_EQ(cues[1].st, g.startTweede);
     }
+    // Words of no length leave the earlier cue no time to give up: the later one starts
+    // later instead, never before its word.
+    const QVector<TCue> puntjes = vormNaarGids(
+        {rij("Oh.", 1000, 1000), rij("Ah.", 1000, 1000), rij("Eh.", 1050, 1050)}, gids("netflix"));
+    EXPECT_EQ(beschrijf(puntjes),
+              regels({"1000-1001 Oh. @", "1084-1085 Ah. @", "1168-1883 Eh. @"}));
+    EXPECT_EQ(controleerStijl(puntjes, gids("netflix")).samenvatting,
+              u8("3 of 3 cues break Netflix (English): 3 are shorter than 833 ms; 2 read faster "
+                 "than 20 characters a second."));
 }
 
 TEST(StijlVorm, WordsComeFromTheWordTable) {
