@@ -364,7 +364,8 @@ void TQuillometerWorkflow::vulCues() {
             spreker = sprekerCel.toString();
         cue.sp = spreker;
         if (k + 1 == n && gevormd.size() == k)
-            tijdelijkeCue = cue; // what filling leaves there when shaping has split nothing
+            mijnSRTs.tijdelijkeCue =
+                cue; // what filling leaves there when shaping has split nothing
         mijnSRTs.voegGevormdToe(std::move(cue), gevormd);
     }
     mijnSRTs.Cues.swap(gevormd);
@@ -393,12 +394,13 @@ void TQuillometerWorkflow::vulCuesTotFouteTijd() {
     const int n = sgSRT.rowCount();
     mijnSRTs.maakRecords(n);
     for (int k = 0; k < n; ++k) {
-        tijdelijkeCue.id = k + 1;
-        tijdelijkeCue.st = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolStart)));
-        tijdelijkeCue.et = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolEind)));
-        tijdelijkeCue.T = sgSRT.cell(k, kolTekst).toString();
-        tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker).toString();
-        mijnSRTs.Cues[k] = tijdelijkeCue;
+        mijnSRTs.tijdelijkeCue.id = k + 1;
+        mijnSRTs.tijdelijkeCue.st =
+            tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolStart)));
+        mijnSRTs.tijdelijkeCue.et = tekst::roundHalfEven(tekst::strToFloat(sgSRT.cell(k, kolEind)));
+        mijnSRTs.tijdelijkeCue.T = sgSRT.cell(k, kolTekst).toString();
+        mijnSRTs.tijdelijkeCue.sp = sgSRT.cell(k, kolSpreker).toString();
+        mijnSRTs.Cues[k] = mijnSRTs.tijdelijkeCue;
     }
 }
 

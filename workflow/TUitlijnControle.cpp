@@ -240,6 +240,25 @@ void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen
         c.eersteVerschil = c.verschillen.front().rij;
 }
 
+// The first row whose start time lies before that of the nearest row above it that has one
+// (rows added beyond the CTM have none), or -1. Several speakers' CTM files joined into one
+// go back in time where the next file begins.
+int eersteTerugInTijd(const TTekstTabel& tabel) {
+    bool heeftVorige = false;
+    qint64 vorige = 0;
+    for (int r = 0; r < tabel.rowCount(); ++r) {
+        bool ok = false;
+        const qint64 start = tabel.cell(r, kolStart).toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (heeftVorige && start < vorige)
+            return r;
+        vorige = start;
+        heeftVorige = true;
+    }
+    return -1;
+}
+
 QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
     QStringList delen;
     if (c.aantalVergeleken == 0)
@@ -274,6 +293,9 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
     QString s = delen.join(QStringLiteral("; "));
     if (!s.endsWith(QLatin1Char('.')))
         s += QLatin1Char('.');
+    if (c.tijdTerug >= 0)
+        s += QStringLiteral(" Times go backwards at row %1.")
+                 .arg(getal(rijNummer(tabel, c.tijdTerug)));
     return s;
 }
 
@@ -352,6 +374,7 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
     const TRijen rijen = gepaardeRijen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
     telOngepaard(*this, woordTabel, rijen, aantalTekstWoorden, eersteVrijeRij);
     zoekVerschillen(*this, woordTabel, rijen);
+    tijdTerug = eersteTerugInTijd(woordTabel);
     samenvatting = maakSamenvatting(*this, woordTabel);
 }
 

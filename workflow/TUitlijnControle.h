@@ -64,5 +64,6 @@ public:
     int ongepaardeTekstWoorden = 0;     // transcript words that found no aligned word
     int ongepaardeFAWoorden = 0;        // aligned words that got no transcript word
     bool eindenVoorStart = false;       // see controleer
-    QString samenvatting;               // the one-line summary
+    int tijdTerug = -1;   // row index of the first row whose word starts before the one above it
+    QString samenvatting; // the one-line summary
 };

@@ -124,7 +124,7 @@ TEST_F(Commands, AFailedOpenCTMKeepsTheTableFooterTabAndConvert) {
     const QString slecht = map.schrijf("bad.ctm", "rec\t1\t0.1\t0.2\tword\n");
     werk.activeTab = TTab::Text;
     EXPECT_EQ(failureOf([&] { werk.openCTM(slecht); }),
-              u8("'word' is not a valid floating point value"));
+              slecht + u8(":1: 'word' is not a valid floating point value"));
     EXPECT_EQ(werk.fnCTM, slecht);
     EXPECT_EQ(werk.sgCTM.rowCount(), 8);
     EXPECT_EQ(werk.laFooter1, u8("CTM-file: ") + ctm);
@@ -136,7 +136,8 @@ TEST_F(Commands, AFailedOpenTextKeepsTheTranscript) {
     openBeide();
     const QString slecht = map.schrijf("bad.txt", "caf\xE9\n");
     EXPECT_EQ(failureOf([&] { werk.openText(slecht); }),
-              u8("No mapping for the Unicode character exists in the target multi-byte code page"));
+              u8("\"") + slecht +
+                  u8("\" is not UTF-8 text (line 1). Save it as UTF-8 and open it again."));
     EXPECT_EQ(werk.fnText, slecht);
     EXPECT_EQ(werk.deText, leesTekstbestand(tekst));
     EXPECT_EQ(werk.laFooter3, u8("Text-file: ") + tekst);
