@@ -363,9 +363,9 @@ void TQuillometerWorkflow::vulCues() {
         if (sprekerCel != spreker)
             spreker = sprekerCel.toString();
         cue.sp = spreker;
+        // What filling leaves in the scratch cue when shaping has split nothing.
         if (k + 1 == n && gevormd.size() == k)
-            mijnSRTs.tijdelijkeCue =
-                cue; // what filling leaves there when shaping has split nothing
+            mijnSRTs.tijdelijkeCue = cue;
         mijnSRTs.voegGevormdToe(std::move(cue), gevormd);
     }
     mijnSRTs.Cues.swap(gevormd);
