@@ -141,6 +141,8 @@ void TleesCTM::leesWoorden() {
         maakRecords(aantalWoorden - 1);
 }
 
+// The rule the cue list's writers use too. Unlike the cue list, the word list is not put in
+// order of start time first: it keeps the file's order, since each word's id names its line.
 void TleesCTM::herstelOverlap() {
     ::herstelOverlap(Woorden, qMin(aantalWoorden, static_cast<qint32>(Woorden.size())));
 }
