@@ -7,14 +7,17 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+
+static_assert(sizeof(TKoppelGroep) == 16, "a group stays small: there is one per word");
 
 namespace {
 
 // ---- Cleaning ---------------------------------------------------------------------------
 
 // The signs the cue-text cleaning turns into spaces.
-bool isTeken(char16_t u) {
+constexpr bool isTeken(char16_t u) {
     switch (u) {
     case u'.':
     case u',':
@@ -34,14 +37,82 @@ bool isTeken(char16_t u) {
     }
 }
 
+// The characters below 128 that the cleaning changes: controls and the space (trimmed or
+// collapsed), A to Z (lower-cased) and the signs.
+constexpr std::array<bool, 128> maakVeranderdAscii() {
+    std::array<bool, 128> uit{};
+    for (char16_t u = 0; u < 128; ++u)
+        uit[u] = u <= 32 || (u >= u'A' && u <= u'Z') || isTeken(u);
+    return uit;
+}
+constexpr std::array<bool, 128> veranderdAscii = maakVeranderdAscii();
+
+bool veranderdDoorSchoonmaken(char16_t u) {
+    return u < 128 ? veranderdAscii[u] : isTeken(u);
+}
+
 // Most aligned words are clean already: no sign, capital, space or control character.
 bool isAlSchoon(QStringView woord) {
-    for (const QChar c : woord) {
-        const char16_t u = c.unicode();
-        if (u <= 32 || (u >= u'A' && u <= u'Z') || isTeken(u))
+    return std::none_of(woord.utf16(), woord.utf16() + woord.size(), veranderdDoorSchoonmaken);
+}
+
+// FNV-1a over the characters, then mixed, so that the low bits index a table.
+constexpr quint64 hashBegin = 14695981039346656037ULL;
+
+quint64 hashStap(quint64 h, char16_t u) {
+    return (h ^ u) * 1099511628211ULL;
+}
+
+quint64 hashEinde(quint64 h) {
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 32);
+}
+
+quint64 hashVan(QStringView tekst) {
+    quint64 h = hashBegin;
+    for (const QChar c : tekst)
+        h = hashStap(h, c.unicode());
+    return hashEinde(h);
+}
+
+// The hash of a word that the cleaning leaves as it is, in the same pass as the test; false
+// when the cleaning would change it.
+bool hashAlsSchoon(QStringView woord, quint64& hash) {
+    quint64 h = hashBegin;
+    const char16_t* tekens = woord.utf16();
+    for (qsizetype k = 0; k < woord.size(); ++k) {
+        if (veranderdDoorSchoonmaken(tekens[k]))
             return false;
+        h = hashStap(h, tekens[k]);
     }
+    hash = hashEinde(h);
     return true;
+}
+
+// cleanText's rules in one pass: each sign becomes a space, runs of spaces become one, the
+// ends are trimmed and A-Z lower-cased.
+QStringView schoonMaken(QStringView woord, std::u16string& buffer) {
+    buffer.resize(static_cast<size_t>(woord.size()));
+    char16_t* uit = buffer.data();
+    const char16_t* in = woord.utf16();
+    size_t einde = 0;
+    bool naSpatie = false;
+    for (qsizetype k = 0; k < woord.size(); ++k) {
+        char16_t u = isTeken(in[k]) ? u' ' : in[k];
+        if (u == u' ' && naSpatie)
+            continue;
+        naSpatie = u == u' ';
+        if (u >= u'A' && u <= u'Z')
+            u = static_cast<char16_t>(u + (u'a' - u'A'));
+        uit[einde++] = u;
+    }
+    size_t begin = 0;
+    while (begin < einde && uit[begin] <= 32)
+        ++begin;
+    while (einde > begin && uit[einde - 1] <= 32)
+        --einde;
+    return QStringView(uit + begin, static_cast<qsizetype>(einde - begin));
 }
 
 // ---- Dictionary -------------------------------------------------------------------------
@@ -59,29 +130,19 @@ class TWoordenboek {
 public:
     TWoordenboek() : sloten(1024, TSlot{0, -1}) {}
 
-    qint32 nummer(QStringView tekst) {
-        const quint64 hash = hashVan(tekst);
+    qint32 nummer(QStringView tekst) { return nummer(tekst, hashVan(tekst)); }
+
+    // The number of the text whose hashVan is hash.
+    qint32 nummer(QStringView tekst, quint64 hash) {
         size_t plek = static_cast<size_t>(hash) & (sloten.size() - 1);
         const quint32 merk = static_cast<quint32>(hash >> 32);
         while (sloten[plek].nummer >= 0) {
             const TSlot& slot = sloten[plek];
-            if (slot.merk == merk && tekstVan(slot.nummer) == tekst)
+            if (slot.merk == merk && isTekst(slot.nummer, tekst))
                 return slot.nummer;
             plek = (plek + 1) & (sloten.size() - 1);
         }
-        const qint32 nieuw = static_cast<qint32>(begins.size()) - 1;
-        sloten[plek] = TSlot{merk, nieuw};
-        tekens.append(reinterpret_cast<const char16_t*>(tekst.utf16()),
-                      static_cast<size_t>(tekst.size()));
-        begins.push_back(static_cast<quint32>(tekens.size()));
-        delen.push_back(TReeks{});
-        heeftCijfer.push_back(std::any_of(tekst.begin(), tekst.end(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        }));
-        if (begins.size() * 2 > sloten.size())
-            groei();
-        vulDelen(nieuw);
-        return nieuw;
+        return voegToe(tekst, plek, merk);
     }
 
     qint32 nummer(QLatin1String tekst) {
@@ -92,9 +153,8 @@ public:
     }
 
     QStringView tekstVan(qint32 n) const {
-        const quint32 begin = begins[static_cast<size_t>(n)];
-        return QStringView(tekens.data() + begin,
-                           static_cast<qsizetype>(begins[static_cast<size_t>(n) + 1] - begin));
+        const TReeks plek = plekken[static_cast<size_t>(n)];
+        return QStringView(tekens.data() + plek.begin, plek.aantal);
     }
 
     // The numbers of the parts of text n; none when it has fewer than two.
@@ -108,13 +168,46 @@ private:
         qint32 nummer; // -1: empty
     };
 
-    static quint64 hashVan(QStringView tekst) {
-        quint64 h = 14695981039346656037ULL;
-        for (const QChar c : tekst)
-            h = (h ^ c.unicode()) * 1099511628211ULL;
-        h ^= h >> 29;
-        h *= 0xbf58476d1ce4e5b9ULL;
-        return h ^ (h >> 32);
+    // A new text in the empty slot plek. Out of line: a long job has few different words, and
+    // the lookup of all others stays small.
+    Q_NEVER_INLINE qint32 voegToe(QStringView tekst, size_t plek, quint32 merk) {
+        const qint32 nieuw = static_cast<qint32>(plekken.size());
+        sloten[plek] = TSlot{merk, nieuw};
+        plekken.push_back(
+            TReeks{static_cast<qint32>(tekens.size()), static_cast<qint32>(tekst.size())});
+        tekens.append(reinterpret_cast<const char16_t*>(tekst.utf16()),
+                      static_cast<size_t>(tekst.size()));
+        delen.push_back(TReeks{});
+        heeftCijfer.push_back(std::any_of(tekst.begin(), tekst.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }));
+        if (plekken.size() * 2 > sloten.size())
+            groei();
+        vulDelen(nieuw);
+        return nieuw;
+    }
+
+    bool isTekst(qint32 n, QStringView tekst) const {
+        const TReeks plek = plekken[static_cast<size_t>(n)];
+        if (plek.aantal != tekst.size())
+            return false;
+        // Words are short: four characters at a time beat a call to memcmp.
+        const char16_t* a = tekst.utf16();
+        const char16_t* b = tekens.data() + plek.begin;
+        qsizetype k = 0;
+        for (; k + 4 <= tekst.size(); k += 4) {
+            quint64 x = 0;
+            quint64 y = 0;
+            std::memcpy(&x, a + k, sizeof x);
+            std::memcpy(&y, b + k, sizeof y);
+            if (x != y)
+                return false;
+        }
+        for (; k < tekst.size(); ++k) {
+            if (a[k] != b[k])
+                return false;
+        }
+        return true;
     }
 
     void groei() {
@@ -155,9 +248,9 @@ private:
         deelPool.insert(deelPool.end(), nummers.begin(), nummers.end());
     }
 
-    std::vector<TSlot> sloten; // open addressing, a power of two, at most half full
-    std::u16string tekens;     // the texts one after another
-    std::vector<quint32> begins{0};
+    std::vector<TSlot> sloten;   // open addressing, a power of two, at most half full
+    std::u16string tekens;       // the texts one after another
+    std::vector<TReeks> plekken; // per number: where its text stands in tekens
     std::vector<TReeks> delen;
     std::vector<quint8> heeftCijfer;
     std::vector<qint32> deelPool;
@@ -174,8 +267,17 @@ struct TGetalInfo {
 // The numbers of the words of one list, and for the words in digits their readings.
 struct TKant {
     std::vector<qint32> nummers;
-    std::vector<qint32> getallen; // index in TKoppelaar::getalInfo, or -1
+    // The words that are numbers in digits, few in any list: (word index, index in
+    // TKoppelaar::getalInfo), in order of the words.
+    std::vector<std::pair<qint32, qint32>> getallen;
+
     qint32 aantal() const { return static_cast<qint32>(nummers.size()); }
+    // The number in word w: its index in TKoppelaar::getalInfo, or -1.
+    qint32 getal(qint32 w) const {
+        const auto plek =
+            std::lower_bound(getallen.begin(), getallen.end(), std::pair<qint32, qint32>(w, -1));
+        return plek != getallen.end() && plek->first == w ? plek->second : -1;
+    }
 };
 
 // Up to this many words can make up one word on the other side.
@@ -183,15 +285,18 @@ constexpr int maxDeelWoorden = 31;
 
 // How many words in a row on the other side make up one word; a few possibilities.
 struct TAantallen {
-    std::array<qint32, 8> k{};
+    std::array<qint32, 8> k; // the first 'aantal' are set
     int aantal = 0;
     void voegToe(qint32 n) {
-        if (aantal < static_cast<int>(k.size()) &&
-            std::find(k.begin(), k.begin() + aantal, n) == k.begin() + aantal)
+        if (aantal < static_cast<int>(k.size()) && !bevat(n))
             k[static_cast<size_t>(aantal++)] = n;
     }
     bool bevat(qint32 n) const {
-        return std::find(k.begin(), k.begin() + aantal, n) != k.begin() + aantal;
+        for (int p = 0; p < aantal; ++p) {
+            if (k[static_cast<size_t>(p)] == n)
+                return true;
+        }
+        return false;
     }
 };
 
@@ -292,13 +397,17 @@ public:
     template <typename TWoorden> void lees(const TWoorden& woorden, TKant& kant) {
         std::u16string buffer;
         kant.nummers.resize(static_cast<size_t>(woorden.size()));
-        kant.getallen.assign(static_cast<size_t>(woorden.size()), -1);
+        kant.getallen.clear();
         for (qsizetype k = 0; k < woorden.size(); ++k) {
             const QStringView woord = woorden.at(k);
-            const qint32 n = boek.nummer(schoonWoordIn(woord, buffer));
+            quint64 hash = 0;
+            const qint32 n = hashAlsSchoon(woord, hash) ? boek.nummer(woord, hash)
+                                                        : boek.nummer(schoonMaken(woord, buffer));
             kant.nummers[static_cast<size_t>(k)] = n;
-            if (boek.heeftCijfers(n))
-                kant.getallen[static_cast<size_t>(k)] = getalVan(woord);
+            if (boek.heeftCijfers(n)) {
+                if (const qint32 g = getalVan(woord); g >= 0)
+                    kant.getallen.emplace_back(static_cast<qint32>(k), g);
+            }
         }
     }
 
@@ -319,22 +428,39 @@ public:
                 ++gelijkOpRij;
                 continue;
             }
-            // The last few equal words join the stretch: the one before a number may be a
-            // word of its reading ("one" before "1,250", spoken "one thousand ...").
-            const qint32 terug = std::min(gelijkOpRij, terugInStuk);
-            uit.resize(uit.size() - static_cast<size_t>(terug));
             const TPlek plek = zoekHerstel(i, j);
+            const qint32 terug = terugVoor(i, i + plek.di, j, j + plek.dj, gelijkOpRij);
             koppelStuk(i - terug, i + plek.di, j - terug, j + plek.dj);
             i += plek.di;
             j += plek.dj;
             gelijkOpRij = 0;
         }
         if (i < n || j < m) {
-            const qint32 terug = std::min(gelijkOpRij, terugInStuk);
-            uit.resize(uit.size() - static_cast<size_t>(terug));
+            const qint32 terug = terugVoor(i, n, j, m, gelijkOpRij);
             koppelStuk(i - terug, n, j - terug, m);
         }
         return std::move(uit);
+    }
+
+    // How many of the equal words paired one by one before a stretch join it again, their
+    // groups taken back. Pairing equal words first costs nothing when every word stands
+    // for itself; but a word before a number may be the first word of its reading ("one"
+    // before "1,250", spoken "one thousand ..."), so a stretch with a number in digits
+    // takes back the words of number readings before it.
+    qint32 terugVoor(qint32 i0, qint32 i1, qint32 j0, qint32 j1, qint32 gelijkOpRij) {
+        const auto heeftGetal = [](const TKant& kant, qint32 van, qint32 tot) {
+            const auto plek = std::lower_bound(kant.getallen.begin(), kant.getallen.end(),
+                                               std::pair<qint32, qint32>(van, -1));
+            return plek != kant.getallen.end() && plek->first < tot;
+        };
+        qint32 terug = 0;
+        if (heeftGetal(tekst, i0, i1) || heeftGetal(fa, j0, j1)) {
+            while (terug < std::min(gelijkOpRij, terugInStuk) &&
+                   isGetalWoord(tekst.nummers[static_cast<size_t>(i0 - 1 - terug)]))
+                ++terug;
+        }
+        uit.resize(uit.size() - static_cast<size_t>(terug));
+        return terug;
     }
 
     TKant tekst;
@@ -356,11 +482,24 @@ private:
                 reeksen.push_back(
                     TReeks{static_cast<qint32>(reeksPool.size()), static_cast<qint32>(u.size())});
                 for (const QLatin1String w : u)
-                    reeksPool.push_back(boek.nummer(w));
+                    reeksPool.push_back(merkGetalWoord(boek.nummer(w)));
             }
         }
         getalIndex.insert(sleutel, index);
         return index;
+    }
+
+    qint32 merkGetalWoord(qint32 n) {
+        if (getalWoorden.size() <= static_cast<size_t>(n))
+            getalWoorden.resize(static_cast<size_t>(n) + 1);
+        getalWoorden[static_cast<size_t>(n)] = 1;
+        return n;
+    }
+
+    // A word of some number's reading, "and" included.
+    bool isGetalWoord(qint32 n) const {
+        return static_cast<size_t>(n) < getalWoorden.size() &&
+               getalWoorden[static_cast<size_t>(n)] != 0;
     }
 
     bool isSchaal(qint32 n) const {
@@ -407,36 +546,52 @@ private:
 
     bool heeftReeksen(const TKant& kant, qint32 w) const {
         return boek.delenVan(kant.nummers[static_cast<size_t>(w)]).aantal >= 2 ||
-               kant.getallen[static_cast<size_t>(w)] >= 0;
+               (boek.heeftCijfers(kant.nummers[static_cast<size_t>(w)]) && kant.getal(w) >= 0);
     }
 
     // The word x of 'een' as the words of 'ander' from vanaf on: how many of them make it up.
     TAantallen samenstellingen(const TKant& een, qint32 x, const TKant& ander, qint32 vanaf,
                                qint32 grens) const {
         TAantallen uitkomst;
-        const TReeks d = boek.delenVan(een.nummers[static_cast<size_t>(x)]);
-        if (d.aantal >= 2) {
-            if (const qint32 k =
-                    pastReeks(boek.deelNummers() + d.begin, d.aantal, false, ander, vanaf, grens))
+        // Most tries fail on the first word; that test costs no call.
+        const qint32* eerste = nullptr;
+        qint32 aantalDelen = 0;
+        delenVan(ander, vanaf, eerste, aantalDelen);
+        const auto probeer = [&](const qint32* reeks, qint32 lengte, bool isGetal) {
+            if (reeks[0] != eerste[0])
+                return;
+            if (const qint32 k = pastReeks(reeks, lengte, isGetal, ander, vanaf, grens))
                 uitkomst.voegToe(k);
-        }
-        const qint32 g = een.getallen[static_cast<size_t>(x)];
+        };
+        const TReeks d = boek.delenVan(een.nummers[static_cast<size_t>(x)]);
+        if (d.aantal >= 2)
+            probeer(boek.deelNummers() + d.begin, d.aantal, false);
+        const qint32 g = boek.heeftCijfers(een.nummers[static_cast<size_t>(x)]) ? een.getal(x) : -1;
         if (g >= 0) {
             const TGetalInfo& info = getalInfo[static_cast<size_t>(g)];
             for (qint32 r = 0; r < info.aantalReeksen; ++r) {
                 const TReeks& reeks = reeksen[static_cast<size_t>(info.eersteReeks + r)];
-                if (const qint32 k = pastReeks(reeksPool.data() + reeks.begin, reeks.aantal, true,
-                                               ander, vanaf, grens))
-                    uitkomst.voegToe(k);
+                probeer(reeksPool.data() + reeks.begin, reeks.aantal, true);
             }
         }
         return uitkomst;
     }
 
+    // Transcript word i and aligned word j are the same word, each written as one.
+    bool isGelijk(qint32 i, qint32 j) const {
+        return tekst.nummers[static_cast<size_t>(i)] == fa.nummers[static_cast<size_t>(j)] ||
+               zelfdeGetal(i, j) ||
+               (heeftReeksen(tekst, i) && samenstellingen(tekst, i, fa, j, j + 1).bevat(1)) ||
+               (heeftReeksen(fa, j) && samenstellingen(fa, j, tekst, i, i + 1).bevat(1));
+    }
+
     // "1,250" and "1250": two numbers in digits with the same plain reading.
     bool zelfdeGetal(qint32 i, qint32 j) const {
-        const qint32 gt = tekst.getallen[static_cast<size_t>(i)];
-        const qint32 ga = fa.getallen[static_cast<size_t>(j)];
+        if (!boek.heeftCijfers(tekst.nummers[static_cast<size_t>(i)]) ||
+            !boek.heeftCijfers(fa.nummers[static_cast<size_t>(j)]))
+            return false;
+        const qint32 gt = tekst.getal(i);
+        const qint32 ga = fa.getal(j);
         if (gt < 0 || ga < 0)
             return false;
         const TReeks& rt =
@@ -452,14 +607,16 @@ private:
     bool lijkenOpElkaar(qint32 x, qint32 y) const {
         const QStringView a = boek.tekstVan(x);
         const QStringView b = boek.tekstVan(y);
+        const char16_t* pa = a.utf16();
+        const char16_t* pb = b.utf16();
         const qsizetype korter = std::min(a.size(), b.size());
         qsizetype voor = 0;
-        while (voor < korter && a.at(voor) == b.at(voor))
+        while (voor < korter && pa[voor] == pb[voor])
             ++voor;
         qsizetype achter = 0;
-        while (achter < korter - voor && a.at(a.size() - 1 - achter) == b.at(b.size() - 1 - achter))
+        while (achter < korter - voor && pa[a.size() - 1 - achter] == pb[b.size() - 1 - achter])
             ++achter;
-        return 2 * (voor + achter) >= std::max(a.size(), b.size()) && korter > 0;
+        return korter > 0 && 2 * (voor + achter) >= std::max(a.size(), b.size());
     }
 
     bool isRun(qint32 i, qint32 j, qint32 lengte) const {
@@ -557,6 +714,12 @@ private:
                 uit.push_back(TKoppelGroep{i0, 0, j, 1, TKoppelSoort::AlleenUitlijning});
             return;
         }
+        if (n == 1 && m == 1) {
+            // The most common stretch: one changed word.
+            uit.push_back(TKoppelGroep{
+                i0, 1, j0, 1, isGelijk(i0, j0) ? TKoppelSoort::Gelijk : TKoppelSoort::Vervangen});
+            return;
+        }
         if (qint64(n + 1) * (m + 1) > maxCellen) {
             // Nothing in common for a long way: pieces along the diagonal keep the work and
             // the memory in proportion to the words.
@@ -586,6 +749,9 @@ private:
                 stappen[c] = stap;
             }
         };
+        faReeksen.resize(static_cast<size_t>(m));
+        for (qint32 j = 0; j < m; ++j)
+            faReeksen[static_cast<size_t>(j)] = heeftReeksen(fa, j0 + j);
         for (qint32 i = 0; i <= n; ++i) {
             const bool tekstReeksen = i < n && heeftReeksen(tekst, i0 + i);
             for (qint32 j = 0; j <= m; ++j) {
@@ -595,7 +761,7 @@ private:
                     const TAantallen alsFa = tekstReeksen
                                                  ? samenstellingen(tekst, i0 + i, fa, j0 + j, j1)
                                                  : TAantallen{};
-                    const TAantallen alsTekst = heeftReeksen(fa, j0 + j)
+                    const TAantallen alsTekst = faReeksen[static_cast<size_t>(j)]
                                                     ? samenstellingen(fa, j0 + j, tekst, i0 + i, i1)
                                                     : TAantallen{};
                     const qint32 t = tekst.nummers[static_cast<size_t>(i0 + i)];
@@ -649,12 +815,14 @@ private:
             case stapMeerFa:
                 --i;
                 j -= aantal;
-                uit.push_back(TKoppelGroep{i0 + i, 1, j0 + j, aantal, TKoppelSoort::Gelijk});
+                uit.push_back(TKoppelGroep{i0 + i, 1, j0 + j, static_cast<qint16>(aantal),
+                                           TKoppelSoort::Gelijk});
                 break;
             case stapMeerTekst:
                 i -= aantal;
                 --j;
-                uit.push_back(TKoppelGroep{i0 + i, aantal, j0 + j, 1, TKoppelSoort::Gelijk});
+                uit.push_back(TKoppelGroep{i0 + i, static_cast<qint16>(aantal), j0 + j, 1,
+                                           TKoppelSoort::Gelijk});
                 break;
             case stapAlleenTekst:
                 --i;
@@ -672,7 +840,8 @@ private:
     TWoordenboek boek;
     const std::array<qint32, 4> schalen{boek.nummer(getalSchalen[0]), boek.nummer(getalSchalen[1]),
                                         boek.nummer(getalSchalen[2]), boek.nummer(getalSchalen[3])};
-    const qint32 nummerAnd = boek.nummer(QLatin1String("and"));
+    std::vector<quint8> getalWoorden; // per word number: a word of a number's reading
+    const qint32 nummerAnd = merkGetalWoord(boek.nummer(QLatin1String("and")));
     QHash<QString, qint32> getalIndex; // a word in digits: its index in getalInfo, or -1
     std::vector<TGetalInfo> getalInfo;
     std::vector<TReeks> reeksen;
@@ -685,6 +854,7 @@ private:
     size_t ketenBegin = 0;
     std::vector<qint32> kosten;
     std::vector<quint8> stappen;
+    std::vector<quint8> faReeksen; // per aligned word of a stretch: heeftReeksen
     std::vector<TKoppelGroep> uit;
 };
 
@@ -707,6 +877,8 @@ std::vector<TKoppelGroep> koppel(const QStringList& tekstWoorden, const TFaWoord
 
 // Part k of aantal equal parts of [start, eind].
 TWoordTijd deel(qint64 start, qint64 eind, qint64 k, qint64 aantal) {
+    if (aantal == 1)
+        return TWoordTijd{start, std::max(start, eind)};
     const qint64 lengte = std::max<qint64>(0, eind - start);
     return TWoordTijd{start + lengte * k / aantal, start + lengte * (k + 1) / aantal};
 }
@@ -755,26 +927,7 @@ void verdeelOngepaard(std::vector<TWoordTijd>& tijden, const std::vector<bool>& 
 } // namespace
 
 QStringView schoonWoordIn(QStringView woord, std::u16string& buffer) {
-    if (isAlSchoon(woord))
-        return woord;
-    buffer.clear();
-    bool naSpatie = false;
-    for (const QChar c : woord) {
-        char16_t u = isTeken(c.unicode()) ? u' ' : c.unicode();
-        if (u == u' ' && naSpatie)
-            continue;
-        naSpatie = u == u' ';
-        if (u >= u'A' && u <= u'Z')
-            u = static_cast<char16_t>(u + (u'a' - u'A'));
-        buffer.push_back(u);
-    }
-    size_t begin = 0;
-    size_t einde = buffer.size();
-    while (begin < einde && buffer[begin] <= 32)
-        ++begin;
-    while (einde > begin && buffer[einde - 1] <= 32)
-        --einde;
-    return QStringView(buffer.data() + begin, static_cast<qsizetype>(einde - begin));
+    return isAlSchoon(woord) ? woord : schoonMaken(woord, buffer);
 }
 
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,

@@ -26,11 +26,12 @@ enum class TKoppelSoort : quint8 {
 // A run of transcript words paired with a run of aligned words. The groups of one pairing
 // follow each other on both sides: each begins where the one before it ends, so a group
 // with no word on one side still tells where it stands there.
+// Sixteen bytes: a million-word job has about a million groups.
 struct TKoppelGroep {
     qint32 tekstBegin = 0;  // index of the first transcript word
-    qint32 tekstAantal = 0; // 0 for AlleenUitlijning, 1 unless a Gelijk group n:1
+    qint16 tekstAantal = 0; // 0 for AlleenUitlijning, 1 unless a Gelijk group n:1 (n < 32)
     qint32 faBegin = 0;     // index of the first aligned word
-    qint32 faAantal = 0;    // 0 for AlleenTekst, 1 unless a Gelijk group 1:n
+    qint16 faAantal = 0;    // 0 for AlleenTekst, 1 unless a Gelijk group 1:n (n < 32)
     TKoppelSoort soort = TKoppelSoort::Gelijk;
 
     bool operator==(const TKoppelGroep& b) const {
