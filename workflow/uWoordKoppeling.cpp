@@ -321,7 +321,7 @@ constexpr qint32 oneindig = std::numeric_limits<qint32>::max() / 2;
 
 // A stretch with more cells than this is cut into pieces along its diagonal.
 constexpr qint64 maxCellen = qint64(1) << 21;
-constexpr qint32 stukLengte = 64;
+constexpr qint32 stukLengte = 32;
 
 // Runs of this many equal words mark the end of a stretch near its start; farther away a
 // longer run is asked, as chance runs of common words grow with the distance.
@@ -604,9 +604,7 @@ private:
 
     // Two different words look alike when their common beginning and end together make up
     // at least half of the longer one ("house" and "hose", "*uh" and "uh").
-    bool lijkenOpElkaar(qint32 x, qint32 y) const {
-        const QStringView a = boek.tekstVan(x);
-        const QStringView b = boek.tekstVan(y);
+    static bool lijkenOpElkaar(QStringView a, QStringView b) {
         const char16_t* pa = a.utf16();
         const char16_t* pb = b.utf16();
         const qsizetype korter = std::min(a.size(), b.size());
@@ -735,6 +733,23 @@ private:
         schrijfStappen(i0, j0, n, m);
     }
 
+    // What the table of a stretch asks of each of its words, gathered once.
+    struct TStukWoord {
+        qint32 nummer;
+        bool reeksen; // heeftReeksen
+        bool cijfers; // a text with digits, which may be a number
+        QStringView tekst;
+    };
+
+    void vulStukWoorden(const TKant& kant, qint32 van, qint32 tot, std::vector<TStukWoord>& uit) {
+        uit.clear();
+        for (qint32 w = van; w < tot; ++w) {
+            const qint32 nummer = kant.nummers[static_cast<size_t>(w)];
+            uit.push_back(TStukWoord{nummer, heeftReeksen(kant, w), boek.heeftCijfers(nummer),
+                                     boek.tekstVan(nummer)});
+        }
+    }
+
     void vulKosten(qint32 i0, qint32 i1, qint32 j0, qint32 j1) {
         const qint32 n = i1 - i0;
         const qint32 m = j1 - j0;
@@ -749,48 +764,63 @@ private:
                 stappen[c] = stap;
             }
         };
-        faReeksen.resize(static_cast<size_t>(m));
-        for (qint32 j = 0; j < m; ++j)
-            faReeksen[static_cast<size_t>(j)] = heeftReeksen(fa, j0 + j);
+        vulStukWoorden(tekst, i0, i1, stukTekst);
+        vulStukWoorden(fa, j0, j1, stukFa);
         for (qint32 i = 0; i <= n; ++i) {
-            const bool tekstReeksen = i < n && heeftReeksen(tekst, i0 + i);
             for (qint32 j = 0; j <= m; ++j) {
                 const qint32 kost =
                     kosten[static_cast<size_t>(i) * breedte + static_cast<size_t>(j)];
                 if (i < n && j < m) {
-                    const TAantallen alsFa = tekstReeksen
-                                                 ? samenstellingen(tekst, i0 + i, fa, j0 + j, j1)
-                                                 : TAantallen{};
-                    const TAantallen alsTekst = faReeksen[static_cast<size_t>(j)]
-                                                    ? samenstellingen(fa, j0 + j, tekst, i0 + i, i1)
-                                                    : TAantallen{};
-                    const qint32 t = tekst.nummers[static_cast<size_t>(i0 + i)];
-                    const qint32 a = fa.nummers[static_cast<size_t>(j0 + j)];
-                    if (t == a || alsFa.bevat(1) || alsTekst.bevat(1) ||
-                        zelfdeGetal(i0 + i, j0 + j))
+                    const TStukWoord& t = stukTekst[static_cast<size_t>(i)];
+                    const TStukWoord& a = stukFa[static_cast<size_t>(j)];
+                    if (t.reeksen || a.reeksen)
+                        duwSamenstellingen(i0 + i, j0 + j, i1, j1, kost,
+                                           [&](qint32 di, qint32 dj, qint32 k, quint8 s) {
+                                               duw(i + di, j + dj, k, s);
+                                           });
+                    else if (t.nummer == a.nummer ||
+                             (t.cijfers && a.cijfers && zelfdeGetal(i0 + i, j0 + j)))
                         duw(i + 1, j + 1, kost, stapGelijk);
                     else
                         duw(i + 1, j + 1,
-                            kost + (lijkenOpElkaar(t, a) ? kostVervangenGelijkend : kostVervangen),
+                            kost + (lijkenOpElkaar(t.tekst, a.tekst) ? kostVervangenGelijkend
+                                                                     : kostVervangen),
                             stapVervangen);
-                    for (int k = 0; k < alsFa.aantal; ++k) {
-                        const qint32 aantal = alsFa.k[static_cast<size_t>(k)];
-                        if (aantal >= 2)
-                            duw(i + 1, j + aantal, kost,
-                                static_cast<quint8>(stapMeerFa | aantal << 3));
-                    }
-                    for (int k = 0; k < alsTekst.aantal; ++k) {
-                        const qint32 aantal = alsTekst.k[static_cast<size_t>(k)];
-                        if (aantal >= 2)
-                            duw(i + aantal, j + 1, kost,
-                                static_cast<quint8>(stapMeerTekst | aantal << 3));
-                    }
                 }
                 if (i < n)
                     duw(i + 1, j, kost + kostEnkel, stapAlleenTekst);
                 if (j < m)
                     duw(i, j + 1, kost + kostEnkel, stapAlleenFa);
             }
+        }
+    }
+
+    // The steps from transcript word i and aligned word j when either is written as several
+    // words on the other side: the same word 1:1 or changed, and each compound match.
+    template <typename TDuw>
+    void duwSamenstellingen(qint32 i, qint32 j, qint32 i1, qint32 j1, qint32 kost, TDuw duw) {
+        const TAantallen alsFa =
+            heeftReeksen(tekst, i) ? samenstellingen(tekst, i, fa, j, j1) : TAantallen{};
+        const TAantallen alsTekst =
+            heeftReeksen(fa, j) ? samenstellingen(fa, j, tekst, i, i1) : TAantallen{};
+        const qint32 t = tekst.nummers[static_cast<size_t>(i)];
+        const qint32 a = fa.nummers[static_cast<size_t>(j)];
+        if (t == a || alsFa.bevat(1) || alsTekst.bevat(1) || zelfdeGetal(i, j))
+            duw(1, 1, kost, stapGelijk);
+        else
+            duw(1, 1,
+                kost + (lijkenOpElkaar(boek.tekstVan(t), boek.tekstVan(a)) ? kostVervangenGelijkend
+                                                                           : kostVervangen),
+                stapVervangen);
+        for (int k = 0; k < alsFa.aantal; ++k) {
+            const qint32 aantal = alsFa.k[static_cast<size_t>(k)];
+            if (aantal >= 2)
+                duw(1, aantal, kost, static_cast<quint8>(stapMeerFa | aantal << 3));
+        }
+        for (int k = 0; k < alsTekst.aantal; ++k) {
+            const qint32 aantal = alsTekst.k[static_cast<size_t>(k)];
+            if (aantal >= 2)
+                duw(aantal, 1, kost, static_cast<quint8>(stapMeerTekst | aantal << 3));
         }
     }
 
@@ -854,7 +884,8 @@ private:
     size_t ketenBegin = 0;
     std::vector<qint32> kosten;
     std::vector<quint8> stappen;
-    std::vector<quint8> faReeksen; // per aligned word of a stretch: heeftReeksen
+    std::vector<TStukWoord> stukTekst;
+    std::vector<TStukWoord> stukFa;
     std::vector<TKoppelGroep> uit;
 };
 
