@@ -53,7 +53,12 @@ bool veranderdDoorSchoonmaken(char16_t u) {
 
 // Most aligned words are clean already: no sign, capital, space or control character.
 bool isAlSchoon(QStringView woord) {
-    return std::none_of(woord.utf16(), woord.utf16() + woord.size(), veranderdDoorSchoonmaken);
+    const char16_t* tekens = woord.utf16();
+    for (qsizetype k = 0; k < woord.size(); ++k) {
+        if (veranderdDoorSchoonmaken(tekens[k]))
+            return false;
+    }
+    return true;
 }
 
 // FNV-1a over the characters, then mixed, so that the low bits index a table.
@@ -317,6 +322,10 @@ enum TStap : quint8 {
 constexpr qint32 kostEnkel = 4;
 constexpr qint32 kostVervangen = 6;
 constexpr qint32 kostVervangenGelijkend = 5;
+// A filler the recogniser heard ("uh") is rather left alone than taken for a changed word.
+constexpr qint32 kostVervangenVuller = 7;
+const char* const vulWoorden[] = {"uh", "um", "uhm", "er", "erm", "ah",
+                                  "eh", "hm", "hmm", "mm", "mhm"};
 constexpr qint32 oneindig = std::numeric_limits<qint32>::max() / 2;
 
 // A stretch with more cells than this is cut into pieces along its diagonal.
@@ -392,6 +401,7 @@ private:
     std::vector<TSlot> sloten;
 };
 
+// One pairing: the words of both lists as numbers, and the groups as they are found.
 class TKoppelaar {
 public:
     template <typename TWoorden> void lees(const TWoorden& woorden, TKant& kant) {
@@ -487,6 +497,13 @@ private:
         }
         getalIndex.insert(sleutel, index);
         return index;
+    }
+
+    template <size_t aantal> std::vector<qint32> nummersVan(const char* const (&woorden)[aantal]) {
+        std::vector<qint32> uit;
+        for (const char* woord : woorden)
+            uit.push_back(boek.nummer(QLatin1String(woord)));
+        return uit;
     }
 
     qint32 merkGetalWoord(qint32 n) {
@@ -719,8 +736,24 @@ private:
             return;
         }
         if (qint64(n + 1) * (m + 1) > maxCellen) {
-            // Nothing in common for a long way: pieces along the diagonal keep the work and
-            // the memory in proportion to the words.
+            // A few words against a long passage, as where the transcript stops before the
+            // recording does: the few pair among the first words of the passage, which
+            // follow on from the last words the lists agreed on; the rest stands alone.
+            const qint32 kort = std::min(n, m);
+            const qint64 lang = maxCellen / (kort + 1) - 1;
+            if (lang >= 4 * qint64(kort)) {
+                const qint32 kop = static_cast<qint32>(lang);
+                if (n < m) {
+                    koppelStuk(i0, i1, j0, j0 + kop);
+                    koppelStuk(i1, i1, j0 + kop, j1);
+                } else {
+                    koppelStuk(i0, i0 + kop, j0, j1);
+                    koppelStuk(i0 + kop, i1, j1, j1);
+                }
+                return;
+            }
+            // Nothing in common for a long way on both sides: pieces along the diagonal keep
+            // the work and the memory in proportion to the words.
             const qint32 stukken = (std::max(n, m) + stukLengte - 1) / stukLengte;
             for (qint32 p = 0; p < stukken; ++p)
                 koppelStuk(i0 + static_cast<qint32>(qint64(n) * p / stukken),
@@ -738,16 +771,32 @@ private:
         qint32 nummer;
         bool reeksen; // heeftReeksen
         bool cijfers; // a text with digits, which may be a number
+        bool vuller;  // one of vulWoorden
         QStringView tekst;
     };
 
     void vulStukWoorden(const TKant& kant, qint32 van, qint32 tot, std::vector<TStukWoord>& uit) {
         uit.clear();
         for (qint32 w = van; w < tot; ++w) {
-            const qint32 nummer = kant.nummers[static_cast<size_t>(w)];
-            uit.push_back(TStukWoord{nummer, heeftReeksen(kant, w), boek.heeftCijfers(nummer),
-                                     boek.tekstVan(nummer)});
+            TStukWoord woord = stukWoord(kant.nummers[static_cast<size_t>(w)]);
+            woord.reeksen = heeftReeksen(kant, w);
+            uit.push_back(woord);
         }
+    }
+
+    TStukWoord stukWoord(qint32 nummer) const {
+        return TStukWoord{nummer, false, boek.heeftCijfers(nummer), isVuller(nummer),
+                          boek.tekstVan(nummer)};
+    }
+
+    qint32 vervangKost(const TStukWoord& t, const TStukWoord& a) const {
+        if (t.vuller || a.vuller)
+            return kostVervangenVuller;
+        return lijkenOpElkaar(t.tekst, a.tekst) ? kostVervangenGelijkend : kostVervangen;
+    }
+
+    bool isVuller(qint32 n) const {
+        return std::find(vullers.begin(), vullers.end(), n) != vullers.end();
     }
 
     void vulKosten(qint32 i0, qint32 i1, qint32 j0, qint32 j1) {
@@ -760,6 +809,17 @@ private:
         const auto duw = [&](qint32 i, qint32 j, qint32 kost, quint8 stap) {
             const size_t c = static_cast<size_t>(i) * breedte + static_cast<size_t>(j);
             if (kost < kosten[c]) {
+                kosten[c] = kost;
+                stappen[c] = stap;
+            }
+        };
+        // A word left alone wins a tie with a changed word. The steps are followed back from
+        // the end of the stretch, so changed words pair with the first words of the other
+        // side and the words left alone come last: where the transcript stops before the
+        // recording does, its last words keep the times that follow on from the words before.
+        const auto duwAlleen = [&](qint32 i, qint32 j, qint32 kost, quint8 stap) {
+            const size_t c = static_cast<size_t>(i) * breedte + static_cast<size_t>(j);
+            if (kost <= kosten[c]) {
                 kosten[c] = kost;
                 stappen[c] = stap;
             }
@@ -782,15 +842,12 @@ private:
                              (t.cijfers && a.cijfers && zelfdeGetal(i0 + i, j0 + j)))
                         duw(i + 1, j + 1, kost, stapGelijk);
                     else
-                        duw(i + 1, j + 1,
-                            kost + (lijkenOpElkaar(t.tekst, a.tekst) ? kostVervangenGelijkend
-                                                                     : kostVervangen),
-                            stapVervangen);
+                        duw(i + 1, j + 1, kost + vervangKost(t, a), stapVervangen);
                 }
                 if (i < n)
-                    duw(i + 1, j, kost + kostEnkel, stapAlleenTekst);
+                    duwAlleen(i + 1, j, kost + kostEnkel, stapAlleenTekst);
                 if (j < m)
-                    duw(i, j + 1, kost + kostEnkel, stapAlleenFa);
+                    duwAlleen(i, j + 1, kost + kostEnkel, stapAlleenFa);
             }
         }
     }
@@ -808,10 +865,7 @@ private:
         if (t == a || alsFa.bevat(1) || alsTekst.bevat(1) || zelfdeGetal(i, j))
             duw(1, 1, kost, stapGelijk);
         else
-            duw(1, 1,
-                kost + (lijkenOpElkaar(boek.tekstVan(t), boek.tekstVan(a)) ? kostVervangenGelijkend
-                                                                           : kostVervangen),
-                stapVervangen);
+            duw(1, 1, kost + vervangKost(stukWoord(t), stukWoord(a)), stapVervangen);
         for (int k = 0; k < alsFa.aantal; ++k) {
             const qint32 aantal = alsFa.k[static_cast<size_t>(k)];
             if (aantal >= 2)
@@ -870,6 +924,7 @@ private:
     TWoordenboek boek;
     const std::array<qint32, 4> schalen{boek.nummer(getalSchalen[0]), boek.nummer(getalSchalen[1]),
                                         boek.nummer(getalSchalen[2]), boek.nummer(getalSchalen[3])};
+    const std::vector<qint32> vullers = nummersVan(vulWoorden);
     std::vector<quint8> getalWoorden; // per word number: a word of a number's reading
     const qint32 nummerAnd = merkGetalWoord(boek.nummer(QLatin1String("and")));
     QHash<QString, qint32> getalIndex; // a word in digits: its index in getalInfo, or -1

@@ -6,6 +6,7 @@
 #include "workflow/uWoordKoppeling.h"
 
 #include <random>
+#include <tuple>
 
 using namespace modeltest;
 
@@ -150,6 +151,10 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
          "Hi.=hi | +Go | +now. | Bye.=bye", "0-500 500-750 750-1000 1000-1500"},
         {"corrected word after a filler", "The house.", "the uh hose",
          "The=the | -uh | house.~hose", "0-500 2000-2500"},
+        {"changed word after a filler", "The cat.", "the uh dog", "The=the | -uh | cat.~dog",
+         "0-500 2000-2500"},
+        {"changed word before an extra word", "The cat sat.", "the dog bird sat",
+         "The=the | cat~dog | -bird | sat.=sat", "0-500 1000-1500 3000-3500"},
         {"starred filler", "I *uh know.", "i uh know", "I=i | *uh~uh | know.=know",
          "0-500 1000-1500 2000-2500"},
         {"every word different", "Red green blue.", "cat dog cow",
@@ -371,8 +376,9 @@ TEST(WoordKoppeling, DamagedListKeepsWordsOnTheirOwnTime) {
     }
 }
 
-// Long stretches: a passage only one side has, far beyond the near search, and two lists
-// with nothing in common, larger than one stretch may be.
+// Long stretches: a passage only one side has, far beyond the near search; a transcript
+// that stops long before the recording does, its last words changed; and two lists with
+// nothing in common, larger than one stretch may be.
 TEST(WoordKoppeling, LongStretchesStayInStep) {
     TSchadeMaker maker(11);
     const TBeschadigd b = maker.maak(4000);
@@ -391,12 +397,24 @@ TEST(WoordKoppeling, LongStretchesStayInStep) {
                                       : k < 1000 + extra.size() ? -1
                                                                 : k - extra.size());
 
-    for (const auto& [naam, geval] :
-         {std::pair{"aligned passage", faLanger}, std::pair{"transcript passage", tekstLanger}}) {
+    TBeschadigd vroegGestopt;
+    vroegGestopt.tekst = b.fa.mid(0, 1000);
+    for (qsizetype k = 990; k < 1000; ++k)
+        vroegGestopt.tekst[k] = u8("changed");
+    vroegGestopt.fa = b.fa.mid(0, 1000);
+    while (vroegGestopt.fa.size() < 201000)
+        vroegGestopt.fa += b.fa;
+    for (qint32 k = 0; k < 1000; ++k)
+        vroegGestopt.eigenFa.push_back(k);
+
+    for (const auto& [naam, geval, deel] :
+         {std::tuple{"aligned passage", faLanger, 0.95},
+          std::tuple{"transcript passage", tekstLanger, 0.95},
+          std::tuple{"transcript stops early", vroegGestopt, 1.0}}) {
         SCOPED_TRACE(naam);
         const std::vector<TKoppelGroep> groepen = koppelWoorden(geval.tekst, geval.fa);
         controleerDekking(groepen, geval.tekst.size(), geval.fa.size());
-        EXPECT_GE(deelEigenGepaard(geval, groepen), 0.95);
+        EXPECT_GE(deelEigenGepaard(geval, groepen), deel);
     }
 
     QStringList anders;
