@@ -1060,7 +1060,7 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
     return tijden;
 }
 
-bool eindigtZin(QStringView woord) {
+bool sluitZin(QStringView woord) {
     if (woord.isEmpty())
         return false;
     const QChar c = woord.back();
@@ -1071,6 +1071,6 @@ std::vector<bool> zinseinden(const QStringList& woorden) {
     std::vector<bool> uit;
     uit.reserve(static_cast<size_t>(woorden.size()));
     for (const QString& woord : woorden)
-        uit.push_back(eindigtZin(woord));
+        uit.push_back(sluitZin(woord));
     return uit;
 }

@@ -43,17 +43,20 @@ struct TKoppelGroep {
 // Pairs tekstWoorden (the transcript's words in order) with faWoorden (the aligned words in
 // order, silences left out). Gives the groups in order; together they hold every word of
 // both lists once. Words compare as the alignment check compares them (case and the signs
-// of TUitlijnControle::schoonWoord aside); a word with "-" or "/" equals the words it joins,
-// and a number in digits equals its words (see getalUitspraken). Everything else pairs by
-// the fewest changes: a changed word costs less than a dropped plus an added word, so a
-// corrected word keeps the time of the word it replaces; between equally cheap pairings a
-// changed word goes to the aligned word that looks most like it.
+// of TUitlijnControle::schoonWoord aside); a word with "-" or "/" equals the words it joins
+// (also where "'" splits it: "didn't" and "didn" "t"), and a number in digits equals its
+// words (see getalUitspraken). Everything else pairs by the fewest changes: a changed word
+// costs less than a dropped plus an added word, so a corrected word keeps the time of the
+// word it replaces. Between equally cheap pairings a changed word goes to the aligned word
+// that looks most like it and not to a filler ("uh", "um"), and otherwise to the first one.
 //
-// How: runs of equal words pair one by one; where they differ, the nearest place where
-// both lists agree again for a few words in a row ends the stretch, and the words of the
-// stretch pair by the fewest changes. Time and memory grow with the number of words (a
-// stretch larger than about a million word pairs is cut into pieces along its diagonal), so
-// lists of the same words give exactly the pairing by position, every group 1:1 Gelijk.
+// How: equal words pair one by one, so lists of the same words give exactly the pairing
+// by position, every group 1:1 Gelijk. Where they differ, the stretch ends at the nearest
+// place where both lists agree again for a few words in a row (farther away: where the
+// longest chain of word runs found once on each side begins), and the words of the stretch
+// pair by the fewest changes. Time and memory grow with the number of words: a stretch of
+// more than about two million word pairs is cut, a few words against a long passage
+// pairing at its start and two long passages in pieces along their diagonal.
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
                                         const std::vector<QStringView>& faWoorden);
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
@@ -66,8 +69,8 @@ struct TWoordTijd {
     bool operator==(const TWoordTijd& b) const { return start == b.start && eind == b.eind; }
 };
 
-// The time of every transcript word (eindigtZin.size() words) from a pairing of
-// koppelWoorden and the aligned words' times:
+// The time of every transcript word (eindigtZin.size() words) from the groups that
+// koppelWoorden gave and the aligned words' times (faTijden: one per aligned word):
 // - a paired transcript word takes its aligned word's time, or spans its aligned words;
 //   several transcript words on one aligned word share its time in equal parts;
 // - transcript words without an aligned word share, in equal parts, the time between the
@@ -77,13 +80,14 @@ struct TWoordTijd {
 //   no time at the next one's start; none after it: at the last one's end; none at all: 0);
 // - aligned words without a transcript word give no time to any word;
 // - no word starts before the word before it ends, and none ends before it starts.
-// eindigtZin: per transcript word, whether it ends a sentence (see eindigtZin below).
+// eindigtZin: per transcript word, whether it ends a sentence (zinseinden below).
 std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
                                      const std::vector<TWoordTijd>& faTijden,
                                      const std::vector<bool>& eindigtZin);
 
 // Whether a transcript word ends a sentence: its last character is ".", "!" or "?".
-bool eindigtZin(QStringView woord);
+bool sluitZin(QStringView woord);
+// sluitZin of every word.
 std::vector<bool> zinseinden(const QStringList& woorden);
 
 // The word cleaned as TUitlijnControle::schoonWoord cleans it, without building a new
