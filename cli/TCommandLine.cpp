@@ -10,6 +10,7 @@
 #include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
+#include <new>
 
 namespace {
 
@@ -107,6 +108,10 @@ int TCommandLine::run(const QStringList& args) {
         fout << e.message() << '\n';
         fout.flush();
         return mislukt;
+    } catch (const std::bad_alloc&) {
+        fout << "Not enough memory for this job.\n";
+        fout.flush();
+        return mislukt;
     } catch (const std::exception& e) {
         fout << QString::fromLocal8Bit(e.what()) << '\n';
         fout.flush();
@@ -163,6 +168,8 @@ int TCommandLine::convert(const QStringList& args) {
     job.openText(transcript, instellingen);
     const std::unique_ptr<TResultaten> resultaten = converteer(job, instellingen);
     const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, srt, tabellen);
+    // The reports too: no result of this run may replace another.
+    weigerDubbeleUitvoer(namen.alle() + QStringList{rapport, stijlRapport});
     bewaar(*resultaten, job, instellingen, namen);
 
     uit << "Saved: " << namen.srt << '\n';

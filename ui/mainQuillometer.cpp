@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 // The pictures live in a static library, so their resource must be registered by hand.
 static void registreerPlaatjes() {
@@ -773,6 +774,9 @@ void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& 
     } catch (const EQuillometer& fout) {
         mislukt = true;
         boodschap = fout.message();
+    } catch (const std::bad_alloc&) {
+        mislukt = true;
+        boodschap = QStringLiteral("Not enough memory for this job.");
     } catch (const std::exception& fout) {
         mislukt = true;
         boodschap = QString::fromUtf8(fout.what());

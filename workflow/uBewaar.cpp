@@ -76,6 +76,20 @@ void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoe
     }
 }
 
+void weigerDubbeleUitvoer(const QStringList& uitvoer) {
+    for (qsizetype i = 0; i < uitvoer.size(); ++i) {
+        for (qsizetype j = 0; j < i; ++j) {
+            if (uitvoer.at(i).isEmpty() || uitvoer.at(j).isEmpty())
+                continue;
+            if (tekst::fullPath(uitvoer.at(i)) == tekst::fullPath(uitvoer.at(j)) ||
+                tekst::zelfdeBestand(uitvoer.at(i), uitvoer.at(j)))
+                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
+                                                  "this run has the same name.")
+                                       .arg(tekst::fullPath(uitvoer.at(i))));
+        }
+    }
+}
+
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                               const TJobInstellingen& instellingen) {
     QStringList html =
@@ -91,6 +105,7 @@ QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& pagi
 void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
             const TBewaarNamen& namen) {
     weigerInvoerAlsUitvoer(namen.alle(), {job.ctmNaam(), job.tekstNaam()});
+    weigerDubbeleUitvoer(namen.alle());
     schrijfTekstbestand(namen.srt, resultaten.srt);
     if (!namen.vtt.isEmpty())
         schrijfTekstbestand(namen.vtt, resultaten.vtt);

@@ -32,6 +32,10 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
 // output name that is (a link to) one of the input files.
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer);
 
+// Throws "Cannot create file "%s". Another result of this run has the same name." for the
+// first name that another one of the list names too (empty names are no results).
+void weigerDubbeleUitvoer(const QStringList& uitvoer);
+
 // Writes the SRT file, the WebVTT file (when the settings say so), the karaoke page, the
 // transcript document and, when named, the tables. Nothing is written when one of the
 // names is an input file of the job.

@@ -141,6 +141,17 @@ std::vector<TGeval> gevallen() {
          convert("@/interview.ctm", "@/more.txt"),
          "The transcript has more words than the CTM file has aligned words: \"One\" (word 34) "
          "has none."},
+        // Two results of one run under one name: refused before anything is written.
+        {"VttNamedAsTheSrt",
+         {},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/x.vtt"},
+         "Cannot create file \"@/x.vtt\". Another result of this run has the same name."},
+        {"ReportNamedAsThePage",
+         {},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/x.srt", "--report", "@/x.html"},
+         "Cannot create file \"@/x.html\". Another result of this run has the same name."},
         {"OutputFolderMissing",
          {},
          {},
