@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-TCue tijdelijkeCue;
-QVector<TCue> reserveCues;
+thread_local TCue tijdelijkeCue;
+thread_local QVector<TCue> reserveCues;
 
 namespace {
 

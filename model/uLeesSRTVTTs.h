@@ -14,10 +14,11 @@ struct TCue {
     QString sp;    // speaker (WebVTT voice), empty for none
 };
 
-// Scratch record shared by the shaping and the cue filling of Convert.
-extern TCue tijdelijkeCue;
-// The reserve list that cleanReserve works on.
-extern QVector<TCue> reserveCues;
+// Scratch record shared by the shaping and the cue filling of Convert. One per thread, so
+// that jobs may convert on several threads at once.
+extern thread_local TCue tijdelijkeCue;
+// The reserve list that cleanReserve works on; one per thread, like the scratch record.
+extern thread_local QVector<TCue> reserveCues;
 
 class TleesSRTs : public TLeesSubtitles {
 public:
