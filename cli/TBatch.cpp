@@ -246,6 +246,7 @@ int TBatch::voerUit() {
     // This thread alone writes to the streams: the pool's threads only fill their slots.
     int getoond = 0;
     int mislukt = 0;
+    qint64 getekend = -1000;
     QMutexLocker slot(&voortgang.slot);
     while (getoond < aantalJobs) {
         if (getoond == voortgang.klaarOpVolgorde.size())
@@ -257,8 +258,11 @@ int TBatch::voerUit() {
             if (!stil && !terminal)
                 toonJob(getoond, jobs.at(i), uitslagen.at(i));
         }
-        if (!stil && terminal)
-            toonVoortgang(getoond, mislukt, klok.elapsed(), false);
+        // A thousand small jobs finish faster than a terminal is worth redrawing.
+        if (!stil && terminal && klok.elapsed() - getekend >= 100) {
+            getekend = klok.elapsed();
+            toonVoortgang(getoond, mislukt, getekend, false);
+        }
     }
     slot.unlock();
     pool.waitForDone();
