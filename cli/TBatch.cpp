@@ -66,14 +66,14 @@ QString getalOfLeeg(int n) {
     return n < 0 ? QString() : QString::number(n);
 }
 
-// Every job's result slot, filled by the pool's threads and read by the one that reports.
-struct TVoortgang {
+} // namespace
+
+// The finished jobs, filled in by the pool's threads and read by the one that reports.
+struct TBatch::TVoortgang {
     QMutex slot;
     QWaitCondition gewijzigd;
     QVector<int> klaarOpVolgorde; // indices of the finished jobs, in finishing order
 };
-
-} // namespace
 
 QString statusNaam(TBatchStatus status) {
     switch (status) {
@@ -130,7 +130,7 @@ QString TBatch::leesOpties(const QStringList& args) {
     return QString();
 }
 
-TBatchUitslag TBatch::voerJobUit(const TBatchJob& job) const {
+TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
     QElapsedTimer klok;
     klok.start();
     TBatchUitslag uitslag;
@@ -151,9 +151,9 @@ TBatchUitslag TBatch::voerJobUit(const TBatchJob& job) const {
             // Without its record a job that stops halfway is redone by the next run.
             QFile::remove(stempel);
             maakUitvoerMap(job.uitMap);
-            const TJobUitkomst uitkomst = ::voerJobUit(
-                {job.woordTijden, job.transcript, namen.srt, namen.document, QString()},
-                instellingen);
+            const TJobUitkomst uitkomst =
+                voerJobUit({job.woordTijden, job.transcript, namen.srt, namen.document, QString()},
+                           instellingen);
             const TUitlijnControle& controle = uitkomst.resultaten->controle;
             nieuw.woorden = controle.aantalVergeleken;
             nieuw.gelijk = controle.aantalGelijk;
@@ -223,19 +223,16 @@ void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
     schrijfBytesVeilig(samenvatting, csv.toUtf8());
 }
 
-int TBatch::voerUit() {
+QVector<TBatchUitslag> TBatch::voerJobsUit(const QVector<TBatchJob>& jobs) {
     QElapsedTimer klok;
     klok.start();
-    const QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap);
-    aantalJobs = static_cast<int>(jobs.size());
     QVector<TBatchUitslag> uitslagen(aantalJobs);
     TVoortgang voortgang;
-
     QThreadPool pool;
     pool.setMaxThreadCount(aantalDraden);
     for (int i = 0; i < aantalJobs; ++i) {
         pool.start([this, i, &jobs, &uitslagen, &voortgang] {
-            TBatchUitslag uitslag = voerJobUit(jobs.at(i));
+            TBatchUitslag uitslag = voerBatchJobUit(jobs.at(i));
             const QMutexLocker slot(&voortgang.slot);
             uitslagen[i] = std::move(uitslag);
             voortgang.klaarOpVolgorde.append(i);
@@ -266,13 +263,26 @@ int TBatch::voerUit() {
     }
     slot.unlock();
     pool.waitForDone();
-    if (!stil && terminal) {
+    if (!stil && terminal)
         toonVoortgang(aantalJobs, mislukt, klok.elapsed(), true);
-        for (int i = 0; i < aantalJobs; ++i)
-            if (uitslagen.at(i).status == TBatchStatus::Mislukt)
-                fout << jobs.at(i).naam << ": " << uitslagen.at(i).bericht << '\n';
-        fout.flush();
-    }
+    return uitslagen;
+}
+
+void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
+                              const QVector<TBatchUitslag>& uitslagen) {
+    for (int i = 0; i < aantalJobs; ++i)
+        if (uitslagen.at(i).status == TBatchStatus::Mislukt)
+            fout << jobs.at(i).naam << ": " << uitslagen.at(i).bericht << '\n';
+    fout.flush();
+}
+
+int TBatch::voerUit() {
+    const QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap);
+    aantalJobs = static_cast<int>(jobs.size());
+    const QVector<TBatchUitslag> uitslagen = voerJobsUit(jobs);
+    // A line per job has named the failures already; the rewritten line has not.
+    if (!stil && terminal)
+        toonMislukteJobs(jobs, uitslagen);
 
     int aantal[3] = {0, 0, 0};
     bool verschil = false;

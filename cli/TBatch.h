@@ -36,8 +36,13 @@ public:
     int voerUit();
 
 private:
-    TBatchUitslag voerJobUit(const TBatchJob& job) const;
+    struct TVoortgang;
+
+    // Runs every job on the pool, reporting each as it finishes.
+    QVector<TBatchUitslag> voerJobsUit(const QVector<TBatchJob>& jobs);
+    TBatchUitslag voerBatchJobUit(const TBatchJob& job) const;
     void toonVoortgang(int klaar, int mislukt, qint64 ms, bool laatste);
+    void toonMislukteJobs(const QVector<TBatchJob>& jobs, const QVector<TBatchUitslag>& uitslagen);
     void toonJob(int klaar, const TBatchJob& job, const TBatchUitslag& uitslag);
     void schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                              const QVector<TBatchUitslag>& uitslagen) const;
