@@ -8,17 +8,20 @@
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
+#include "workflow/TStijlControle.h"
 #include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <cerrno>
 #include <exception>
 
 namespace {
@@ -44,8 +47,12 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
 }
 
 void maakUitvoerMap(const QString& map) {
-    if (!QDir().mkpath(map))
-        throw EQuillometer(QStringLiteral("Cannot create folder \"%1\".").arg(map));
+    if (!QDir().mkpath(map)) {
+        // A file in the folder's place leaves errno as mkpath found it: say what is wrong.
+        const int reden = QFileInfo::exists(map) ? ENOTDIR : errno;
+        throw EQuillometer(
+            QStringLiteral("Cannot create folder \"%1\". %2").arg(map, tekst::systemReason(reden)));
+    }
 }
 
 QString duur(qint64 ms) {
@@ -158,7 +165,10 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             nieuw.woorden = controle.aantalVergeleken;
             nieuw.gelijk = controle.aantalGelijk;
             nieuw.cues = uitkomst.resultaten->mijnSRTs.aantalCues;
-            nieuw.stemtOvereen = controle.stemtOvereen();
+            const std::optional<TStijlControle>& stijl = uitkomst.resultaten->stijlControle;
+            nieuw.stijlBreuken = stijl ? stijl->aantalBrekend : -1;
+            // As convert --strict: a cue that breaks the checked guide disagrees too.
+            nieuw.stemtOvereen = controle.stemtOvereen() && nieuw.stijlBreuken <= 0;
             // Written last: the record vouches for every file before it.
             schrijfBytesVeilig(stempel, nieuw.alsBytes());
             uitslag.status = TBatchStatus::Geconverteerd;
@@ -166,6 +176,7 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
         uitslag.woorden = nieuw.woorden;
         uitslag.gelijk = nieuw.gelijk;
         uitslag.cues = nieuw.cues;
+        uitslag.stijlBreuken = nieuw.stijlBreuken;
         uitslag.stemtOvereen = nieuw.stemtOvereen;
     } catch (const EQuillometer& e) {
         uitslag.status = TBatchStatus::Mislukt;
@@ -212,7 +223,7 @@ void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                                     getalOfLeeg(u.gelijk),
                                     QStringLiteral("position"),
                                     getalOfLeeg(u.cues),
-                                    QString(),
+                                    getalOfLeeg(u.stijlBreuken),
                                     QString::number(u.seconden, 'f', 3),
                                     u.bericht};
         QStringList regel;

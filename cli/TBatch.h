@@ -18,7 +18,8 @@ struct TBatchUitslag {
     int woorden = -1; // words compared; -1 when unknown (the job failed)
     int gelijk = -1;  // of them, the words that agree
     int cues = -1;
-    bool stemtOvereen = true;
+    int stijlBreuken = -1;    // cues that break the checked guide; -1: none checked
+    bool stemtOvereen = true; // the words agree and no cue breaks the checked guide
     double seconden = 0;
     QString bericht; // why it failed
 };

@@ -23,7 +23,8 @@ const QString convertGebruik = QStringLiteral(
     "MS]\n"
     "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
     "                       [--tables DIR] [--cdn-host HOST] [--offline-page]\n"
-    "                       [--report FILE] [--strict]\n"
+    "                       [--style classic|netflix|bbc|dcmp|FILE] [--check GUIDE]\n"
+    "                       [--style-report FILE] [--report FILE] [--strict]\n"
     "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
     "                       [--force] [--quiet] [--strict] [convert options]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
@@ -58,10 +59,16 @@ const QString hulpTekst = QStringLiteral(
     "  --cdn-host HOST       the host that serves jQuery to the karaoke page\n"
     "                        (default ajax.googleapis.com)\n"
     "  --offline-page        a karaoke page with its own script: no request to the web\n"
+    "  --style GUIDE         shape the cues to a style guide: classic (default), netflix,\n"
+    "                        bbc, dcmp, or a guide file (key = value lines); then check it\n"
+    "  --check GUIDE         check the cues against a guide without reshaping them\n"
+    "  --style-report FILE   also write the cues that break the guide to FILE as CSV:\n"
+    "                        cue,start,end,rule,value,limit\n"
     "  --report FILE         also write every row whose words disagree to FILE as CSV:\n"
     "                        row,start,end,fa_word,text_word,kind (kind: substitution,\n"
     "                        slip-extra, slip-missing or slip)\n"
-    "  --strict              exit with status 3 when a word disagrees or is left unpaired\n"
+    "  --strict              exit with status 3 when a word disagrees or is left unpaired,\n"
+    "                        or a cue breaks the checked guide\n"
     "                        (after writing every result)\n"
     "batch    converts every job in the folders DIR (searched recursively) or named in the\n"
     "         files LIST (one word-timing file or folder a line): each word-timing file\n"
@@ -73,10 +80,12 @@ const QString hulpTekst = QStringLiteral(
     "                        (default: beside each transcript)\n"
     "  -j N                  convert N jobs at once (default: one per processor)\n"
     "  --summary FILE.csv    one row per job: job,status,words,words_agreeing,pairing,cues,\n"
-    "                        style_breaks,seconds,message\n"
+    "                        style_breaks,seconds,message (style_breaks: the cues that\n"
+    "                        break the checked guide, empty without --style or --check)\n"
     "  --force               convert the jobs that are up to date too\n"
     "  --quiet               no progress on standard error\n"
-    "  --strict              exit with status 3 when a job's words disagree (none failed)\n"
+    "  --strict              exit with status 3 when a job's words disagree or a cue breaks\n"
+    "                        the checked guide (and no job failed)\n"
     "         The convert options above set every job's settings. The last line on\n"
     "         standard output counts the jobs; exit status 1 when a job failed.\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
@@ -133,9 +142,11 @@ int TCommandLine::convert(const QStringList& args) {
                                            QStringLiteral("DIR"));
     const QCommandLineOption rapportOptie(QStringLiteral("report"), QString(),
                                           QStringLiteral("FILE"));
+    const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"), QString(),
+                                               QStringLiteral("FILE"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
     const TJobOpties jobOpties;
-    parser.addOptions({uitOptie, tabellenOptie, rapportOptie, strengOptie});
+    parser.addOptions({uitOptie, tabellenOptie, rapportOptie, stijlRapportOptie, strengOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
@@ -157,13 +168,16 @@ int TCommandLine::convert(const QStringList& args) {
         parser.isSet(tabellenOptie) ? tekst::fullPath(parser.value(tabellenOptie)) : QString();
     const QString rapport =
         parser.isSet(rapportOptie) ? tekst::fullPath(parser.value(rapportOptie)) : QString();
+    const QString stijlRapport = parser.isSet(stijlRapportOptie)
+                                     ? tekst::fullPath(parser.value(stijlRapportOptie))
+                                     : QString();
+    if (!stijlRapport.isEmpty() && !instellingen.stijl && !instellingen.controleGids)
+        return verkeerd(QStringLiteral("--style-report needs --style or --check"));
 
-    if (!rapport.isEmpty()) {
-        // A missing input is the first thing to say, before a report name that clashes.
-        controleerLeesbaar(ctm);
-        controleerLeesbaar(transcript);
-        weigerInvoerAlsUitvoer({rapport}, {ctm, transcript});
-    }
+    // The window reads a path without a file as nothing; a batch run must say so.
+    controleerLeesbaar(ctm);
+    controleerLeesbaar(transcript);
+    weigerInvoerAlsUitvoer(QStringList{rapport, stijlRapport}, {ctm, transcript});
     const TJobUitkomst uitkomst =
         voerJobUit({ctm, transcript, srt, QString(), tabellen}, instellingen);
     const std::unique_ptr<TResultaten>& resultaten = uitkomst.resultaten;
@@ -185,8 +199,17 @@ int TCommandLine::convert(const QStringList& args) {
         uit << "Saved: " << rapport << '\n';
     }
     uit << controle.samenvatting(QStringLiteral("--duration")) << '\n';
+    const std::optional<TStijlControle>& stijl = resultaten->stijlControle;
+    if (stijl) {
+        if (!stijlRapport.isEmpty()) {
+            schrijfBytesVeilig(stijlRapport, stijl->breukenAlsCsv());
+            uit << "Saved: " << stijlRapport << '\n';
+        }
+        uit << stijl->samenvatting << '\n';
+    }
     uit.flush();
-    return parser.isSet(strengOptie) && !controle.stemtOvereen() ? verschillen : gelukt;
+    const bool verschil = !controle.stemtOvereen() || (stijl && stijl->aantalBrekend > 0);
+    return parser.isSet(strengOptie) && verschil ? verschillen : gelukt;
 }
 
 int TCommandLine::batch(const QStringList& args) {
@@ -207,6 +230,14 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     weigerInvoerAlsUitvoer({out}, {in});
     // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
     // fraction of the time and memory for a large file.
-    schrijfBytesVeilig(out, srtBestandAlsVtt(in));
+    const TSrtAlsVtt vtt = srtBestandNaarVtt(in);
+    schrijfBytesVeilig(out, vtt.vtt);
+    // Blocks that are no cue are left out; the user hears of them, the run still succeeds.
+    if (vtt.aantalOvergeslagen > 0) {
+        fout << "skipped " << vtt.aantalOvergeslagen
+             << (vtt.aantalOvergeslagen == 1 ? " block that is" : " blocks that are")
+             << " not cues; the first at line " << vtt.eersteOvergeslagen << '\n';
+        fout.flush();
+    }
     return gelukt;
 }

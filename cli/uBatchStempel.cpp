@@ -1,6 +1,8 @@
 // The record beside a batch job's results.
 #include "cli/uBatchStempel.h"
 
+#include "workflow/uStijlGids.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -8,10 +10,16 @@
 
 namespace {
 
-const QByteArray kop = QByteArrayLiteral("quillometer batch 1");
+const QByteArray kop = QByteArrayLiteral("quillometer batch 2");
 
 QByteArray regel(const char* sleutel, const QString& waarde) {
     return QByteArray(sleutel) + ' ' + waarde.toUtf8() + '\n';
+}
+
+QString gidsTekst(const std::optional<TStijlGids>& gids) {
+    if (!gids)
+        return QStringLiteral("none");
+    return (QStringList{gids->naam} + gidsAlsRegels(*gids)).join(QLatin1Char('\n'));
 }
 
 QDateTime gewijzigd(const QString& pad) {
@@ -24,31 +32,33 @@ QByteArray TStempel::alsBytes() const {
     return kop + '\n' + regel("settings", instellingen) + regel("timings", woordTijden) +
            regel("transcript", transcript) + regel("words", QString::number(woorden)) +
            regel("agreeing", QString::number(gelijk)) + regel("cues", QString::number(cues)) +
+           regel("style_breaks", QString::number(stijlBreuken)) +
            regel("agree", stemtOvereen ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 bool TStempel::leesBytes(const QByteArray& bytes) {
     const QList<QByteArray> regels = bytes.split('\n');
-    if (regels.size() != 9 || regels.at(0) != kop || !regels.at(8).isEmpty())
+    if (regels.size() != 10 || regels.at(0) != kop || !regels.at(9).isEmpty())
         return false;
     QStringList waarden;
-    const char* sleutels[] = {"settings", "timings", "transcript", "words",
-                              "agreeing", "cues",    "agree"};
-    for (int i = 0; i < 7; ++i) {
+    const char* sleutels[] = {"settings", "timings", "transcript",   "words",
+                              "agreeing", "cues",    "style_breaks", "agree"};
+    for (int i = 0; i < 8; ++i) {
         const QByteArray sleutel = QByteArray(sleutels[i]) + ' ';
         if (!regels.at(i + 1).startsWith(sleutel))
             return false;
         waarden << QString::fromUtf8(regels.at(i + 1).mid(sleutel.size()));
     }
-    bool ok[3] = {false, false, false};
+    bool ok[4] = {false, false, false, false};
     instellingen = waarden.at(0);
     woordTijden = waarden.at(1);
     transcript = waarden.at(2);
     woorden = waarden.at(3).toInt(&ok[0]);
     gelijk = waarden.at(4).toInt(&ok[1]);
     cues = waarden.at(5).toInt(&ok[2]);
-    stemtOvereen = waarden.at(6) == QLatin1String("yes");
-    return ok[0] && ok[1] && ok[2];
+    stijlBreuken = waarden.at(6).toInt(&ok[3]);
+    stemtOvereen = waarden.at(7) == QLatin1String("yes");
+    return ok[0] && ok[1] && ok[2] && ok[3];
 }
 
 QString instellingenHash(const TJobInstellingen& st) {
@@ -61,6 +71,8 @@ QString instellingenHash(const TJobInstellingen& st) {
         QString::number(st.enlarge),
         QString::number(st.tV),
         QString::number(st.tN),
+        gidsTekst(st.stijl),
+        gidsTekst(st.controleGids),
         QString::number(static_cast<int>(st.media)),
         QString::number(st.saveVTT),
         st.cdnHost,

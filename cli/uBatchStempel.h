@@ -16,6 +16,7 @@ struct TStempel {
     int woorden = 0; // words compared by the alignment check
     int gelijk = 0;  // of them, the words that agree
     int cues = 0;
+    int stijlBreuken = -1; // cues that break the checked guide; -1: no guide checked
     bool stemtOvereen = true;
 
     QByteArray alsBytes() const;

@@ -23,6 +23,17 @@ struct TStijlGids {
 
     // The gap in whole milliseconds: the frames at the frame rate, rounded (halves to even).
     qint64 minTussenruimteMs() const;
+
+    bool operator==(const TStijlGids& ander) const {
+        return naam == ander.naam && tekensPerRegel == ander.tekensPerRegel &&
+               regelsPerCue == ander.regelsPerCue &&
+               maxTekensPerSeconde == ander.maxTekensPerSeconde &&
+               maxWoordenPerMinuut == ander.maxWoordenPerMinuut && minDuurMs == ander.minDuurMs &&
+               maxDuurMs == ander.maxDuurMs &&
+               minTussenruimteFrames == ander.minTussenruimteFrames &&
+               frameRate == ander.frameRate && aansluitenToegestaan == ander.aansluitenToegestaan;
+    }
+    bool operator!=(const TStijlGids& ander) const { return !(*this == ander); }
 };
 
 // The characters of a text as a guide counts them: every character on screen, spaces and

@@ -58,12 +58,13 @@ TEST_F(Batch, ConvertsEachGoodJobAsConvertDoesAndReportsTheOthers) {
     const TUitkomst u = batch({u8("-j"), u8("2")});
     EXPECT_EQ(u.status, 1);
     EXPECT_EQ(laatsteRegel(u), u8("2 converted, 0 up to date, 2 failed."));
-    EXPECT_EQ(rijen(),
-              regels({"ARCHIVE/a.ctm,converted,33,33,position,6,,",
-                      "ARCHIVE/broken.ctm,failed,,,position,,,'word' is not a valid floating "
-                      "point value",
-                      "ARCHIVE/lone.ctm,failed,,,position,,,No transcript beside it: lone.txt",
-                      "ARCHIVE/sub/b.ctm,converted,33,33,position,6,,"}));
+    EXPECT_EQ(
+        rijen(),
+        regels({"ARCHIVE/a.ctm,converted,33,33,position,6,,",
+                "ARCHIVE/broken.ctm,failed,,,position,,,ARCHIVE/broken.ctm:1: 'word' is not a "
+                "valid floating point value",
+                "ARCHIVE/lone.ctm,failed,,,position,,,No transcript beside it: lone.txt",
+                "ARCHIVE/sub/b.ctm,converted,33,33,position,6,,"}));
     // Standard error is no terminal here: one plain line per job.
     EXPECT_EQ(u.fout.count(u'\n'), 4) << u.fout.toStdString();
     EXPECT_TRUE(u.fout.contains(u8("failed: ") + archief + u8("/lone.ctm: No transcript")));
@@ -152,6 +153,16 @@ TEST_F(Batch, ARerunSkipsWhatIsUpToDate) {
             << r.at(3).toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(archief + u8("/sub/b.html")));
+
+    // A guide to check against is a setting too, and fills the style column.
+    const TUitkomst gids = batch({u8("--no-enlarge"), u8("--check"), u8("netflix")});
+    EXPECT_EQ(laatsteRegel(gids), u8("2 converted, 0 up to date, 2 failed."));
+    for (const QString& rij : rijen()) {
+        SCOPED_TRACE(rij.toStdString());
+        bool getal = false;
+        rij.split(u',').at(6).toInt(&getal);
+        EXPECT_EQ(getal, rij.contains(u8(",converted,")));
+    }
 }
 
 TEST_F(Batch, OutMirrorsTheTreeAndAListNamesFilesAndFolders) {
