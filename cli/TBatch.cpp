@@ -69,6 +69,12 @@ QString csvVeld(const QString& veld) {
     return QLatin1Char('"') + gequoot + QLatin1Char('"');
 }
 
+// The pairing as --pairing names it.
+QString koppelingNaam(TKoppeling koppeling) {
+    return koppeling == TKoppeling::DoorMatchen ? QStringLiteral("match")
+                                                : QStringLiteral("position");
+}
+
 QString getalOfLeeg(int n) {
     return n < 0 ? QString() : QString::number(n);
 }
@@ -221,7 +227,7 @@ void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                                     statusNaam(u.status),
                                     getalOfLeeg(u.woorden),
                                     getalOfLeeg(u.gelijk),
-                                    QStringLiteral("position"),
+                                    koppelingNaam(instellingen.koppeling),
                                     getalOfLeeg(u.cues),
                                     getalOfLeeg(u.stijlBreuken),
                                     QString::number(u.seconden, 'f', 3),

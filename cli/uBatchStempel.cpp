@@ -65,6 +65,7 @@ QString instellingenHash(const TJobInstellingen& st) {
     const QStringList waarden = {
         QString::number(static_cast<int>(st.scheiding)),
         QString::number(static_cast<int>(st.veld4)),
+        QString::number(static_cast<int>(st.koppeling)),
         st.speakerID,
         QString::number(st.skipSilence),
         QString::number(st.skipStarWords),

@@ -137,6 +137,12 @@ TEST_F(Batch, ARerunSkipsWhatIsUpToDate) {
          "1 converted, 1 up to date, 2 failed.",
          "up to date",
          "converted"},
+        {"another pairing",
+         {u8("--no-enlarge"), u8("--pairing"), u8("match")},
+         [] {},
+         "2 converted, 0 up to date, 2 failed.",
+         "converted",
+         "converted"},
     };
     for (const TGeval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
@@ -146,6 +152,8 @@ TEST_F(Batch, ARerunSkipsWhatIsUpToDate) {
         EXPECT_EQ(laatsteRegel(u), u8(geval.totalen));
         const QStringList r = rijen();
         ASSERT_EQ(r.size(), 4);
+        EXPECT_EQ(r.at(0).split(u',').at(4),
+                  geval.extra.contains(u8("match")) ? u8("match") : u8("position"));
         EXPECT_TRUE(r.at(0).startsWith(u8("ARCHIVE/a.ctm,") + u8(geval.statusA) + u8(",33,33,")))
             << r.at(0).toStdString();
         EXPECT_TRUE(
