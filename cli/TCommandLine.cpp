@@ -1,5 +1,7 @@
 // The command line's commands.
 #include "cli/TCommandLine.h"
+#include "cli/TBatch.h"
+#include "cli/uEenJob.h"
 #include "cli/uJobOpties.h"
 
 #include "model/EQuillometer.h"
@@ -11,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +27,8 @@ const QString convertGebruik = QStringLiteral(
     "                       [--style classic|netflix|bbc|dcmp|FILE] [--check GUIDE]\n"
     "                       [--style-report FILE] [--pairing position|match]\n"
     "                       [--report FILE] [--strict]\n"
+    "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
+    "                       [--force] [--quiet] [--strict] [convert options]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli --help\n");
 
@@ -71,6 +76,24 @@ const QString hulpTekst = QStringLiteral(
     "  --strict              exit with status 3 when a word disagrees or is left unpaired,\n"
     "                        or a cue breaks the checked guide\n"
     "                        (after writing every result)\n"
+    "batch    converts every job in the folders DIR (searched recursively) or named in the\n"
+    "         files LIST (one word-timing file or folder a line): each word-timing file\n"
+    "         (.ctm, .spk, .json, .TextGrid) with the transcript of the same name beside it\n"
+    "         (name.txt), each as convert would, on several threads. A job whose results\n"
+    "         are newer than its inputs and were made with the same settings is skipped\n"
+    "         (up to date); name.srt.quill beside the SRT file records them.\n"
+    "  --out DIR             write the results under DIR, mirroring the input folders\n"
+    "                        (default: beside each transcript)\n"
+    "  -j N                  convert N jobs at once (default: one per processor)\n"
+    "  --summary FILE.csv    one row per job: job,status,words,words_agreeing,pairing,cues,\n"
+    "                        style_breaks,seconds,message (style_breaks: the cues that\n"
+    "                        break the checked guide, empty without --style or --check)\n"
+    "  --force               convert the jobs that are up to date too\n"
+    "  --quiet               no progress on standard error\n"
+    "  --strict              exit with status 3 when a job's words disagree or a cue breaks\n"
+    "                        the checked guide (and no job failed)\n"
+    "         The convert options above set every job's settings. The last line on\n"
+    "         standard output counts the jobs; exit status 1 when a job failed.\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
     "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"
     "(the message is on standard error), 2 wrong usage, 3 words disagree (with --strict).\n");
@@ -104,6 +127,8 @@ int TCommandLine::run(const QStringList& args) {
             return convert(args.mid(1));
         if (args.first() == QStringLiteral("srt2vtt"))
             return srt2vtt(args.mid(1));
+        if (args.first() == QStringLiteral("batch"))
+            return batch(args.mid(1));
     } catch (const EQuillometer& e) {
         fout << e.message() << '\n';
         fout.flush();
@@ -163,14 +188,16 @@ int TCommandLine::convert(const QStringList& args) {
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
     weigerInvoerAlsUitvoer(QStringList{rapport, stijlRapport}, {ctm, transcript});
-    TJob job;
-    job.openCTM(ctm, instellingen);
-    job.openText(transcript, instellingen);
-    const std::unique_ptr<TResultaten> resultaten = converteer(job, instellingen);
-    const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, srt, tabellen);
-    // The reports too: no result of this run may replace another.
-    weigerDubbeleUitvoer(namen.alle() + QStringList{rapport, stijlRapport});
-    bewaar(*resultaten, job, instellingen, namen);
+    // No result of this run may replace another, the reports included: refused before
+    // anything is written.
+    TResultaten voorspeld;
+    voorspeld.fnWord = documentNaam(transcript);
+    weigerDubbeleUitvoer(bewaarNamen(voorspeld, instellingen, srt, tabellen).alle() +
+                         QStringList{rapport, stijlRapport});
+    const TJobUitkomst uitkomst =
+        voerJobUit({ctm, transcript, srt, QString(), tabellen}, instellingen);
+    const std::unique_ptr<TResultaten>& resultaten = uitkomst.resultaten;
+    const TBewaarNamen& namen = uitkomst.namen;
 
     uit << "Saved: " << namen.srt << '\n';
     if (namen.vtt.isEmpty())
@@ -180,8 +207,8 @@ int TCommandLine::convert(const QStringList& args) {
     uit << "Saved: " << namen.html << '\n' << "Saved: " << namen.word << '\n';
     if (!tabellen.isEmpty())
         uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
-    if (job.formaat() != TWoordFormaat::CTM)
-        uit << "Word timings read as " << formaatNaam(job.formaat()) << ".\n";
+    if (uitkomst.formaat != TWoordFormaat::CTM)
+        uit << "Word timings read as " << formaatNaam(uitkomst.formaat) << ".\n";
     const TUitlijnControle& controle = resultaten->controle;
     if (!rapport.isEmpty()) {
         schrijfBytesVeilig(rapport, controle.verschillenAlsCsv(resultaten->sgCTM));
@@ -199,6 +226,14 @@ int TCommandLine::convert(const QStringList& args) {
     uit.flush();
     const bool verschil = !controle.stemtOvereen() || (stijl && stijl->aantalBrekend > 0);
     return parser.isSet(strengOptie) && verschil ? verschillen : gelukt;
+}
+
+int TCommandLine::batch(const QStringList& args) {
+    TBatch batch(uit, fout, ::isatty(STDERR_FILENO) == 1);
+    const QString fouteWaarde = batch.leesOpties(args);
+    if (!fouteWaarde.isEmpty())
+        return verkeerd(fouteWaarde);
+    return batch.voerUit();
 }
 
 int TCommandLine::srt2vtt(const QStringList& args) {

@@ -23,6 +23,7 @@ public:
 private:
     int convert(const QStringList& args);
     int srt2vtt(const QStringList& args);
+    int batch(const QStringList& args);
     int verkeerd(const QString& reden);
 
     QTextStream& uit;

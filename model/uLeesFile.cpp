@@ -404,6 +404,17 @@ namespace {
 
 // Writes a file through a temporary file beside it that replaces it when complete; schrijf
 // writes the content to the open descriptor and returns false, with errno set, on failure.
+// The process's file mode mask. Reading it means setting it, so two threads reading it at
+// once could leave the mask at 0; it is read once, by the first writer, and kept.
+mode_t procesUmask() {
+    static const mode_t mask = [] {
+        const mode_t gelezen = ::umask(0);
+        ::umask(gelezen);
+        return gelezen;
+    }();
+    return mask;
+}
+
 void schrijfVervangend(const QString& path, const std::function<bool(int)>& schrijf) {
     const QString absolute = tekst::fullPath(path);
     struct stat target {};
@@ -421,11 +432,8 @@ void schrijfVervangend(const QString& path, const std::function<bool(int)>& schr
     // mkstemp makes the file private; give it the mode a plainly created file would get,
     // or keep the mode of the file it replaces.
     mode_t mode = target.st_mode & 07777;
-    if (!targetExists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    if (!targetExists)
+        mode = 0666 & ~procesUmask();
     const bool ok = schrijf(fd) && ::fchmod(fd, mode) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !ok) {

@@ -1,0 +1,319 @@
+// quillometer-cli batch.
+#include "cli/TBatch.h"
+
+#include "cli/TCommandLine.h"
+#include "cli/uBatchStempel.h"
+#include "cli/uEenJob.h"
+#include "cli/uJobOpties.h"
+#include "model/EQuillometer.h"
+#include "model/uLeesFile.h"
+#include "model/uTekst.h"
+#include "workflow/TStijlControle.h"
+#include "workflow/uConverteer.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <cerrno>
+#include <exception>
+
+namespace {
+
+// Where one job's results go.
+struct TUitvoerNamen {
+    QString srt;
+    QString document;
+    QStringList alle; // every file the job writes, the record aside
+};
+
+TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen) {
+    const QDir map(job.uitMap);
+    const QString naam = tekst::extractFileName(job.transcript);
+    TUitvoerNamen namen;
+    namen.srt = map.filePath(tekst::changeFileExt(naam, QStringLiteral(".srt")));
+    namen.document = map.filePath(tekst::extractFileName(documentNaam(job.transcript)));
+    namen.alle << namen.srt;
+    if (instellingen.saveVTT)
+        namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".vtt"));
+    namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".html")) << namen.document;
+    return namen;
+}
+
+void maakUitvoerMap(const QString& map) {
+    if (!QDir().mkpath(map)) {
+        // A file in the folder's place leaves errno as mkpath found it: say what is wrong.
+        const int reden = QFileInfo::exists(map) ? ENOTDIR : errno;
+        throw EQuillometer(
+            QStringLiteral("Cannot create folder \"%1\". %2").arg(map, tekst::systemReason(reden)));
+    }
+}
+
+QString duur(qint64 ms) {
+    const qint64 s = ms / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString csvVeld(const QString& veld) {
+    if (!veld.contains(QLatin1Char(',')) && !veld.contains(QLatin1Char('"')) &&
+        !veld.contains(QLatin1Char('\n')) && !veld.contains(QLatin1Char('\r')))
+        return veld;
+    QString gequoot = veld;
+    gequoot.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + gequoot + QLatin1Char('"');
+}
+
+// The pairing as --pairing names it.
+QString koppelingNaam(TKoppeling koppeling) {
+    return koppeling == TKoppeling::DoorMatchen ? QStringLiteral("match")
+                                                : QStringLiteral("position");
+}
+
+QString getalOfLeeg(int n) {
+    return n < 0 ? QString() : QString::number(n);
+}
+
+} // namespace
+
+// The finished jobs, filled in by the pool's threads and read by the one that reports.
+struct TBatch::TVoortgang {
+    QMutex slot;
+    QWaitCondition gewijzigd;
+    QVector<int> klaarOpVolgorde; // indices of the finished jobs, in finishing order
+};
+
+QString statusNaam(TBatchStatus status) {
+    switch (status) {
+    case TBatchStatus::Geconverteerd:
+        return QStringLiteral("converted");
+    case TBatchStatus::Actueel:
+        return QStringLiteral("up to date");
+    case TBatchStatus::Mislukt:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
+TBatch::TBatch(QTextStream& uit, QTextStream& fout, bool terminal)
+    : uit(uit), fout(fout), terminal(terminal) {}
+
+QString TBatch::leesOpties(const QStringList& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption uitOptie(QStringLiteral("out"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption dradenOptie(QStringLiteral("j"), QString(), QStringLiteral("N"));
+    const QCommandLineOption samenvattingOptie(QStringLiteral("summary"), QString(),
+                                               QStringLiteral("FILE"));
+    const QCommandLineOption forceerOptie(QStringLiteral("force"));
+    const QCommandLineOption stilOptie(QStringLiteral("quiet"));
+    const QCommandLineOption strengOptie(QStringLiteral("strict"));
+    const TJobOpties jobOpties;
+    parser.addOptions(
+        {uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie, strengOptie});
+    parser.addOptions(jobOpties.opties());
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
+        return parser.errorText();
+    plekken = parser.positionalArguments();
+    if (plekken.isEmpty())
+        return QStringLiteral("batch needs a folder or a list of jobs");
+    const QString fouteWaarde = jobOpties.lees(parser, instellingen);
+    if (!fouteWaarde.isEmpty())
+        return fouteWaarde;
+    aantalDraden = QThread::idealThreadCount();
+    if (parser.isSet(dradenOptie)) {
+        bool ok = false;
+        aantalDraden = parser.value(dradenOptie).toInt(&ok);
+        if (!ok || aantalDraden < 1)
+            return QStringLiteral("-j takes a whole number of 1 or more");
+    }
+    aantalDraden = qMax(1, aantalDraden);
+    if (parser.isSet(uitOptie))
+        uitvoerMap = tekst::fullPath(parser.value(uitOptie));
+    if (parser.isSet(samenvattingOptie))
+        samenvatting = tekst::fullPath(parser.value(samenvattingOptie));
+    forceer = parser.isSet(forceerOptie);
+    stil = parser.isSet(stilOptie);
+    streng = parser.isSet(strengOptie);
+    return QString();
+}
+
+TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
+    QElapsedTimer klok;
+    klok.start();
+    TBatchUitslag uitslag;
+    try {
+        if (!job.fout.isEmpty())
+            throw EQuillometer(job.fout);
+        const TUitvoerNamen namen = uitvoerNamen(job, instellingen);
+        const QString stempel = stempelNaam(namen.srt);
+        TStempel nieuw;
+        nieuw.instellingen = instellingenHash(instellingen);
+        nieuw.woordTijden = job.woordTijden;
+        nieuw.transcript = job.transcript;
+        TStempel oud;
+        if (!forceer && leesActueleStempel(stempel, nieuw, namen.alle, oud)) {
+            uitslag.status = TBatchStatus::Actueel;
+            nieuw = oud;
+        } else {
+            // Without its record a job that stops halfway is redone by the next run.
+            QFile::remove(stempel);
+            maakUitvoerMap(job.uitMap);
+            const TJobUitkomst uitkomst =
+                voerJobUit({job.woordTijden, job.transcript, namen.srt, namen.document, QString()},
+                           instellingen);
+            const TUitlijnControle& controle = uitkomst.resultaten->controle;
+            nieuw.woorden = controle.aantalVergeleken;
+            nieuw.gelijk = controle.aantalGelijk;
+            nieuw.cues = uitkomst.resultaten->mijnSRTs.aantalCues;
+            const std::optional<TStijlControle>& stijl = uitkomst.resultaten->stijlControle;
+            nieuw.stijlBreuken = stijl ? stijl->aantalBrekend : -1;
+            // As convert --strict: a cue that breaks the checked guide disagrees too.
+            nieuw.stemtOvereen = controle.stemtOvereen() && nieuw.stijlBreuken <= 0;
+            // Written last: the record vouches for every file before it.
+            schrijfBytesVeilig(stempel, nieuw.alsBytes());
+            uitslag.status = TBatchStatus::Geconverteerd;
+        }
+        uitslag.woorden = nieuw.woorden;
+        uitslag.gelijk = nieuw.gelijk;
+        uitslag.cues = nieuw.cues;
+        uitslag.stijlBreuken = nieuw.stijlBreuken;
+        uitslag.stemtOvereen = nieuw.stemtOvereen;
+    } catch (const EQuillometer& e) {
+        uitslag.status = TBatchStatus::Mislukt;
+        uitslag.bericht = e.message();
+    } catch (const std::exception& e) {
+        uitslag.status = TBatchStatus::Mislukt;
+        uitslag.bericht = QString::fromLocal8Bit(e.what());
+    }
+    uitslag.seconden = static_cast<double>(klok.nsecsElapsed()) / 1e9;
+    return uitslag;
+}
+
+void TBatch::toonVoortgang(int klaar, int mislukt, qint64 ms, bool laatste) {
+    QString regel = QStringLiteral("%1 of %2 jobs done, %3 failed, %4 elapsed")
+                        .arg(klaar)
+                        .arg(aantalJobs)
+                        .arg(mislukt)
+                        .arg(duur(ms));
+    if (klaar > 0 && klaar < aantalJobs)
+        regel += QStringLiteral(", about %1 left").arg(duur(ms * (aantalJobs - klaar) / klaar));
+    // Padding wipes what a longer line before it left behind.
+    fout << '\r' << regel.leftJustified(72) << (laatste ? "\n" : "");
+    fout.flush();
+}
+
+void TBatch::toonJob(int klaar, const TBatchJob& job, const TBatchUitslag& uitslag) {
+    fout << '[' << klaar << '/' << aantalJobs << "] " << statusNaam(uitslag.status) << ": "
+         << job.naam;
+    if (!uitslag.bericht.isEmpty())
+        fout << ": " << uitslag.bericht;
+    fout << '\n';
+    fout.flush();
+}
+
+void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
+                                 const QVector<TBatchUitslag>& uitslagen) const {
+    QString csv = QStringLiteral(
+        "job,status,words,words_agreeing,pairing,cues,style_breaks,seconds,message\n");
+    for (int i = 0; i < jobs.size(); ++i) {
+        const TBatchUitslag& u = uitslagen.at(i);
+        const QStringList velden = {jobs.at(i).naam,
+                                    statusNaam(u.status),
+                                    getalOfLeeg(u.woorden),
+                                    getalOfLeeg(u.gelijk),
+                                    koppelingNaam(instellingen.koppeling),
+                                    getalOfLeeg(u.cues),
+                                    getalOfLeeg(u.stijlBreuken),
+                                    QString::number(u.seconden, 'f', 3),
+                                    u.bericht};
+        QStringList regel;
+        for (const QString& veld : velden)
+            regel << csvVeld(veld);
+        csv += regel.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    schrijfBytesVeilig(samenvatting, csv.toUtf8());
+}
+
+QVector<TBatchUitslag> TBatch::voerJobsUit(const QVector<TBatchJob>& jobs) {
+    QElapsedTimer klok;
+    klok.start();
+    QVector<TBatchUitslag> uitslagen(aantalJobs);
+    TVoortgang voortgang;
+    QThreadPool pool;
+    pool.setMaxThreadCount(aantalDraden);
+    for (int i = 0; i < aantalJobs; ++i) {
+        pool.start([this, i, &jobs, &uitslagen, &voortgang] {
+            TBatchUitslag uitslag = voerBatchJobUit(jobs.at(i));
+            const QMutexLocker slot(&voortgang.slot);
+            uitslagen[i] = std::move(uitslag);
+            voortgang.klaarOpVolgorde.append(i);
+            voortgang.gewijzigd.wakeAll();
+        });
+    }
+
+    // This thread alone writes to the streams: the pool's threads only fill their slots.
+    int getoond = 0;
+    int mislukt = 0;
+    qint64 getekend = -1000;
+    QMutexLocker slot(&voortgang.slot);
+    while (getoond < aantalJobs) {
+        if (getoond == voortgang.klaarOpVolgorde.size())
+            voortgang.gewijzigd.wait(&voortgang.slot, 1000);
+        while (getoond < voortgang.klaarOpVolgorde.size()) {
+            const int i = voortgang.klaarOpVolgorde.at(getoond++);
+            if (uitslagen.at(i).status == TBatchStatus::Mislukt)
+                ++mislukt;
+            if (!stil && !terminal)
+                toonJob(getoond, jobs.at(i), uitslagen.at(i));
+        }
+        // A thousand small jobs finish faster than a terminal is worth redrawing.
+        if (!stil && terminal && klok.elapsed() - getekend >= 100) {
+            getekend = klok.elapsed();
+            toonVoortgang(getoond, mislukt, getekend, false);
+        }
+    }
+    slot.unlock();
+    pool.waitForDone();
+    if (!stil && terminal)
+        toonVoortgang(aantalJobs, mislukt, klok.elapsed(), true);
+    return uitslagen;
+}
+
+void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
+                              const QVector<TBatchUitslag>& uitslagen) {
+    for (int i = 0; i < aantalJobs; ++i)
+        if (uitslagen.at(i).status == TBatchStatus::Mislukt)
+            fout << jobs.at(i).naam << ": " << uitslagen.at(i).bericht << '\n';
+    fout.flush();
+}
+
+int TBatch::voerUit() {
+    const QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap);
+    aantalJobs = static_cast<int>(jobs.size());
+    const QVector<TBatchUitslag> uitslagen = voerJobsUit(jobs);
+    // A line per job has named the failures already; the rewritten line has not.
+    if (!stil && terminal)
+        toonMislukteJobs(jobs, uitslagen);
+
+    int aantal[3] = {0, 0, 0};
+    bool verschil = false;
+    for (const TBatchUitslag& u : uitslagen) {
+        ++aantal[static_cast<int>(u.status)];
+        verschil = verschil || (u.status != TBatchStatus::Mislukt && !u.stemtOvereen);
+    }
+    if (!samenvatting.isEmpty()) {
+        schrijfSamenvatting(jobs, uitslagen);
+        uit << "Saved: " << samenvatting << '\n';
+    }
+    uit << aantal[0] << " converted, " << aantal[1] << " up to date, " << aantal[2] << " failed.\n";
+    uit.flush();
+    if (aantal[2] > 0)
+        return TCommandLine::mislukt;
+    return streng && verschil ? TCommandLine::verschillen : TCommandLine::gelukt;
+}

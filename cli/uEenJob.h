@@ -1,0 +1,31 @@
+// One conversion job from files to files: open the word timings and the transcript, convert,
+// save. `convert` runs one of them, `batch` runs many on several threads.
+#pragma once
+
+#include "workflow/TJobInstellingen.h"
+#include "workflow/TResultaten.h"
+#include "workflow/uBewaar.h"
+
+#include <QString>
+#include <memory>
+
+// Where one job reads and writes. Every path is absolute.
+struct TJobPaden {
+    QString woordTijden; // the word timings: CTM, JSON, TextGrid
+    QString transcript;
+    QString srt;      // the SRT file; the WebVTT file and the karaoke page go beside it
+    QString document; // the transcript document; empty: beside the transcript (name_word.txt)
+    QString tabellen; // a folder for words.csv and phrases.csv; empty: no tables
+};
+
+// What one job made and where it went.
+struct TJobUitkomst {
+    std::unique_ptr<TResultaten> resultaten;
+    TBewaarNamen namen;
+    TWoordFormaat formaat = TWoordFormaat::CTM;
+};
+
+// Runs the job: both inputs must be readable files, no output may be an input. Throws
+// EQuillometer with the user message on any failure; a failed job leaves no half-written
+// file. Shares no state with other calls, so jobs may run on several threads at once.
+TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen);

@@ -1,0 +1,230 @@
+// quillometer-cli batch: finding the jobs, the results of each, the summary, skipping what is
+// up to date, --out and list files.
+#include "cliTestHulp.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+
+using namespace clitest;
+
+namespace {
+
+const char* const uitvoerNamen[] = {".srt", ".vtt", ".html", "_word.txt"};
+
+// An archive of four jobs: two good ones (one in a subfolder), one whose word timings do
+// not read, and word timings without their transcript.
+class Batch : public ::testing::Test {
+protected:
+    Batch() {
+        QDir(map.folder()).mkpath(QStringLiteral("archief/sub"));
+        map.schrijf("archief/a.ctm", voorbeeld("interview.ctm"));
+        map.schrijf("archief/a.txt", voorbeeld("interview.txt"));
+        map.schrijf("archief/sub/b.ctm", voorbeeld("interview.ctm"));
+        map.schrijf("archief/sub/b.txt", voorbeeld("interview.txt"));
+        map.schrijf("archief/broken.ctm", "rec\t1\t0.5\t0.9\tword\n");
+        map.schrijf("archief/broken.txt", voorbeeld("interview.txt"));
+        map.schrijf("archief/lone.ctm", voorbeeld("interview.ctm"));
+    }
+
+    TUitkomst batch(QStringList extra = {}) const {
+        return voerUit(QStringList{u8("batch"), archief, u8("--summary"), samenvatting} + extra);
+    }
+
+    // The summary's rows without the header: job, status, words, agreeing, pairing, cues,
+    // style breaks and message (the seconds column aside: it varies).
+    QStringList rijen() const {
+        QStringList uit;
+        const QStringList regels = QString::fromUtf8(TTestMap::lees(samenvatting)).split(u'\n');
+        EXPECT_EQ(regels.first(),
+                  u8("job,status,words,words_agreeing,pairing,cues,style_breaks,seconds,message"));
+        for (const QString& regel : regels.mid(1, regels.size() - 2)) {
+            QStringList velden = regel.split(u',');
+            velden.removeAt(7);
+            uit << velden.join(u',').replace(archief, u8("ARCHIVE"));
+        }
+        return uit;
+    }
+
+    static QString laatsteRegel(const TUitkomst& u) { return u.uit.trimmed().split(u'\n').last(); }
+
+    TTestMap map;
+    QString archief = map.pad("archief");
+    QString samenvatting = map.pad("summary.csv");
+};
+
+TEST_F(Batch, ConvertsEachGoodJobAsConvertDoesAndReportsTheOthers) {
+    const TUitkomst u = batch({u8("-j"), u8("2")});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(laatsteRegel(u), u8("2 converted, 0 up to date, 2 failed."));
+    EXPECT_EQ(
+        rijen(),
+        regels({"ARCHIVE/a.ctm,converted,33,33,position,6,,",
+                "ARCHIVE/broken.ctm,failed,,,position,,,ARCHIVE/broken.ctm:1: 'word' is not a "
+                "valid floating point value",
+                "ARCHIVE/lone.ctm,failed,,,position,,,No transcript beside it: lone.txt",
+                "ARCHIVE/sub/b.ctm,converted,33,33,position,6,,"}));
+    // Standard error is no terminal here: one plain line per job.
+    EXPECT_EQ(u.fout.count(u'\n'), 4) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains(u8("failed: ") + archief + u8("/lone.ctm: No transcript")));
+
+    // The same job converted alone, under the same name.
+    TTestMap alleen;
+    const QString ctm = alleen.schrijf("a.ctm", voorbeeld("interview.ctm"));
+    const QString tekst = alleen.schrijf("a.txt", voorbeeld("interview.txt"));
+    ASSERT_EQ(voerUit({u8("convert"), ctm, tekst}).status, 0);
+    for (const char* achter : uitvoerNamen) {
+        SCOPED_TRACE(achter);
+        const QString naam = u8("a") + u8(achter);
+        EXPECT_EQ(TTestMap::lees(archief + u8("/") + naam),
+                  TTestMap::lees(alleen.folder() + u8("/") + naam));
+        EXPECT_TRUE(QFileInfo::exists(archief + u8("/sub/b") + u8(achter)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(archief + u8("/broken.srt")));
+    EXPECT_FALSE(QFileInfo::exists(archief + u8("/lone.srt")));
+}
+
+TEST_F(Batch, ARerunSkipsWhatIsUpToDate) {
+    ASSERT_EQ(batch().status, 1);
+    const QDateTime eerder = QDateTime::currentDateTime().addSecs(-3600);
+    struct TGeval {
+        const char* wat;
+        QStringList extra;
+        std::function<void()> voorbereiding;
+        const char* totalen;
+        const char* statusA;
+        const char* statusB;
+    };
+    const TGeval gevallen[] = {
+        {"nothing changed",
+         {},
+         [] {},
+         "0 converted, 2 up to date, 2 failed.",
+         "up to date",
+         "up to date"},
+        {"--force",
+         {u8("--force")},
+         [] {},
+         "2 converted, 0 up to date, 2 failed.",
+         "converted",
+         "converted"},
+        {"another setting",
+         {u8("--no-enlarge")},
+         [] {},
+         "2 converted, 0 up to date, 2 failed.",
+         "converted",
+         "converted"},
+        {"the same setting again",
+         {u8("--no-enlarge")},
+         [] {},
+         "0 converted, 2 up to date, 2 failed.",
+         "up to date",
+         "up to date"},
+        {"results older than their transcript",
+         {u8("--no-enlarge")},
+         [&] {
+             QFile srt(archief + u8("/a.srt"));
+             ASSERT_TRUE(srt.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(srt.setFileTime(eerder, QFileDevice::FileModificationTime));
+         },
+         "1 converted, 1 up to date, 2 failed.",
+         "converted",
+         "up to date"},
+        {"a result gone",
+         {u8("--no-enlarge")},
+         [&] { ASSERT_TRUE(QFile::remove(archief + u8("/sub/b.html"))); },
+         "1 converted, 1 up to date, 2 failed.",
+         "up to date",
+         "converted"},
+        {"another pairing",
+         {u8("--no-enlarge"), u8("--pairing"), u8("match")},
+         [] {},
+         "2 converted, 0 up to date, 2 failed.",
+         "converted",
+         "converted"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        geval.voorbereiding();
+        const TUitkomst u = batch(geval.extra);
+        EXPECT_EQ(u.status, 1);
+        EXPECT_EQ(laatsteRegel(u), u8(geval.totalen));
+        const QStringList r = rijen();
+        ASSERT_EQ(r.size(), 4);
+        EXPECT_EQ(r.at(0).split(u',').at(4),
+                  geval.extra.contains(u8("match")) ? u8("match") : u8("position"));
+        EXPECT_TRUE(r.at(0).startsWith(u8("ARCHIVE/a.ctm,") + u8(geval.statusA) + u8(",33,33,")))
+            << r.at(0).toStdString();
+        EXPECT_TRUE(
+            r.at(3).startsWith(u8("ARCHIVE/sub/b.ctm,") + u8(geval.statusB) + u8(",33,33,")))
+            << r.at(3).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(archief + u8("/sub/b.html")));
+
+    // A guide to check against is a setting too, and fills the style column.
+    const TUitkomst gids = batch({u8("--no-enlarge"), u8("--check"), u8("netflix")});
+    EXPECT_EQ(laatsteRegel(gids), u8("2 converted, 0 up to date, 2 failed."));
+    for (const QString& rij : rijen()) {
+        SCOPED_TRACE(rij.toStdString());
+        bool getal = false;
+        rij.split(u',').at(6).toInt(&getal);
+        EXPECT_EQ(getal, rij.contains(u8(",converted,")));
+    }
+}
+
+TEST_F(Batch, OutMirrorsTheTreeAndAListNamesFilesAndFolders) {
+    const QString uit = map.pad("out");
+    const QString lijst =
+        map.schrijf("jobs.list", (archief + u8("/a.ctm\n\n") + archief + u8("/sub\n")).toUtf8());
+    const TUitkomst u = voerUit({u8("batch"), lijst, u8("--out"), uit, u8("--quiet")});
+    EXPECT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.isEmpty());
+    EXPECT_EQ(laatsteRegel(u), u8("2 converted, 0 up to date, 0 failed."));
+    for (const char* achter : uitvoerNamen) {
+        SCOPED_TRACE(achter);
+        // A file named in the list lands at the top, a folder's jobs below it as there.
+        EXPECT_TRUE(QFileInfo::exists(uit + u8("/a") + u8(achter)));
+        EXPECT_TRUE(QFileInfo::exists(uit + u8("/b") + u8(achter)));
+        EXPECT_FALSE(QFileInfo::exists(archief + u8("/a") + u8(achter)));
+    }
+
+    // a's results are where the list put them, from the same inputs: up to date.
+    const TUitkomst boom = voerUit({u8("batch"), archief, u8("--out"), uit});
+    EXPECT_EQ(laatsteRegel(boom), u8("1 converted, 1 up to date, 2 failed."));
+    for (const char* achter : uitvoerNamen) {
+        SCOPED_TRACE(achter);
+        EXPECT_EQ(TTestMap::lees(uit + u8("/sub/b") + u8(achter)),
+                  TTestMap::lees(uit + u8("/b") + u8(achter)));
+        EXPECT_FALSE(QFileInfo::exists(archief + u8("/sub/b") + u8(achter)));
+    }
+}
+
+TEST_F(Batch, StrictTellsADisagreementFromAFailure) {
+    ASSERT_TRUE(QFile::remove(archief + u8("/broken.ctm")));
+    ASSERT_TRUE(QFile::remove(archief + u8("/broken.txt")));
+    ASSERT_TRUE(QFile::remove(archief + u8("/lone.ctm")));
+    QByteArray anders = voorbeeld("interview.txt");
+    anders.replace("Hello,", "Jello,");
+    map.schrijf("archief/sub/b.txt", anders);
+    EXPECT_EQ(batch().status, 0);
+    EXPECT_EQ(rijen().at(1), u8("ARCHIVE/sub/b.ctm,converted,33,32,position,6,,"));
+    // The record remembers the disagreement of a job it skips.
+    EXPECT_EQ(batch({u8("--strict")}).status, 3);
+    EXPECT_EQ(rijen().at(1), u8("ARCHIVE/sub/b.ctm,up to date,33,32,position,6,,"));
+}
+
+TEST(BatchUsage, WrongUsageGivesStatusTwo) {
+    const QStringList fouten[] = {{u8("batch")},
+                                  {u8("batch"), u8("dir"), u8("-j"), u8("0")},
+                                  {u8("batch"), u8("dir"), u8("--separator"), u8("comma")},
+                                  {u8("batch"), u8("dir"), u8("--bogus")}};
+    for (const QStringList& args : fouten) {
+        SCOPED_TRACE(args.join(u8(" ")).toStdString());
+        const TUitkomst u = voerUit(args);
+        EXPECT_EQ(u.status, 2);
+        EXPECT_TRUE(u.fout.contains(u8("usage: quillometer-cli convert")));
+    }
+}
+
+} // namespace
