@@ -5,14 +5,17 @@
 #include "model/EQuillometer.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTabelModel.h"
+#include "ui/uFoutHints.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uSprekerLijst.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -121,6 +124,8 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setWindowTitle(QStringLiteral("Quillometer"));
     setWindowIcon(icoon("quill"));
     setAcceptDrops(true);
+    // The Settings tab starts as the user left it.
+    TVoorkeuren::leesInstellingen(instellingen);
 
     auto* bovenkant = new QWidget(this);
     auto* bovenLaag = new QVBoxLayout(bovenkant);
@@ -136,6 +141,15 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     middenLaag->setContentsMargins(0, 0, 0, 0);
     middenLaag->setSpacing(0);
     maakTabs();
+    laVerouderd = metNaam(
+        new QLabel(QStringLiteral("The results are out of date: Convert again before saving.")),
+        "laVerouderd");
+    laVerouderd->setContentsMargins(10, 4, 10, 4);
+    laVerouderd->setAutoFillBackground(true);
+    laVerouderd->setBackgroundRole(QPalette::ToolTipBase);
+    laVerouderd->setForegroundRole(QPalette::ToolTipText);
+    laVerouderd->hide();
+    middenLaag->addWidget(laVerouderd);
     middenLaag->addWidget(tcData, 1);
     maakVoet(midden);
     setCentralWidget(midden);
@@ -145,8 +159,11 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     btSpeakerID->setEnabled(false);
     verbind();
     tcData->setCurrentWidget(tiCTM);
+    toonRecenteJobs(TVoorkeuren::leesRecenteJobs());
     ververs(TTabellen::KunnenWijzigen);
+    setMinimumSize(640, 480);
     resize(1004, 710);
+    restoreGeometry(TVoorkeuren::leesGeometrie());
 }
 
 // The views outlive the job and its results (the base class deletes them), so they let go
@@ -203,6 +220,11 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     miText->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     miOpen->addAction(miCTM);
     miOpen->addAction(miText);
+    miOpen->addSeparator();
+    miRecent = metNaam(new QMenu(QStringLiteral("Recent jobs"), this), "miRecent");
+    miRecent->setToolTipsVisible(true);
+    miOpen->addMenu(miRecent);
+    miOpen->setToolTipsVisible(true);
     miConvert =
         metNaam(new QAction(icoon("ic_import_export_black_48dp"), QStringLiteral("Convert"), this),
                 "miConvert");
@@ -216,6 +238,11 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     mbTarnwell->addAction(miSave);
     // Added to the window as well, so the shortcuts work whatever has the focus.
     addActions({miExit, miCTM, miText, miConvert, miSave});
+    // The tool tips name the shortcuts, so they can be found without a manual.
+    for (QAction* actie : {miExit, miCTM, miText, miConvert, miSave}) {
+        actie->setToolTip(actie->text().simplified() + QStringLiteral(" (") +
+                          actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
     bovenkant->layout()->addWidget(mbTarnwell);
 }
 
@@ -257,6 +284,10 @@ void TformQuillometer::maakTabs() {
     meSRT = maakTekstVeld("meSRT");
     meVTT = maakTekstVeld("meVTT");
     meWord = maakTekstVeld("meWord");
+    // What Convert made is shown as it will be saved: only the transcript can be edited.
+    for (QPlainTextEdit* uitvoer : {meSRT, meVTT, meWord}) {
+        uitvoer->setReadOnly(true);
+    }
     weergaveText.veld = meText;
     weergaveSRT.veld = meSRT;
     weergaveVTT.veld = meVTT;
@@ -562,7 +593,7 @@ void TformQuillometer::verbind() {
     const auto zet = [this](void (*wijziging)(TJobInstellingen&, bool)) {
         return [this, wijziging](bool aan) {
             wijziging(instellingen, aan);
-            ververs(TTabellen::Blijven);
+            instellingGewijzigd();
         };
     };
     connect(rbTab, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
@@ -596,6 +627,14 @@ void TformQuillometer::verbind() {
     connect(cbSaveVTT, &QCheckBox::toggled, this,
             zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
+    // An edit of the transcript outdates the results at once; the edited lines are taken
+    // over by the commands that read them.
+    // Filling the view (achter) is no edit.
+    connect(meText->document(), &QTextDocument::modificationChanged, this, [this](bool bewerkt) {
+        if (bewerkt && !weergaveText.achter) {
+            ververs(TTabellen::Blijven);
+        }
+    });
 }
 
 void TformQuillometer::toonUitleg() {
@@ -644,7 +683,12 @@ void TformQuillometer::miTextClick() {
 
 void TformQuillometer::openCTMBestand(const QString& pad) {
     voerUit(TTabellen::KunnenWijzigen, [this, &pad] {
-        job.openCTM(pad, instellingen);
+        try {
+            job.openCTM(pad, instellingen);
+        } catch (const EQuillometer& fout) {
+            throw EQuillometer(metHint(fout.message(), pad, true));
+        }
+        onthoudJob();
         // Word timings of another format than CTM say which one was read.
         const QString formaat =
             job.formaat() == TWoordFormaat::CTM
@@ -657,7 +701,12 @@ void TformQuillometer::openCTMBestand(const QString& pad) {
 
 void TformQuillometer::openTextBestand(const QString& pad) {
     voerUit(TTabellen::Blijven, [this, &pad] {
+        const QString opname = metHint(QString(), pad, false);
+        if (!opname.isEmpty()) {
+            throw EQuillometer(opname);
+        }
         job.openText(pad, instellingen);
+        onthoudJob();
         laFooter3->setText(QStringLiteral("Text-file: ") + pad);
         tcData->setCurrentWidget(tiText);
     });
@@ -667,6 +716,7 @@ void TformQuillometer::miConvertClick() {
     neemTekstViewOver();
     voerUit(TTabellen::KunnenWijzigen, [this] {
         resultaten = converteer(job, instellingen);
+        onbewaard = true;
         laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
         tcData->setCurrentWidget(tiCTM);
         // The last row comes into view: the end of the job, where a slip shows most.
@@ -674,8 +724,77 @@ void TformQuillometer::miConvertClick() {
     });
 }
 
+// For word timings the hint goes under the reader's message; a recording opened as a
+// transcript gets a message of its own before anything is read (empty when the file is
+// no recording).
+QString TformQuillometer::metHint(const QString& boodschap, const QString& pad, bool alsCTM) const {
+    const QByteArray begin = beginVan(pad);
+    if (!alsCTM) {
+        return isOpname(begin) ? opnameAlsTekstBoodschap(pad) : QString();
+    }
+    const QString hint = ctmHint(begin, instellingen.scheiding);
+    return hint.isEmpty() ? boodschap : boodschap + QStringLiteral("\n\n") + hint;
+}
+
+// An edit of the transcript not yet taken over makes them out of date as well.
 bool TformQuillometer::resultatenActueel() const {
-    return resultaten && resultaten->actueelVoor(job, instellingen);
+    return resultaten && resultaten->actueelVoor(job, instellingen) &&
+           !(!weergaveText.achter && meText->document()->isModified());
+}
+
+bool TformQuillometer::magBewaren(const TBewaarNamen& namen) {
+    QStringList bestaande;
+    for (const QString& naam : namen.alle()) {
+        if (QFileInfo::exists(naam)) {
+            bestaande.append(naam);
+        }
+    }
+    if (!bestaande.isEmpty() && !dialogen->vervangBestanden(bestaande)) {
+        return false;
+    }
+    const TUitlijnControle& controle = resultaten->controle;
+    const int verschillend = controle.aantalVergeleken - controle.aantalGelijk;
+    return verschillend == 0 || dialogen->bewaarMetVerschillen(verschillend);
+}
+
+void TformQuillometer::closeEvent(QCloseEvent* event) {
+    if (onbewaard && resultaten && !dialogen->sluitZonderBewaren()) {
+        event->ignore();
+        return;
+    }
+    TVoorkeuren::schrijfGeometrie(saveGeometry());
+    event->accept();
+}
+
+void TformQuillometer::onthoudJob() {
+    if (!job.ctmNaam().isEmpty() && !job.tekstNaam().isEmpty()) {
+        toonRecenteJobs(
+            TVoorkeuren::voegRecenteJobToe({QFileInfo(job.ctmNaam()).absoluteFilePath(),
+                                            QFileInfo(job.tekstNaam()).absoluteFilePath()}));
+    }
+}
+
+void TformQuillometer::toonRecenteJobs(const QVector<TRecenteJob>& jobs) {
+    // Later, not now: the menu may be changed by one of its own actions.
+    for (QAction* oud : miRecent->actions()) {
+        miRecent->removeAction(oud);
+        oud->deleteLater();
+    }
+    for (int i = 0; i < jobs.size(); ++i) {
+        const TRecenteJob recent = jobs.at(i);
+        QAction* actie = miRecent->addAction(
+            QStringLiteral("&%1 %2 + %3")
+                .arg(i + 1)
+                .arg(QFileInfo(recent.ctm).fileName(), QFileInfo(recent.tekst).fileName()));
+        actie->setToolTip(recent.ctm + QLatin1Char('\n') + recent.tekst);
+        connect(actie, &QAction::triggered, this, [this, recent] { openRecenteJob(recent); });
+    }
+    miRecent->setEnabled(!jobs.isEmpty());
+}
+
+void TformQuillometer::openRecenteJob(const TRecenteJob& recent) {
+    openCTMBestand(recent.ctm);
+    openTextBestand(recent.tekst);
 }
 
 void TformQuillometer::miSaveClick() {
@@ -691,7 +810,11 @@ void TformQuillometer::miSaveClick() {
             return;
         }
         const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, gekozen);
+        if (!magBewaren(namen)) {
+            return;
+        }
         bewaar(*resultaten, job, instellingen, namen);
+        onbewaard = false;
         const QString bewaard = QStringLiteral("Saved: ");
         laFooter1->setText(bewaard + namen.srt);
         laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
@@ -703,11 +826,16 @@ void TformQuillometer::miSaveClick() {
 
 void TformQuillometer::sbBeforeChange(int waarde) {
     instellingen.tV = waarde;
-    ververs(TTabellen::Blijven);
+    instellingGewijzigd();
 }
 
 void TformQuillometer::sbAfterChange(int waarde) {
     instellingen.tN = waarde;
+    instellingGewijzigd();
+}
+
+void TformQuillometer::instellingGewijzigd() {
+    TVoorkeuren::schrijfInstellingen(instellingen);
     ververs(TTabellen::Blijven);
 }
 
@@ -724,11 +852,14 @@ void TformQuillometer::btZoekSpeakersClick() {
         tijdelijk = zoeking.voorstel;
     }
     btSpeakerID->setEnabled(!zoeking.deSpeakers.isEmpty());
+    // Taking over an edited transcript may have outdated the results.
+    ververs(TTabellen::Blijven);
 }
 
 // The prefix applies from the next Open, Text: the open transcript is not scraped again.
 void TformQuillometer::btSpeakerIDClick() {
     instellingen.speakerID = tijdelijk;
+    TVoorkeuren::schrijfInstellingen(instellingen);
 }
 
 // From the word table's current row; past the last disagreeing row Next starts again at the
@@ -814,6 +945,11 @@ void TformQuillometer::ververs(TTabellen tabellen) {
 
     miConvert->setEnabled(job.kanConverteren());
     miSave->setEnabled(resultatenActueel());
+    laVerouderd->setVisible(resultaten != nullptr && !resultatenActueel());
+    const QFileInfo naam(job.tekstNaam().isEmpty() ? job.ctmNaam() : job.tekstNaam());
+    setWindowTitle(naam.fileName().isEmpty()
+                       ? QStringLiteral("Quillometer")
+                       : naam.completeBaseName() + QStringLiteral(" \u2014 Quillometer"));
     toonUitlijning();
     vulZichtbareWeergaven();
 }
@@ -869,7 +1005,7 @@ void TformQuillometer::neemTekstViewOver() {
         return;
     }
     weergaveText.regels = regelsVan(meText);
-    job.zetTekst(weergaveText.regels);
+    job.zetTekst(weergaveText.regels, instellingen);
     meText->document()->setModified(false);
 }
 

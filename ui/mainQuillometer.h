@@ -4,9 +4,11 @@
 #pragma once
 
 #include "ui/TDialogen.h"
+#include "ui/TVoorkeuren.h"
 #include "workflow/TJob.h"
 #include "workflow/TJobInstellingen.h"
 #include "workflow/TResultaten.h"
+#include "workflow/uBewaar.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -65,11 +67,15 @@ public:
     // Open, CTM and Open, Text after the dialog: also what a dropped file does.
     void openCTMBestand(const QString& pad);
     void openTextBestand(const QString& pad);
+    // Opens each file as its extension says: word timings, or else a transcript. What the
+    // program does with the files named on its command line and with dropped files.
+    void openBestanden(const QStringList& paden);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,13 +118,23 @@ private:
     void pasTekstKolomAan();
 
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
-    void openBestanden(const QStringList& paden);
+    // The recent jobs in the Open menu, most recent first.
+    void toonRecenteJobs(const QVector<TRecenteJob>& jobs);
+    void onthoudJob();
+    void openRecenteJob(const TRecenteJob& recent);
+    // A setting changed in the Settings tab: remembered, and shown.
+    void instellingGewijzigd();
+    // Asks the questions before Save writes; false when the user cancels.
+    bool magBewaren(const TBewaarNamen& namen);
+    // The result of an Open that failed, with what to do when the likely cause is known.
+    QString metHint(const QString& boodschap, const QString& pad, bool alsCTM) const;
 
     TJob job;
     TJobInstellingen instellingen;
     std::unique_ptr<TResultaten> resultaten;
     TTekstTabel legeZinTabel{zinTabelKoppen()}; // the phrase table before the first Convert
-    QString tijdelijk; // the speaker prefix proposed by the last search that found something
+    QString tijdelijk;      // the speaker prefix proposed by the last search that found something
+    bool onbewaard = false; // the last Convert's results have not been saved
 
     std::unique_ptr<TDialogen> dialogen;
     TTabelModel* ctmModel = nullptr;
@@ -134,6 +150,8 @@ private:
     QAction* miText = nullptr;
     QAction* miConvert = nullptr;
     QAction* miSave = nullptr;
+    QMenu* miRecent = nullptr;
+    QLabel* laVerouderd = nullptr;
     QTabWidget* tcData = nullptr;
     QWidget* tiCTM = nullptr;
     QWidget* tiText = nullptr;

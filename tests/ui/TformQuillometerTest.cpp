@@ -202,9 +202,8 @@ TEST_F(VensterTest, CancelledOpenDialogsChangeNothing) {
     kies("miCTM");
     kies("miText");
     ASSERT_EQ(dialogen->openVragen.size(), 2u);
-    const QStringList filters =
-        regels({"CTM/SPK-files (*.ctm *.spk)", "Text-files (*.txt)",
-                "Other word timings (*.json *.TextGrid)", "all files (*)"});
+    const QStringList filters = regels({"CTM/SPK-files (*.ctm *.spk)", "Text-files (*.txt)",
+                                        "Other word timings (*.json *.TextGrid)", "all files (*)"});
     EXPECT_EQ(dialogen->openVragen[0].filters, filters);
     EXPECT_EQ(dialogen->openVragen[0].filterIndex, 0);
     EXPECT_EQ(dialogen->openVragen[1].filters, filters);
