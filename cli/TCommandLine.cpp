@@ -20,7 +20,8 @@ const QString convertGebruik = QStringLiteral(
     "MS]\n"
     "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
     "                       [--tables DIR] [--cdn-host HOST] [--offline-page]\n"
-    "                       [--report FILE] [--strict]\n"
+    "                       [--style classic|netflix|bbc|dcmp|FILE] [--check GUIDE]\n"
+    "                       [--style-report FILE] [--report FILE] [--strict]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli --help\n");
 
@@ -53,10 +54,16 @@ const QString hulpTekst = QStringLiteral(
     "  --cdn-host HOST       the host that serves jQuery to the karaoke page\n"
     "                        (default ajax.googleapis.com)\n"
     "  --offline-page        a karaoke page with its own script: no request to the web\n"
+    "  --style GUIDE         shape the cues to a style guide: classic (default), netflix,\n"
+    "                        bbc, dcmp, or a guide file (key = value lines); then check it\n"
+    "  --check GUIDE         check the cues against a guide without reshaping them\n"
+    "  --style-report FILE   also write the cues that break the guide to FILE as CSV:\n"
+    "                        cue,start,end,rule,value,limit\n"
     "  --report FILE         also write every row whose words disagree to FILE as CSV:\n"
     "                        row,start,end,fa_word,text_word,kind (kind: substitution,\n"
     "                        slip-extra, slip-missing or slip)\n"
-    "  --strict              exit with status 3 when a word disagrees or is left unpaired\n"
+    "  --strict              exit with status 3 when a word disagrees or is left unpaired,\n"
+    "                        or a cue breaks the checked guide\n"
     "                        (after writing every result)\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
     "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"
@@ -110,9 +117,11 @@ int TCommandLine::convert(const QStringList& args) {
                                            QStringLiteral("DIR"));
     const QCommandLineOption rapportOptie(QStringLiteral("report"), QString(),
                                           QStringLiteral("FILE"));
+    const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"), QString(),
+                                               QStringLiteral("FILE"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
     const TJobOpties jobOpties;
-    parser.addOptions({uitOptie, tabellenOptie, rapportOptie, strengOptie});
+    parser.addOptions({uitOptie, tabellenOptie, rapportOptie, stijlRapportOptie, strengOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
@@ -134,12 +143,16 @@ int TCommandLine::convert(const QStringList& args) {
         parser.isSet(tabellenOptie) ? tekst::fullPath(parser.value(tabellenOptie)) : QString();
     const QString rapport =
         parser.isSet(rapportOptie) ? tekst::fullPath(parser.value(rapportOptie)) : QString();
+    const QString stijlRapport = parser.isSet(stijlRapportOptie)
+                                     ? tekst::fullPath(parser.value(stijlRapportOptie))
+                                     : QString();
+    if (!stijlRapport.isEmpty() && !instellingen.stijl && !instellingen.controleGids)
+        return verkeerd(QStringLiteral("--style-report needs --style or --check"));
 
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
-    if (!rapport.isEmpty())
-        weigerInvoerAlsUitvoer({rapport}, {ctm, transcript});
+    weigerInvoerAlsUitvoer(QStringList{rapport, stijlRapport}, {ctm, transcript});
     TJob job;
     job.openCTM(ctm, instellingen);
     job.openText(transcript, instellingen);
@@ -163,8 +176,17 @@ int TCommandLine::convert(const QStringList& args) {
         uit << "Saved: " << rapport << '\n';
     }
     uit << controle.samenvatting(QStringLiteral("--duration")) << '\n';
+    const std::optional<TStijlControle>& stijl = resultaten->stijlControle;
+    if (stijl) {
+        if (!stijlRapport.isEmpty()) {
+            schrijfBytesVeilig(stijlRapport, stijl->breukenAlsCsv());
+            uit << "Saved: " << stijlRapport << '\n';
+        }
+        uit << stijl->samenvatting << '\n';
+    }
     uit.flush();
-    return parser.isSet(strengOptie) && !controle.stemtOvereen() ? verschillen : gelukt;
+    const bool verschil = !controle.stemtOvereen() || (stijl && stijl->aantalBrekend > 0);
+    return parser.isSet(strengOptie) && verschil ? verschillen : gelukt;
 }
 
 int TCommandLine::srt2vtt(const QStringList& args) {

@@ -26,6 +26,13 @@ QString margeFout(const char* optie) {
         .arg(TJobInstellingen::maxToonMarge);
 }
 
+// A guide by its command-line name, or else from the guide file of that name.
+TStijlGids gidsVan(const QString& naamOfBestand) {
+    if (const std::optional<TStijlGids> gids = zoekGids(naamOfBestand))
+        return *gids;
+    return leesGidsBestand(naamOfBestand);
+}
+
 bool leesScheiding(const QString& waarde, TScheiding& scheiding) {
     if (waarde == QLatin1String("tab"))
         scheiding = TScheiding::Tab;
@@ -52,7 +59,9 @@ TJobOpties::TJobOpties()
             vlag("keep-starred"),
             metWaarde("speaker-id", "PREFIX"),
             metWaarde("cdn-host", "HOST"),
-            vlag("offline-page")} {}
+            vlag("offline-page"),
+            metWaarde("style", "GUIDE"),
+            metWaarde("check", "GUIDE")} {}
 
 QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st) const {
     const auto gezet = [&parser](const char* naam) {
@@ -85,5 +94,9 @@ QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st)
         st.cdnHost = waarde("cdn-host");
     if (gezet("offline-page"))
         st.karaokeScript = TKaraokeScript::IngebouwdInPagina;
+    if (gezet("style") && waarde("style") != QLatin1String("classic"))
+        st.stijl = gidsVan(waarde("style"));
+    if (gezet("check"))
+        st.controleGids = gidsVan(waarde("check"));
     return QString();
 }

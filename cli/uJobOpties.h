@@ -17,7 +17,7 @@ public:
 
     // The settings a parsed command line gives, starting from the defaults. Returns the
     // reason when an option's value is not one it takes ("--separator takes tab, space or
-    // blanks"), else an empty text.
+    // blanks"), else an empty text. Throws what reading a guide file throws.
     QString lees(const QCommandLineParser& parser, TJobInstellingen& instellingen) const;
 
 private:

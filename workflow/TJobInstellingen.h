@@ -4,8 +4,10 @@
 
 #include "karaoke/defKaraoke.h"
 #include "model/uLeesCTM.h"
+#include "workflow/uStijlGids.h"
 
 #include <QString>
+#include <optional>
 
 struct TJobInstellingen {
     // Open, CTM: how the word list is read.
@@ -19,6 +21,11 @@ struct TJobInstellingen {
     bool enlarge = true;       // "Enlarge the display time of the cues"
     qint64 tV = 100;           // ms shown before each cue
     qint64 tN = 200;           // ms shown after each cue
+    // The guide the cues are shaped to; none: the classic shaping ("Classic").
+    std::optional<TStijlGids> stijl;
+    // The guide the cues are checked against after Convert, whatever shaped them; none: the
+    // style's own guide, if any.
+    std::optional<TStijlGids> controleGids;
     // Save.
     TMediaSoort media = TMediaSoort::Wav; // "Save as WAV" / "Save as MP4"
     bool saveVTT = true;                  // "Save VTT-file"
@@ -34,6 +41,7 @@ struct TJobInstellingen {
     // are out of date.
     static bool zelfdeConversie(const TJobInstellingen& a, const TJobInstellingen& b) {
         return a.skipSilence == b.skipSilence && a.skipStarWords == b.skipStarWords &&
-               a.enlarge == b.enlarge && a.tV == b.tV && a.tN == b.tN;
+               a.enlarge == b.enlarge && a.tV == b.tV && a.tN == b.tN && a.stijl == b.stijl &&
+               a.controleGids == b.controleGids;
     }
 };

@@ -5,6 +5,7 @@
 #include "model/uLeesSRTVTTs.h"
 #include "workflow/TJob.h"
 #include "workflow/TJobInstellingen.h"
+#include "workflow/TStijlControle.h"
 #include "workflow/TTekstTabel.h"
 #include "workflow/TUitlijnControle.h"
 
@@ -22,7 +23,9 @@ struct TResultaten {
     QString fnWord;     // the transcript document, beside the transcript
     QStringList word;   // its lines
     TUitlijnControle controle; // how the words paired
-    QString titel;             // the job's name: the transcript's name without extension
+    // The style check of the cues, when the settings name a guide.
+    std::optional<TStijlControle> stijlControle;
+    QString titel; // the job's name: the transcript's name without extension
 
     // The aligned words of the word table's rows: the karaoke page's confidences and speakers.
     QVector<TWoord> woorden;

@@ -4,6 +4,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/uTekst.h"
+#include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
 
 #include <utility>
@@ -283,12 +284,26 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
     r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                            job.eindenVoorStart());
     maakPhrases(r->sgCTM, instellingen, r->sgSRT);
-    vulCues(r->sgSRT, instellingen, r->mijnSRTs);
+    const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
+    if (instellingen.stijl) {
+        r->mijnSRTs.Cues =
+            vormNaarGids(stijlWoordenUitTabel(r->sgCTM), *instellingen.stijl, vormOpties);
+        r->mijnSRTs.aantalCues = static_cast<qint32>(r->mijnSRTs.Cues.size());
+    } else {
+        vulCues(r->sgSRT, instellingen, r->mijnSRTs);
+    }
     r->mijnSRTs.schrijfSRTResultaat();
     r->srt = r->mijnSRTs.deRegels;
     r->mijnSRTs.schrijfVTTResultaat();
     r->vtt = std::move(r->mijnSRTs.deRegels);
     r->mijnSRTs.deRegels.clear();
+    const std::optional<TStijlGids>& gids =
+        instellingen.controleGids ? instellingen.controleGids : instellingen.stijl;
+    if (gids) {
+        const QVector<TCue>& cues = r->mijnSRTs.Cues;
+        r->stijlControle = controleerStijl(
+            cues, *gids, gesprokenDuren(cues, stijlWoordenUitTabel(r->sgCTM), vormOpties));
+    }
     r->fnWord = documentNaam(job.tekstNaam());
     r->word = maakDocument(job.tekst(), r->fnWord);
     return r;

@@ -1,0 +1,522 @@
+// Shaping subtitle cues to a style guide straight from the paired words.
+#include "workflow/uStijlVorm.h"
+#include "workflow/uTabelKolommen.h"
+
+#include "model/uTekst.h"
+#include "workflow/uBreekRegels.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const QString sil = QStringLiteral("SIL");
+
+// The costs of shaping, from the largest down: parting words that belong together (by a
+// line break or a cut between cues) costs more than a cue more, and a cue more costs more
+// than any choice among the cuts and lines of the same number of cues can make up.
+const double lijmKosten = 1e7;
+const double cueKosten = 1e6;
+
+// One word of the cue texts, with the times of the row it came from.
+struct TStuk {
+    QString tekst;
+    qint64 st = 0;
+    qint64 et = 0;
+    int rij = 0;    // index of its row in the word list
+    int lengte = 0; // characters on screen
+};
+
+// A sentence, or the part of one that a speaker label cuts off: its rows in order.
+struct TBlok {
+    std::vector<int> rijen;
+    QString stem; // voice name of the turn it stands in
+};
+
+// A cue in the making: a range of the words of one block.
+struct TCueDeel {
+    int begin = 0;
+    int einde = 0; // one past the last word
+};
+
+bool isStilte(const TStijlWoord& woord) {
+    return woord.stilte || tekst::trim(woord.tekst) == sil;
+}
+
+// The rows that give a word, in blocks: a block ends at a sentence end (also that of a word
+// the settings pass over) and before a speaker label.
+std::vector<TBlok> verdeelInBlokken(const QVector<TStijlWoord>& woorden,
+                                    const TStijlVormOpties& opties, const TBreekRegels& regels) {
+    std::vector<TBlok> blokken;
+    TBlok blok;
+    QString wachtendLabel; // a label on a row that gave no word: its turn starts at the next
+    const auto sluit = [&blokken, &blok] {
+        if (!blok.rijen.empty())
+            blokken.push_back(blok);
+        blok.rijen.clear();
+    };
+    for (int r = 0; r < woorden.size(); ++r) {
+        const TStijlWoord& woord = woorden.at(r);
+        const QString label = tekst::trim(woord.spreker);
+        if (!label.isEmpty())
+            wachtendLabel = label;
+        const QString t = tekst::trim(woord.tekst);
+        const bool overgeslagen = t.isEmpty() || (opties.skipSilence && isStilte(woord)) ||
+                                  (opties.skipStarWords && t.contains(QLatin1Char('*')));
+        if (!overgeslagen) {
+            if (!wachtendLabel.isEmpty()) {
+                sluit();
+                blok.stem = stemNaam(wachtendLabel);
+                wachtendLabel.clear();
+            }
+            blok.rijen.push_back(r);
+        }
+        if (regels.isZinseinde(t))
+            sluit();
+    }
+    sluit();
+    return blokken;
+}
+
+// The text that cue cleaning leaves of a text: bracketed remarks out, single spaces,
+// trimmed. Done by the cue list itself, with limits that neither split nor break a line.
+QString schoneTekst(TleesSRTs& reiniger, const QString& s) {
+    QVector<TCue> uit;
+    TCue cue;
+    cue.T = s;
+    reiniger.voegGevormdToe(std::move(cue), uit);
+    return uit.constFirst().T;
+}
+
+// The words of a block after cleaning, each with the times of the row it stands in. A
+// cleaned word is part of one row's word (cleaning only takes characters out and puts
+// spaces in), so each is found in the rows from where the one before it was found.
+std::vector<TStuk> stukkenVanBlok(const TBlok& blok, const QVector<TStijlWoord>& woorden,
+                                  TleesSRTs& reiniger) {
+    QStringList teksten;
+    for (const int r : blok.rijen)
+        teksten.append(tekst::trim(woorden.at(r).tekst));
+    const QString schoon = schoneTekst(reiniger, teksten.join(QLatin1Char(' ')));
+    std::vector<TStuk> stukken;
+    size_t bron = 0;
+    qsizetype vanaf = 0;
+    for (const QString& deel : schoon.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        while (bron + 1 < blok.rijen.size() && teksten.at(bron).indexOf(deel, vanaf) < 0) {
+            ++bron;
+            vanaf = 0;
+        }
+        const qsizetype op = teksten.at(bron).indexOf(deel, vanaf);
+        vanaf = op < 0 ? vanaf : op + deel.size();
+        const TStijlWoord& woord = woorden.at(blok.rijen[bron]);
+        stukken.push_back({deel, woord.st, woord.et, blok.rijen[bron], tekensOpScherm(deel)});
+    }
+    return stukken;
+}
+
+// What a cut between two words of a cue is worth: a long pause, then a clause boundary.
+// A cut between words that belong together costs more than any pause earns.
+double snijWaarde(TBreekPlek plek, qint64 pauzeMs) {
+    const double pauze = static_cast<double>(qBound(qint64(0), pauzeMs, qint64(2000))) / 4;
+    switch (plek) {
+    case TBreekPlek::Lijm:
+        return pauze - lijmKosten;
+    case TBreekPlek::NaVoorzetsel:
+        return pauze - 100;
+    case TBreekPlek::Gewoon:
+        return pauze;
+    case TBreekPlek::VoorVoorzetsel:
+        return pauze + 120;
+    case TBreekPlek::VoorVoegwoord:
+        return pauze + 200;
+    case TBreekPlek::NaLeesteken:
+        return pauze + 300;
+    case TBreekPlek::NaZin:
+        return pauze + 400;
+    }
+    return pauze;
+}
+
+// What a line break is worth, in characters of imbalance it may cost.
+double breekWaarde(TBreekPlek plek) {
+    switch (plek) {
+    case TBreekPlek::Lijm:
+        return -lijmKosten;
+    case TBreekPlek::NaVoorzetsel:
+        return -10;
+    case TBreekPlek::Gewoon:
+        return 0;
+    case TBreekPlek::VoorVoorzetsel:
+        return 6;
+    case TBreekPlek::VoorVoegwoord:
+        return 12;
+    case TBreekPlek::NaLeesteken:
+        return 20;
+    case TBreekPlek::NaZin:
+        return 24;
+    }
+    return 0;
+}
+
+// Fills lines word by word, each word on the current line while it fits, and counts the
+// lines: the fewest lines that hold the words in order. A word longer than a line gets a
+// line of its own.
+class TRegelTeller {
+public:
+    explicit TRegelTeller(int tekensPerRegel) : breedte(tekensPerRegel) {}
+
+    void voegToe(int lengte) {
+        if (huidig >= 0 && huidig + 1 + lengte <= breedte) {
+            huidig += 1 + lengte;
+            return;
+        }
+        ++regels;
+        huidig = lengte;
+    }
+
+    int regels = 0;
+
+private:
+    int breedte;
+    int huidig = -1; // characters on the last line; -1 before the first word
+};
+
+// The characters a cue of the block would hold if the words were shared out evenly over
+// the fewest cues whose lines hold them.
+double gemiddeldeCueLengte(const std::vector<TStuk>& stukken, const TStijlGids& gids) {
+    int cues = 0;
+    int tekens = -1;
+    TRegelTeller teller(gids.tekensPerRegel);
+    for (const TStuk& stuk : stukken) {
+        teller.voegToe(stuk.lengte);
+        if (cues == 0 || teller.regels > gids.regelsPerCue) {
+            ++cues;
+            teller = TRegelTeller(gids.tekensPerRegel);
+            teller.voegToe(stuk.lengte);
+        }
+        tekens += 1 + stuk.lengte;
+    }
+    return cues > 0 ? static_cast<double>(tekens) / cues : 0;
+}
+
+// How a cue's words are put on lines, and what that costs.
+struct TZetting {
+    double kosten = 0;        // the imbalance of the lines less what their breaks are worth
+    std::vector<int> breuken; // per line after the first: the index of its first word
+};
+
+// Chooses the lines of cues: a cue's words on as few lines as hold them (one line when they
+// fit on one), each line at most the guide's length, breaks chosen for balance and at good
+// places. Keeps its working tables from cue to cue: cutting a long sentence weighs the lines
+// of every cue it might cut.
+class TRegelZetter {
+public:
+    explicit TRegelZetter(const TStijlGids& gids) : gids(gids) {}
+
+    TZetting kies(const std::vector<TStuk>& stukken, const std::vector<TBreekPlek>& plekken,
+                  const TCueDeel& deel) {
+        const int n = deel.einde - deel.begin;
+        tot.assign(static_cast<size_t>(n) + 1, 0);
+        TRegelTeller teller(gids.tekensPerRegel);
+        for (int k = 0; k < n; ++k) {
+            const int lengte = stukken[static_cast<size_t>(deel.begin + k)].lengte;
+            tot[static_cast<size_t>(k) + 1] = tot[static_cast<size_t>(k)] + lengte;
+            teller.voegToe(lengte);
+        }
+        TZetting beste;
+        const int minRegels = teller.regels;
+        if (minRegels <= 1)
+            return beste; // one line, nothing to weigh
+        beste.kosten = geen;
+        for (int m = minRegels; m <= qMax(minRegels, gids.regelsPerCue); ++m) {
+            // Each line more than needed must earn its place.
+            const double totaal =
+                (m == 2 ? vulTweeRegels(plekken, deel) : vulTabel(plekken, deel, m)) +
+                40.0 * (m - minRegels);
+            if (totaal < beste.kosten) {
+                beste.kosten = totaal;
+                beste.breuken.clear();
+                for (int l = m, j = n; l > 1; --l) {
+                    j = vanaf[plaats(l, j)];
+                    beste.breuken.push_back(j);
+                }
+                std::reverse(beste.breuken.begin(), beste.breuken.end());
+            }
+        }
+        return beste;
+    }
+
+private:
+    static constexpr double geen = std::numeric_limits<double>::infinity();
+
+    // Characters of words i to j - 1 of the cue on one line.
+    int lengte(int i, int j) const {
+        return tot[static_cast<size_t>(j)] - tot[static_cast<size_t>(i)] + (j - i - 1);
+    }
+    size_t plaats(int l, int j) const {
+        return static_cast<size_t>(l) * (tot.size()) + static_cast<size_t>(j);
+    }
+
+    // What vulTabel does for two lines, the guides' usual number, in one pass over the
+    // places of the one break. Of breaks that cost the same the later one wins, as there.
+    double vulTweeRegels(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel) {
+        const int n = deel.einde - deel.begin;
+        const double doel = static_cast<double>(lengte(0, n) - 1) / 2;
+        const auto past = [this](int i, int j) {
+            return j == i + 1 || lengte(i, j) <= gids.tekensPerRegel;
+        };
+        vanaf.assign(3 * tot.size(), -1);
+        double beste = geen;
+        for (int i = n - 1; i >= 1; --i) {
+            if (!past(0, i) || !past(i, n))
+                continue;
+            const double k = qAbs(lengte(0, i) - doel) + qAbs(lengte(i, n) - doel) -
+                             breekWaarde(plekken[static_cast<size_t>(deel.begin + i)]);
+            if (k < beste) {
+                beste = k;
+                vanaf[plaats(2, n)] = i;
+            }
+        }
+        return beste;
+    }
+
+    // Fills kosten(l, j), the least cost of words 0 to j - 1 on l lines, for m lines of
+    // about equal length; gives the cost of all words on m lines.
+    double vulTabel(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel, int m) {
+        const int n = deel.einde - deel.begin;
+        const double doel = static_cast<double>(lengte(0, n) - (m - 1)) / m;
+        kosten.assign((static_cast<size_t>(m) + 1) * tot.size(), geen);
+        vanaf.assign(kosten.size(), -1);
+        kosten[plaats(0, 0)] = 0;
+        for (int l = 1; l <= m; ++l) {
+            for (int j = 1; j <= n; ++j) {
+                double& hier = kosten[plaats(l, j)];
+                for (int i = j - 1; i >= 0; --i) {
+                    if (j > i + 1 && lengte(i, j) > gids.tekensPerRegel)
+                        break;
+                    const double voor = kosten[plaats(l - 1, i)];
+                    if (voor == geen)
+                        continue;
+                    double k = voor + qAbs(lengte(i, j) - doel);
+                    if (i > 0)
+                        k -= breekWaarde(plekken[static_cast<size_t>(deel.begin + i)]);
+                    if (k < hier) {
+                        hier = k;
+                        vanaf[plaats(l, j)] = i;
+                    }
+                }
+            }
+        }
+        return kosten[plaats(m, n)];
+    }
+
+    const TStijlGids& gids;
+    std::vector<int> tot; // characters of the first k words, without spaces
+    std::vector<double> kosten;
+    std::vector<int> vanaf; // the first word of the last line in kosten(l, j)
+};
+
+// The cue text: the words joined by spaces, "|" where a line breaks.
+QString tekstMetRegels(const std::vector<TStuk>& stukken, const TCueDeel& deel,
+                       const TZetting& zetting) {
+    QString uit;
+    size_t volgendeBreuk = 0;
+    for (int k = deel.begin; k < deel.einde; ++k) {
+        if (k > deel.begin) {
+            const bool breuk = volgendeBreuk < zetting.breuken.size() &&
+                               deel.begin + zetting.breuken[volgendeBreuk] == k;
+            uit += breuk ? QLatin1Char('|') : QLatin1Char(' ');
+            volgendeBreuk += breuk ? 1 : 0;
+        }
+        uit += stukken[static_cast<size_t>(k)].tekst;
+    }
+    return uit;
+}
+
+// Whether words begin to einde - 1 make one cue: they fit the guide's lines and maximum
+// duration, or they are a single word.
+bool pastInCue(const std::vector<TStuk>& stukken, int begin, int einde, const TStijlGids& gids) {
+    TRegelTeller teller(gids.tekensPerRegel);
+    qint64 eind = std::numeric_limits<qint64>::min();
+    for (int k = begin; k < einde; ++k) {
+        teller.voegToe(stukken[static_cast<size_t>(k)].lengte);
+        eind = qMax(eind, stukken[static_cast<size_t>(k)].et);
+    }
+    const bool teLang =
+        gids.maxDuurMs > 0 && eind - stukken[static_cast<size_t>(begin)].st > gids.maxDuurMs;
+    return einde - begin <= 1 || (teller.regels <= gids.regelsPerCue && !teLang);
+}
+
+// Cuts a block into cues: every cue fits the guide's lines and maximum duration (a single
+// word always makes a cue); as few cues as allow cuts and lines that part no words that
+// belong together; and of those the cuts and lines worth most.
+std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
+                               const std::vector<TBreekPlek>& plekken, const TStijlGids& gids,
+                               TRegelZetter& zetter) {
+    const int n = static_cast<int>(stukken.size());
+    if (n == 0)
+        return {};
+    if (pastInCue(stukken, 0, n, gids) && zetter.kies(stukken, plekken, {0, n}).kosten < cueKosten)
+        return {{0, n}};
+    const double geen = std::numeric_limits<double>::infinity();
+    std::vector<double> kosten(static_cast<size_t>(n) + 1, geen);
+    std::vector<int> vanaf(static_cast<size_t>(n) + 1, -1);
+    kosten[0] = 0;
+    const double doel = gemiddeldeCueLengte(stukken, gids);
+    for (int i = 0; i < n; ++i) {
+        if (kosten[static_cast<size_t>(i)] == geen)
+            continue;
+        TRegelTeller teller(gids.tekensPerRegel);
+        int tekens = -1;
+        qint64 eind = std::numeric_limits<qint64>::min();
+        for (int j = i + 1; j <= n; ++j) {
+            const TStuk& laatste = stukken[static_cast<size_t>(j - 1)];
+            teller.voegToe(laatste.lengte);
+            tekens += 1 + laatste.lengte;
+            eind = qMax(eind, laatste.et);
+            const bool teLang =
+                gids.maxDuurMs > 0 && eind - stukken[static_cast<size_t>(i)].st > gids.maxDuurMs;
+            if (j > i + 1 && (teller.regels > gids.regelsPerCue || teLang))
+                break;
+            // A short piece of a cut sentence reads as a fragment; of cuts worth the same,
+            // those that share the words out evenly win.
+            double k = kosten[static_cast<size_t>(i)] + cueKosten + qMax(0, 20 - tekens) * 20.0 +
+                       2 * qAbs(tekens - doel) + zetter.kies(stukken, plekken, {i, j}).kosten;
+            if (j < n)
+                k -= snijWaarde(plekken[static_cast<size_t>(j)],
+                                stukken[static_cast<size_t>(j)].st - laatste.et);
+            if (k < kosten[static_cast<size_t>(j)]) {
+                kosten[static_cast<size_t>(j)] = k;
+                vanaf[static_cast<size_t>(j)] = i;
+            }
+        }
+    }
+    std::vector<TCueDeel> delen;
+    for (int j = n; j > 0; j = vanaf[static_cast<size_t>(j)])
+        delen.push_back({vanaf[static_cast<size_t>(j)], j});
+    std::reverse(delen.begin(), delen.end());
+    return delen;
+}
+
+// Per row: the start of the first row after it that is speech (not a silence), or none.
+std::vector<qint64> volgendeSpraak(const QVector<TStijlWoord>& woorden) {
+    const qint64 geen = std::numeric_limits<qint64>::max();
+    std::vector<qint64> na(static_cast<size_t>(woorden.size()), geen);
+    qint64 volgende = geen;
+    for (qsizetype r = woorden.size() - 1; r >= 0; --r) {
+        na[static_cast<size_t>(r)] = volgende;
+        if (!isStilte(woorden.at(r)))
+            volgende = woorden.at(r).st;
+    }
+    return na;
+}
+
+// A short cue stays on into the silence after it, up to the minimum duration; it ends the
+// gap before the next speech at the latest, and never sooner than it did.
+void verlengKorteCues(QVector<TCue>& cues, const std::vector<qint64>& spraakNaCue,
+                      const TStijlGids& gids) {
+    if (gids.minDuurMs <= 0)
+        return;
+    const qint64 gat = gids.minTussenruimteMs();
+    for (qsizetype c = 0; c < cues.size(); ++c) {
+        TCue& cue = cues[c];
+        qint64 grens = spraakNaCue[static_cast<size_t>(c)];
+        if (c + 1 < cues.size())
+            grens = qMin(grens, cues.at(c + 1).st);
+        const qint64 doel = cue.st + gids.minDuurMs;
+        const qint64 nieuw =
+            grens == std::numeric_limits<qint64>::max() ? doel : qMin(doel, grens - gat);
+        cue.et = qMax(cue.et, nieuw);
+    }
+}
+
+// Consecutive cues leave the guide's gap: the earlier one ends sooner. Where the guide lets
+// cues touch, a gap too short is closed instead, unless that makes the cue too long. Only
+// words of no length at all leave no room for that: then the later cue starts later.
+void houdTussenruimte(QVector<TCue>& cues, const TStijlGids& gids) {
+    const qint64 gat = gids.minTussenruimteMs();
+    for (qsizetype c = 0; c + 1 < cues.size(); ++c) {
+        TCue& deze = cues[c];
+        TCue& volgende = cues[c + 1];
+        const qint64 tussen = volgende.st - deze.et;
+        if (tussen >= gat || (gids.aansluitenToegestaan && tussen == 0))
+            continue;
+        const bool sluiten = gids.aansluitenToegestaan &&
+                             (gids.maxDuurMs <= 0 || volgende.st - deze.st <= gids.maxDuurMs);
+        const qint64 nodig = sluiten ? 0 : gat;
+        deze.et = qMax(deze.st + 1, volgende.st - nodig);
+        if (volgende.st < deze.et + nodig) {
+            volgende.st = deze.et + nodig;
+            volgende.et = qMax(volgende.et, volgende.st + 1);
+        }
+    }
+}
+
+} // namespace
+
+QString stemNaam(const QString& label) {
+    const int streep = tekst::pos(QStringLiteral(" - "), label);
+    if (streep == 0)
+        return tekst::trim(label);
+    const QString naam = tekst::trim(tekst::copyFrom(label, streep + 3));
+    const int haak = tekst::pos(QStringLiteral("]"), naam);
+    return tekst::trim(QStringLiteral("v ") + tekst::trim(tekst::copy(naam, 1, haak - 1)));
+}
+
+QVector<TStijlWoord> stijlWoordenUitTabel(const TTekstTabel& woordTabel) {
+    QVector<TStijlWoord> woorden;
+    woorden.reserve(woordTabel.rowCount());
+    for (int r = 0; r < woordTabel.rowCount(); ++r) {
+        TStijlWoord woord;
+        woord.st =
+            tekst::roundHalfEven(tekst::strToFloat(tekst::trim(woordTabel.cell(r, kolStart))));
+        woord.et =
+            tekst::roundHalfEven(tekst::strToFloat(tekst::trim(woordTabel.cell(r, kolEind))));
+        woord.tekst = tekst::trim(woordTabel.cell(r, kolTekstWoord)).toString();
+        woord.spreker = tekst::trim(woordTabel.cell(r, kolSpreker)).toString();
+        woord.stilte = tekst::trim(woordTabel.cell(r, kolFAWoord)) == sil;
+        woorden.append(woord);
+    }
+    return woorden;
+}
+
+QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids& gids,
+                           const TStijlVormOpties& opties) {
+    const TBreekRegels& regels = TBreekRegels::standaard();
+    TleesSRTs reiniger;
+    reiniger.maxSTlengte = std::numeric_limits<float>::max();
+    reiniger.maxRGlengte = std::numeric_limits<float>::max();
+    const std::vector<qint64> spraakNa = volgendeSpraak(woorden);
+    TRegelZetter zetter(gids);
+
+    QVector<TCue> cues;
+    std::vector<qint64> spraakNaCue;
+    for (const TBlok& blok : verdeelInBlokken(woorden, opties, regels)) {
+        const std::vector<TStuk> stukken = stukkenVanBlok(blok, woorden, reiniger);
+        // plekken[k]: what lies between word k - 1 and word k.
+        std::vector<TBreekPlek> plekken(stukken.size(), TBreekPlek::Gewoon);
+        TWoordKenmerken vorige;
+        for (size_t k = 0; k < stukken.size(); ++k) {
+            const TWoordKenmerken deze = regels.kenmerken(stukken[k].tekst);
+            if (k > 0)
+                plekken[k] = TBreekRegels::plek(vorige, deze);
+            vorige = deze;
+        }
+        for (const TCueDeel& deel : snijBlok(stukken, plekken, gids, zetter)) {
+            TCue cue;
+            cue.id = static_cast<qint32>(cues.size()) + 1;
+            cue.st = stukken[static_cast<size_t>(deel.begin)].st;
+            cue.et = cue.st;
+            for (int k = deel.begin; k < deel.einde; ++k)
+                cue.et = qMax(cue.et, stukken[static_cast<size_t>(k)].et);
+            cue.T = tekstMetRegels(stukken, deel, zetter.kies(stukken, plekken, deel));
+            cue.sp = blok.stem;
+            cues.append(cue);
+            spraakNaCue.push_back(
+                spraakNa[static_cast<size_t>(stukken[static_cast<size_t>(deel.einde) - 1].rij)]);
+        }
+    }
+    verlengKorteCues(cues, spraakNaCue, gids);
+    houdTussenruimte(cues, gids);
+    return cues;
+}
