@@ -6,6 +6,7 @@
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTabelModel.h"
 #include "ui/uFoutHints.h"
+#include "ui/uMarkering.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uSprekerLijst.h"
@@ -38,6 +39,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -627,6 +629,7 @@ void TformQuillometer::verbind() {
     connect(cbSaveVTT, &QCheckBox::toggled, this,
             zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
+    connect(sgCTM, &QTableView::doubleClicked, this, &TformQuillometer::toonWoordInTekst);
     // An edit of the transcript outdates the results at once; the edited lines are taken
     // over by the commands that read them.
     // Filling the view (achter) is no edit.
@@ -862,15 +865,17 @@ void TformQuillometer::btSpeakerIDClick() {
     TVoorkeuren::schrijfInstellingen(instellingen);
 }
 
-// From the word table's current row; past the last disagreeing row Next starts again at the
-// first, and before the first Previous goes round to the last.
+// From the word table's current row to the start of the next stretch of disagreeing rows
+// (a slip spoils many rows in a row, and one stop for it is enough); past the last Next
+// starts again at the first, and before the first Previous goes round to the last.
 void TformQuillometer::btVolgendVerschilClick() {
     const TUitlijnControle* controle = getoondeControle();
     if (controle == nullptr) {
         return;
     }
-    const int rij = controle->volgendVerschil(sgCTM->currentIndex().row());
-    gaNaarVerschil(rij >= 0 ? rij : controle->volgendVerschil(-1));
+    const std::vector<int> begins = slipBegins(*controle);
+    const int rij = volgendeSlip(begins, sgCTM->currentIndex().row());
+    gaNaarVerschil(rij >= 0 ? rij : volgendeSlip(begins, -1));
 }
 
 void TformQuillometer::btVorigVerschilClick() {
@@ -879,8 +884,9 @@ void TformQuillometer::btVorigVerschilClick() {
         return;
     }
     const QModelIndex huidig = sgCTM->currentIndex();
-    const int rij = controle->vorigVerschil(huidig.isValid() ? huidig.row() : ctmModel->rowCount());
-    gaNaarVerschil(rij >= 0 ? rij : controle->vorigVerschil(ctmModel->rowCount()));
+    const std::vector<int> begins = slipBegins(*controle);
+    const int rij = vorigeSlip(begins, huidig.isValid() ? huidig.row() : ctmModel->rowCount());
+    gaNaarVerschil(rij >= 0 ? rij : vorigeSlip(begins, ctmModel->rowCount()));
 }
 
 // The word table comes to the front with the row selected and scrolled into view.
@@ -935,7 +941,8 @@ void TformQuillometer::ververs(TTabellen tabellen) {
         // The word table of the results, or before Convert the aligned words alone.
         const TResultaten* r = resultatenVanJob();
         ctmModel->toon(r != nullptr ? &r->sgCTM : &job.ctmTabel(), getoondeControle());
-        srtModel->toon(resultaten ? &resultaten->sgSRT : &legeZinTabel);
+        srtModel->toon(resultaten ? &resultaten->sgSRT : &legeZinTabel, nullptr,
+                       gemarkeerdeZinnen());
         zetKolomBreedtes();
     }
     toonRegels(weergaveText, job.tekst());
@@ -997,6 +1004,57 @@ void TformQuillometer::vul(TTekstWeergave& weergave) {
     weergave.veld->setPlainText(weergave.regels.join(QLatin1Char('\n')));
     weergave.veld->document()->setModified(false);
     weergave.achter = false;
+    if (weergave.veld == meSRT) {
+        markeerSRTBlokken();
+    }
+}
+
+// The phrases holding words that disagree with the alignment, when the results are the
+// job's.
+std::vector<int> TformQuillometer::gemarkeerdeZinnen() const {
+    const TResultaten* r = resultatenVanJob();
+    return r != nullptr ? zinnenMetVerschil(r->sgCTM, r->sgSRT, r->controle) : std::vector<int>();
+}
+
+// The SRT view marks the cue blocks of those phrases (phrase n is cue block n).
+void TformQuillometer::markeerSRTBlokken() {
+    const std::vector<std::pair<int, int>> blokken = srtBlokken(weergaveSRT.regels);
+    QList<QTextEdit::ExtraSelection> selecties;
+    QTextCharFormat tint;
+    tint.setBackground(QColor(0xFF, 0xE6, 0xB3));
+    tint.setForeground(Qt::black);
+    tint.setProperty(QTextFormat::FullWidthSelection, true);
+    for (const int zin : gemarkeerdeZinnen()) {
+        if (zin >= static_cast<int>(blokken.size())) {
+            break;
+        }
+        const auto [eerste, laatste] = blokken[static_cast<size_t>(zin)];
+        for (int regel = eerste; regel <= laatste; ++regel) {
+            QTextEdit::ExtraSelection selectie;
+            selectie.cursor = QTextCursor(meSRT->document()->findBlockByNumber(regel));
+            selectie.format = tint;
+            selecties.append(selectie);
+        }
+    }
+    meSRT->setExtraSelections(selecties);
+}
+
+// A double click on a word row shows the transcript line holding its word.
+void TformQuillometer::toonWoordInTekst(const QModelIndex& cel) {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr || !cel.isValid()) {
+        return;
+    }
+    const int regel = tekstRegelVanRij(r->sgCTM, cel.row(), job.tekst(), instellingen.speakerID);
+    if (regel < 0) {
+        return;
+    }
+    tcData->setCurrentWidget(tiText);
+    QTextCursor cursor(meText->document()->findBlockByNumber(regel));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    meText->setTextCursor(cursor);
+    meText->centerCursor();
+    meText->setFocus();
 }
 
 // The user may have edited the transcript view; Convert and the speaker search read it.

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -24,6 +25,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QModelIndex;
 class QPlainTextEdit;
 class QRadioButton;
 class QShortcut;
@@ -111,6 +113,9 @@ private:
     void toonRegels(TTekstWeergave& weergave, const QStringList& regels);
     void vulZichtbareWeergaven();
     void vul(TTekstWeergave& weergave);
+    std::vector<int> gemarkeerdeZinnen() const;
+    void markeerSRTBlokken();
+    void toonWoordInTekst(const QModelIndex& cel);
     void neemTekstViewOver();
     void selecteerRij(int rij);
     void gaNaarVerschil(int rij);

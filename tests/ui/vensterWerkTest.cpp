@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -265,6 +266,46 @@ TEST_F(WerkTest, FilesOpenedTheWrongWaySayWhatToDo) {
     // The job kept nothing of them.
     EXPECT_TRUE(venster->huidigeJob().ctmNaam().isEmpty());
     EXPECT_TRUE(venster->huidigeJob().tekstNaam().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Two phrases, the second holding a changed word; a word of the first phrase, double
+// clicked, shows its transcript line.
+TEST_F(WerkTest, PhrasesAndCueBlocksHoldingDisagreeingWordsAreMarked) {
+    converteer("[Speaker: SP_1 - Anna]\nHello world.\n[Speaker: SP_2 - Ben]\nHow are they?\n");
+    auto* tabs = zoek<QTabWidget>("tcData");
+    const auto* zinnen = zoek<QTableView>("sgSRT")->model();
+    ASSERT_EQ(zinnen->rowCount(), 2);
+    EXPECT_FALSE(zinnen->index(0, 4).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(zinnen->index(1, 4).data(Qt::BackgroundRole).isValid());
+
+    tabs->setCurrentWidget(zoek<QWidget>("tiSRT"));
+    const auto* meSRT = zoek<QPlainTextEdit>("meSRT");
+    QStringList gemarkeerd;
+    for (const QTextEdit::ExtraSelection& selectie : meSRT->extraSelections()) {
+        gemarkeerd.append(selectie.cursor.block().text());
+    }
+    EXPECT_EQ(gemarkeerd,
+              (QStringList{u("2"), u("00:00:01,350 --> 00:00:03,300"), u("How are they?")}));
+
+    struct Klik {
+        int rij;
+        const char* regel; // the transcript line shown
+    };
+    auto* sgCTM = zoek<QTableView>("sgCTM");
+    auto* meText = zoek<QPlainTextEdit>("meText");
+    for (const Klik& klik : {Klik{0, "Hello world."}, Klik{4, "How are they?"}}) {
+        SCOPED_TRACE(klik.rij);
+        tabs->setCurrentWidget(zoek<QWidget>("tiCTM"));
+        const QModelIndex cel = sgCTM->model()->index(klik.rij, 3);
+        // The view's own signal, as a double click on the cell sends it.
+        QMetaObject::invokeMethod(sgCTM, "doubleClicked", Q_ARG(QModelIndex, cel));
+        EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiText"));
+        EXPECT_EQ(meText->textCursor().block().text(), u(klik.regel));
+    }
 }
 
 } // namespace

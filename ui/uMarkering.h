@@ -1,0 +1,32 @@
+// Where the window marks the alignment check and the style check: the rows F3 goes to, the
+// phrases that hold disagreeing words, the lines of the SRT text that hold a cue, and the
+// transcript line that holds a word of the word table.
+#pragma once
+
+#include "workflow/TTekstTabel.h"
+#include "workflow/TUitlijnControle.h"
+
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// The first row of each stretch of consecutive disagreeing rows, in row order.
+std::vector<int> slipBegins(const TUitlijnControle& controle);
+
+// The first stretch start after rij, or -1; the last one before rij, or -1.
+int volgendeSlip(const std::vector<int>& begins, int rij);
+int vorigeSlip(const std::vector<int>& begins, int rij);
+
+// The phrase table's rows holding a disagreeing word: the last phrase starting at or before
+// the word's start. Sorted, each row once.
+std::vector<int> zinnenMetVerschil(const TTekstTabel& woordTabel, const TTekstTabel& zinTabel,
+                                   const TUitlijnControle& controle);
+
+// The first and the last line of each cue block of SRT lines (blocks end at a blank line).
+std::vector<std::pair<int, int>> srtBlokken(const QStringList& srt);
+
+// The transcript line that holds the word the word table pairs on row rij, or -1 for a row
+// without a transcript word: the row's place among the rows with a transcript word gives
+// the word, the line is found by scraping line by line.
+int tekstRegelVanRij(const TTekstTabel& woordTabel, int rij, const QStringList& tekst,
+                     const QString& speakerID);
