@@ -10,9 +10,11 @@
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uSprekerLijst.h"
+#include "workflow/uStijlGids.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -106,6 +108,8 @@ TSoortBestand soortVan(const QString& pad) {
 const QStringList openFilters = {
     QStringLiteral("CTM/SPK-files (*.ctm *.spk)"), QStringLiteral("Text-files (*.txt)"),
     QStringLiteral("Other word timings (*.json *.TextGrid)"), QStringLiteral("all files (*)")};
+const QStringList stijlFilters = {QStringLiteral("Style guides (*.txt *.style)"),
+                                  QStringLiteral("all files (*)")};
 const QStringList bewaarFilters = {QStringLiteral("srt-files (*.srt)"),
                                    QStringLiteral("vtt-files (*.vtt)"),
                                    QStringLiteral("All files (*)")};
@@ -307,7 +311,7 @@ void TformQuillometer::maakTabs() {
     voegToe(maakInstellingen(), "tiSettings", "icon", "Settings");
     tiCTM = voegToe(maakWoordenPaneel(), "tiCTM", "file-sketch-with-text-lines", "CTM");
     tiText = voegToe(meText, "tiText", "edit-document", "Text");
-    voegToe(sgSRT, "tiPhrases", "documents-symbol", "Phrases");
+    voegToe(maakZinnenPaneel(), "tiPhrases", "documents-symbol", "Phrases");
     voegToe(meSRT, "tiSRT", "image-file-sketch", "SRT");
     voegToe(meVTT, "tiVTT", "image-file-sketch", "VTT");
     voegToe(meWord, "tiWord", "documents-symbol", "Word");
@@ -358,6 +362,35 @@ QWidget* TformQuillometer::maakWoordenPaneel() {
     regel->addWidget(btVolgendVerschil);
     laag->addLayout(regel);
     laag->addWidget(sgCTM, 1);
+    return paneel;
+}
+
+// The phrase table under the style check's summary and the buttons through the breaking
+// cues.
+QWidget* TformQuillometer::maakZinnenPaneel() {
+    auto* paneel = metNaam(new QWidget(), "paZinnen");
+    auto* laag = new QVBoxLayout(paneel);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+    auto* regel = new QHBoxLayout();
+    regel->setContentsMargins(10, 3, 4, 3);
+    laStijl = metNaam(new QLabel(), "laStijl");
+    laStijl->setTextFormat(Qt::PlainText);
+    laStijl->setWordWrap(true);
+    laStijl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    btVorigeBreuk = metNaam(
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Previous")),
+        "btVorigeBreuk");
+    btVorigeBreuk->setToolTip(QStringLiteral("Select the previous phrase of a breaking cue"));
+    btVolgendeBreuk = metNaam(
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Next")),
+        "btVolgendeBreuk");
+    btVolgendeBreuk->setToolTip(QStringLiteral("Select the next phrase of a breaking cue"));
+    regel->addWidget(laStijl, 1);
+    regel->addWidget(btVorigeBreuk);
+    regel->addWidget(btVolgendeBreuk);
+    laag->addLayout(regel);
+    laag->addWidget(sgSRT, 1);
     return paneel;
 }
 
@@ -463,6 +496,27 @@ QWidget* TformQuillometer::maakInstellingen() {
     cbSaveVTT = metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT");
     cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
     bewaarVTT->addWidget(cbSaveVTT);
+
+    auto* stijl = groep("gbStijl", "Subtitle style");
+    cbStijl = metNaam(new QComboBox(), "cbStijl");
+    cbStijl->setToolTip(QStringLiteral(
+        "How Convert shapes the cues: the classic phrases, a style guide's limits, or a "
+        "guide of your own loaded from a file"));
+    cbStijl->addItem(QStringLiteral("Classic"));
+    for (const TStijlGids& gids : ingebouwdeGidsen()) {
+        cbStijl->addItem(gids.naam);
+    }
+    cbStijl->addItem(QStringLiteral("Custom..."));
+    stijl->addWidget(cbStijl);
+    auto* stijlControle = groep("gbStijlControle", "Style check");
+    cbStijlControle = metNaam(new QComboBox(), "cbStijlControle");
+    cbStijlControle->setToolTip(
+        QStringLiteral("The guide the cues are checked against after Convert"));
+    cbStijlControle->addItem(QStringLiteral("The subtitle style's own guide"));
+    for (const TStijlGids& gids : ingebouwdeGidsen()) {
+        cbStijlControle->addItem(gids.naam);
+    }
+    stijlControle->addWidget(cbStijlControle);
     kolom->addStretch(1);
     panel3->setWidget(groepen);
 
@@ -630,6 +684,16 @@ void TformQuillometer::verbind() {
             zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
     connect(sgCTM, &QTableView::doubleClicked, this, &TformQuillometer::toonWoordInTekst);
+    connect(cbStijl, &QComboBox::activated, this, &TformQuillometer::cbStijlChange);
+    connect(cbStijlControle, &QComboBox::activated, this, [this](int keuze) {
+        const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+        instellingen.controleGids = keuze >= 1 && keuze <= gidsen.size()
+                                        ? std::optional<TStijlGids>(gidsen.at(keuze - 1))
+                                        : std::nullopt;
+        instellingGewijzigd();
+    });
+    connect(btVolgendeBreuk, &QPushButton::clicked, this, [this] { gaNaarBreuk(true); });
+    connect(btVorigeBreuk, &QPushButton::clicked, this, [this] { gaNaarBreuk(false); });
     // An edit of the transcript outdates the results at once; the edited lines are taken
     // over by the commands that read them.
     // Filling the view (achter) is no edit.
@@ -837,6 +901,62 @@ void TformQuillometer::sbAfterChange(int waarde) {
     instellingGewijzigd();
 }
 
+// Classic, a built-in guide, or a guide loaded from a file; a cancelled or failed load
+// keeps the style there was.
+void TformQuillometer::cbStijlChange(int keuze) {
+    const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+    if (keuze == 0) {
+        instellingen.stijl.reset();
+    } else if (keuze <= gidsen.size()) {
+        instellingen.stijl = gidsen.at(keuze - 1);
+    } else {
+        const QString pad = dialogen->openBestand(stijlFilters, 0);
+        if (!pad.isEmpty()) {
+            voerUit(TTabellen::Blijven, [this, &pad] { instellingen.stijl = leesGidsBestand(pad); });
+        }
+    }
+    toonStijlKeuze();
+    instellingGewijzigd();
+}
+
+// The combo box shows the style the settings hold; a guide from a file as "Custom...".
+void TformQuillometer::toonStijlKeuze() {
+    const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+    int keuze = 0;
+    if (instellingen.stijl) {
+        keuze = static_cast<int>(gidsen.indexOf(*instellingen.stijl)) + 1;
+        if (keuze == 0) {
+            keuze = cbStijl->count() - 1;
+        }
+    }
+    cbStijl->setCurrentIndex(keuze);
+}
+
+// The phrases of the breaking cues, from the phrase table's current row, round at the end.
+void TformQuillometer::gaNaarBreuk(bool vooruit) {
+    const std::vector<int> zinnen = brekendeZinnen();
+    if (zinnen.empty()) {
+        return;
+    }
+    const QModelIndex huidig = sgSRT->currentIndex();
+    const int van = huidig.isValid() ? huidig.row() : (vooruit ? -1 : srtModel->rowCount());
+    int rij = vooruit ? volgendeSlip(zinnen, van) : vorigeSlip(zinnen, van);
+    if (rij < 0) {
+        rij = vooruit ? zinnen.front() : zinnen.back();
+    }
+    const QModelIndex cel = srtModel->index(rij, std::max(0, huidig.column()));
+    sgSRT->setCurrentIndex(cel);
+    sgSRT->scrollTo(cel);
+}
+
+std::vector<int> TformQuillometer::brekendeZinnen() const {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr || !r->stijlControle) {
+        return {};
+    }
+    return zinnenVanCues(r->sgSRT, r->mijnSRTs.Cues, brekendeCues(*r->stijlControle));
+}
+
 void TformQuillometer::instellingGewijzigd() {
     TVoorkeuren::schrijfInstellingen(instellingen);
     ververs(TTabellen::Blijven);
@@ -975,6 +1095,11 @@ void TformQuillometer::toonUitlijning() {
     } else {
         laUitlijning->clear();
     }
+    const TResultaten* r = resultatenVanJob();
+    laStijl->setText(r != nullptr && r->stijlControle ? r->stijlControle->samenvatting : QString());
+    const bool heeftBreuken = !brekendeZinnen().empty();
+    btVorigeBreuk->setEnabled(heeftBreuken);
+    btVolgendeBreuk->setEnabled(heeftBreuken);
     const bool heeftVerschillen = controle != nullptr && !controle->verschillen.empty();
     for (QPushButton* knop : {btVorigVerschil, btVolgendVerschil}) {
         knop->setEnabled(heeftVerschillen);
@@ -1013,10 +1138,23 @@ void TformQuillometer::vul(TTekstWeergave& weergave) {
 // job's.
 std::vector<int> TformQuillometer::gemarkeerdeZinnen() const {
     const TResultaten* r = resultatenVanJob();
-    return r != nullptr ? zinnenMetVerschil(r->sgCTM, r->sgSRT, r->controle) : std::vector<int>();
+    if (r == nullptr) {
+        return {};
+    }
+    return samen(zinnenMetVerschil(r->sgCTM, r->sgSRT, r->controle), brekendeZinnen());
 }
 
-// The SRT view marks the cue blocks of those phrases (phrase n is cue block n).
+// The cues holding disagreeing words or breaking the style check.
+std::vector<int> TformQuillometer::gemarkeerdeCues() const {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr) {
+        return {};
+    }
+    const std::vector<int> verschillen = cuesMetVerschil(r->sgCTM, r->mijnSRTs.Cues, r->controle);
+    return r->stijlControle ? samen(verschillen, brekendeCues(*r->stijlControle)) : verschillen;
+}
+
+// The SRT view marks the blocks of those cues (cue n is block n).
 void TformQuillometer::markeerSRTBlokken() {
     const std::vector<std::pair<int, int>> blokken = srtBlokken(weergaveSRT.regels);
     QList<QTextEdit::ExtraSelection> selecties;
@@ -1024,11 +1162,11 @@ void TformQuillometer::markeerSRTBlokken() {
     tint.setBackground(QColor(0xFF, 0xE6, 0xB3));
     tint.setForeground(Qt::black);
     tint.setProperty(QTextFormat::FullWidthSelection, true);
-    for (const int zin : gemarkeerdeZinnen()) {
-        if (zin >= static_cast<int>(blokken.size())) {
+    for (const int cue : gemarkeerdeCues()) {
+        if (cue >= static_cast<int>(blokken.size())) {
             break;
         }
-        const auto [eerste, laatste] = blokken[static_cast<size_t>(zin)];
+        const auto [eerste, laatste] = blokken[static_cast<size_t>(cue)];
         for (int regel = eerste; regel <= laatste; ++regel) {
             QTextEdit::ExtraSelection selectie;
             selectie.cursor = QTextCursor(meSRT->document()->findBlockByNumber(regel));

@@ -18,6 +18,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -114,6 +115,12 @@ private:
     void vulZichtbareWeergaven();
     void vul(TTekstWeergave& weergave);
     std::vector<int> gemarkeerdeZinnen() const;
+    std::vector<int> gemarkeerdeCues() const;
+    std::vector<int> brekendeZinnen() const;
+    QWidget* maakZinnenPaneel();
+    void cbStijlChange(int keuze);
+    void toonStijlKeuze();
+    void gaNaarBreuk(bool vooruit);
     void markeerSRTBlokken();
     void toonWoordInTekst(const QModelIndex& cel);
     void neemTekstViewOver();
@@ -191,6 +198,11 @@ private:
     QRadioButton* rbAsWav = nullptr;
     QRadioButton* rbAsMP4 = nullptr;
     QCheckBox* cbSaveVTT = nullptr;
+    QComboBox* cbStijl = nullptr;
+    QComboBox* cbStijlControle = nullptr;
+    QLabel* laStijl = nullptr;
+    QPushButton* btVorigeBreuk = nullptr;
+    QPushButton* btVolgendeBreuk = nullptr;
     QLineEdit* edSpeakerID = nullptr;
     QPushButton* btZoekSpeakers = nullptr;
     QPushButton* btSpeakerID = nullptr;

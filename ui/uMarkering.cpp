@@ -5,6 +5,7 @@
 #include "workflow/uTranscriptScraper.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -44,12 +45,12 @@ int vorigeSlip(const std::vector<int>& begins, int rij) {
     return voor == begins.begin() ? -1 : *(voor - 1);
 }
 
-std::vector<int> zinnenMetVerschil(const TTekstTabel& woordTabel, const TTekstTabel& zinTabel,
-                                   const TUitlijnControle& controle) {
-    std::vector<qint64> starts;
-    for (int z = 0; z < zinTabel.rowCount(); ++z) {
-        starts.push_back(msVan(zinTabel, z, kolStart));
-    }
+namespace {
+
+// For each disagreeing word, the last of the sorted starts at or before the word's start.
+std::vector<int> plaatsenVanVerschillen(const TTekstTabel& woordTabel,
+                                        const std::vector<qint64>& starts,
+                                        const TUitlijnControle& controle) {
     std::vector<int> zinnen;
     for (const TVerschil& v : controle.verschillen) {
         if (v.rij >= woordTabel.rowCount()) {
@@ -61,8 +62,61 @@ std::vector<int> zinnenMetVerschil(const TTekstTabel& woordTabel, const TTekstTa
             zinnen.push_back(static_cast<int>(na - starts.begin()) - 1);
         }
     }
+    std::sort(zinnen.begin(), zinnen.end());
     zinnen.erase(std::unique(zinnen.begin(), zinnen.end()), zinnen.end());
     return zinnen;
+}
+
+} // namespace
+
+std::vector<int> zinnenMetVerschil(const TTekstTabel& woordTabel, const TTekstTabel& zinTabel,
+                                   const TUitlijnControle& controle) {
+    std::vector<qint64> starts;
+    for (int z = 0; z < zinTabel.rowCount(); ++z) {
+        starts.push_back(msVan(zinTabel, z, kolStart));
+    }
+    return plaatsenVanVerschillen(woordTabel, starts, controle);
+}
+
+std::vector<int> cuesMetVerschil(const TTekstTabel& woordTabel, const QVector<TCue>& cues,
+                                 const TUitlijnControle& controle) {
+    std::vector<qint64> starts;
+    for (const TCue& cue : cues) {
+        starts.push_back(cue.st);
+    }
+    return plaatsenVanVerschillen(woordTabel, starts, controle);
+}
+
+std::vector<int> brekendeCues(const TStijlControle& controle) {
+    std::vector<int> cues;
+    for (const TStijlBreuk& breuk : controle.breuken) {
+        cues.push_back(breuk.cue);
+    }
+    std::sort(cues.begin(), cues.end());
+    cues.erase(std::unique(cues.begin(), cues.end()), cues.end());
+    return cues;
+}
+
+std::vector<int> zinnenVanCues(const TTekstTabel& zinTabel, const QVector<TCue>& cues,
+                               const std::vector<int>& cueNummers) {
+    std::vector<int> zinnen;
+    for (int z = 0; z < zinTabel.rowCount(); ++z) {
+        const qint64 st = msVan(zinTabel, z, kolStart);
+        const qint64 et = msVan(zinTabel, z, kolEind);
+        for (const int c : cueNummers) {
+            if (c >= 0 && c < cues.size() && st < cues.at(c).et && et > cues.at(c).st) {
+                zinnen.push_back(z);
+                break;
+            }
+        }
+    }
+    return zinnen;
+}
+
+std::vector<int> samen(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> uit;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(uit));
+    return uit;
 }
 
 std::vector<std::pair<int, int>> srtBlokken(const QStringList& srt) {

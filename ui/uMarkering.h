@@ -3,6 +3,8 @@
 // transcript line that holds a word of the word table.
 #pragma once
 
+#include "model/uLeesSRTVTTs.h"
+#include "workflow/TStijlControle.h"
 #include "workflow/TTekstTabel.h"
 #include "workflow/TUitlijnControle.h"
 
@@ -21,6 +23,21 @@ int vorigeSlip(const std::vector<int>& begins, int rij);
 // the word's start. Sorted, each row once.
 std::vector<int> zinnenMetVerschil(const TTekstTabel& woordTabel, const TTekstTabel& zinTabel,
                                    const TUitlijnControle& controle);
+
+// The same for the shaped cues: the cues (0-based) holding a disagreeing word.
+std::vector<int> cuesMetVerschil(const TTekstTabel& woordTabel, const QVector<TCue>& cues,
+                                 const TUitlijnControle& controle);
+
+// The cues (0-based) that break a rule of the style check, sorted, each once.
+std::vector<int> brekendeCues(const TStijlControle& controle);
+
+// The phrase table's rows whose time overlaps one of the cues named (a style shapes other
+// cues than the phrases), sorted, each once.
+std::vector<int> zinnenVanCues(const TTekstTabel& zinTabel, const QVector<TCue>& cues,
+                               const std::vector<int>& cueNummers);
+
+// Both sorted lists in one, sorted, each once.
+std::vector<int> samen(const std::vector<int>& a, const std::vector<int>& b);
 
 // The first and the last line of each cue block of SRT lines (blocks end at a blank line).
 std::vector<std::pair<int, int>> srtBlokken(const QStringList& srt);
