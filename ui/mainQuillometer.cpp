@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -912,7 +912,8 @@ void TformQuillometer::cbStijlChange(int keuze) {
     } else {
         const QString pad = dialogen->openBestand(stijlFilters, 0);
         if (!pad.isEmpty()) {
-            voerUit(TTabellen::Blijven, [this, &pad] { instellingen.stijl = leesGidsBestand(pad); });
+            voerUit(TTabellen::Blijven,
+                    [this, &pad] { instellingen.stijl = leesGidsBestand(pad); });
         }
     }
     toonStijlKeuze();

@@ -5,10 +5,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -306,6 +308,66 @@ TEST_F(WerkTest, PhrasesAndCueBlocksHoldingDisagreeingWordsAreMarked) {
         EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiText"));
         EXPECT_EQ(meText->textCursor().block().text(), u(klik.regel));
     }
+}
+
+} // namespace
+
+namespace {
+
+void kiesInLijst(QComboBox* lijst, int keuze) {
+    // The signal a user's choice sends; setCurrentIndex alone sends no activated.
+    QMetaObject::invokeMethod(lijst, "activated", Q_ARG(int, keuze));
+}
+
+TEST_F(WerkTest, TheSubtitleStyleAndItsCheckReachTheJobAndMarkTheBreakingCues) {
+    auto* cbStijl = zoek<QComboBox>("cbStijl");
+    const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+    EXPECT_EQ(cbStijl->currentText(), u("Classic"));
+    EXPECT_FALSE(venster->huidigeInstellingen().stijl.has_value());
+
+    converteer();
+    EXPECT_EQ(zoek<QLabel>("laStijl")->text(), QString()) << "no guide, no check";
+    EXPECT_FALSE(zoek<QPushButton>("btVolgendeBreuk")->isEnabled());
+
+    kiesInLijst(cbStijl, 1);
+    EXPECT_EQ(venster->huidigeInstellingen().stijl, std::optional<TStijlGids>(gidsen.at(0)));
+    EXPECT_TRUE(verouderd());
+
+    // A guide of one's own that every cue breaks: one character a second, slower than any
+    // of the job's words are spoken.
+    TStijlGids streng = maatwerkGids();
+    streng.maxTekensPerSeconde = 1;
+    const QString gidsPad = map.filePath(u("strict.style"));
+    schrijfGidsBestand(gidsPad, streng);
+    dialogen->openAntwoorden.append(gidsPad);
+    kiesInLijst(cbStijl, cbStijl->count() - 1);
+    EXPECT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
+    ASSERT_TRUE(venster->huidigeInstellingen().stijl.has_value());
+    EXPECT_EQ(venster->huidigeInstellingen().stijl->maxTekensPerSeconde, 1);
+    EXPECT_EQ(cbStijl->currentIndex(), cbStijl->count() - 1);
+    // A cancelled load keeps the guide there was.
+    kiesInLijst(cbStijl, cbStijl->count() - 1);
+    EXPECT_EQ(venster->huidigeInstellingen().stijl->maxTekensPerSeconde, 1);
+
+    kies("miConvert");
+    const TResultaten* r = venster->laatsteResultaten();
+    ASSERT_TRUE(r->stijlControle.has_value());
+    EXPECT_EQ(zoek<QLabel>("laStijl")->text(), r->stijlControle->samenvatting);
+    const auto* zinnen = zoek<QTableView>("sgSRT")->model();
+    ASSERT_GT(zinnen->rowCount(), 0);
+    for (int z = 0; z < zinnen->rowCount(); ++z) {
+        EXPECT_TRUE(zinnen->index(z, 4).data(Qt::BackgroundRole).isValid()) << "row " << z;
+    }
+    auto* volgende = zoek<QPushButton>("btVolgendeBreuk");
+    ASSERT_TRUE(volgende->isEnabled());
+    volgende->click();
+    EXPECT_EQ(zoek<QTableView>("sgSRT")->currentIndex().row(), 0);
+
+    // The check against another guide than the style's.
+    kiesInLijst(zoek<QComboBox>("cbStijlControle"), 2);
+    EXPECT_EQ(venster->huidigeInstellingen().controleGids, std::optional<TStijlGids>(gidsen.at(1)));
+    kiesInLijst(cbStijl, 0);
+    EXPECT_FALSE(venster->huidigeInstellingen().stijl.has_value());
 }
 
 } // namespace
