@@ -3,8 +3,8 @@
 // cues and the classic ones of Convert. Also one sentence of 10,000 words without any
 // punctuation, the worst case of cutting a sentence into cues.
 #include "bench/TJobBestanden.h"
-#include "workflow/TQuillometerWorkflow.h"
 #include "workflow/TStijlControle.h"
+#include "workflow/uConverteer.h"
 #include "workflow/uStijlVorm.h"
 
 #include <benchmark/benchmark.h>
@@ -27,13 +27,14 @@ const TStijlJob& stijlJob(qint64 aantalWoorden) {
     auto gevonden = jobs.find(aantalWoorden);
     if (gevonden == jobs.end()) {
         const TJobBestanden& bestanden = jobBestanden(aantalWoorden);
-        TQuillometerWorkflow werk;
-        werk.openCTM(bestanden.ctm);
-        werk.openText(bestanden.transcript);
-        werk.convert();
+        const TJobInstellingen instellingen;
+        TJob open;
+        open.openCTM(bestanden.ctm, instellingen);
+        open.openText(bestanden.transcript, instellingen);
+        const auto resultaten = converteer(open, instellingen);
         TStijlJob job;
-        job.woorden = stijlWoordenUitTabel(werk.sgCTM);
-        job.klassiekeCues = werk.mijnSRTs.Cues;
+        job.woorden = stijlWoordenUitTabel(resultaten->sgCTM);
+        job.klassiekeCues = resultaten->mijnSRTs.Cues;
         gevonden = jobs.emplace(aantalWoorden, job).first;
     }
     return gevonden->second;

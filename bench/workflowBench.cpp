@@ -148,7 +148,8 @@ BENCHMARK(BM_MaakVTT)->Apply(jobGrootten);
 void BM_MaakWord(benchmark::State& state) {
     const TOpenJob& open = geconverteerdeJob(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(maakDocument(open.job.tekst(), open.resultaten->fnWord).size());
+        benchmark::DoNotOptimize(
+            maakDocument(open.job.tekst(), open.resultaten->fnWord, open.job.tekstNaam()).size());
     telWoorden(state);
 }
 BENCHMARK(BM_MaakWord)->Apply(jobGrootten);

@@ -199,6 +199,14 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     weigerInvoerAlsUitvoer({out}, {in});
     // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
     // fraction of the time and memory for a large file.
-    schrijfBytesVeilig(out, srtBestandAlsVtt(in));
+    const TSrtAlsVtt vtt = srtBestandNaarVtt(in);
+    schrijfBytesVeilig(out, vtt.vtt);
+    // Blocks that are no cue are left out; the user hears of them, the run still succeeds.
+    if (vtt.aantalOvergeslagen > 0) {
+        fout << "skipped " << vtt.aantalOvergeslagen
+             << (vtt.aantalOvergeslagen == 1 ? " block that is" : " blocks that are")
+             << " not cues; the first at line " << vtt.eersteOvergeslagen << '\n';
+        fout.flush();
+    }
     return gelukt;
 }

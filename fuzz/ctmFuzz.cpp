@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ctm.schrijfCTMResultaat();
     eis(ctm.deRegels.size() == ctm.aantalWoorden);
-    for (qint32 i = 0; i + 1 < ctm.aantalWoorden; ++i)
-        eis(ctm.Woorden.at(i).et <= ctm.Woorden.at(i + 1).st);
+    for (qint32 i = 0; i < ctm.aantalWoorden; ++i) {
+        eis(ctm.Woorden.at(i).st <= ctm.Woorden.at(i).et);
+        if (i + 1 < ctm.aantalWoorden)
+            eis(ctm.Woorden.at(i).et <= ctm.Woorden.at(i + 1).st);
+    }
     ctm.fileNaam = map.pad("resultaat.ctm");
     zonderMelding([&] { ctm.schrijfBestand(); });
     return 0;

@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString pad = TFuzzMap::deMap().schrijf("cues.srt", data, size);
     TleesSRTs srt;
     srt.fileNaam = pad;
+    srt.srtOpmaakBehouden = true;
     const TUitkomst geheel = uitkomst([&] {
         srt.leesBestand();
         srt.schrijfVTTResultaat();
@@ -48,8 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eis(srt.aantalCues >= 0 && srt.aantalCues <= srt.Cues.size());
     srt.veruimToontijd(100, 200);
     srt.schrijfSRTResultaat();
-    for (qint32 i = 0; i + 1 < srt.aantalCues; ++i)
-        eis(srt.Cues.at(i).et <= srt.Cues.at(i + 1).st);
+    // The times run forward: every cue ends at or after its start, and no later than the
+    // next one starts.
+    for (qint32 i = 0; i < srt.aantalCues; ++i) {
+        eis(srt.Cues.at(i).st <= srt.Cues.at(i).et);
+        if (i + 1 < srt.aantalCues)
+            eis(srt.Cues.at(i).et <= srt.Cues.at(i + 1).st);
+        // Putting the cues in order of start time numbers them by place again.
+        eis(srt.Cues.at(i).id == i + 1);
+    }
     srt.schrijfVTTResultaat();
     eis(srt.deRegels.size() >= 2 + 3 * qsizetype(srt.aantalCues));
     return 0;

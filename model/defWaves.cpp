@@ -1,11 +1,12 @@
 // Time values: milliseconds to and from the "hh:nn:ss,zzz" text of subtitle files.
 #include "model/defWaves.h"
 
+#include "model/EQuillometer.h"
 #include "model/uTekst.h"
 
 namespace {
 
-const quint64 msPerDag = 86400000;
+const quint64 msPerUur = 3600000;
 
 // Writes n (below 10^width) as width decimal digits, leading zeros included.
 void schrijfCijfers(QChar* plek, quint64 n, int breedte) {
@@ -15,25 +16,43 @@ void schrijfCijfers(QChar* plek, quint64 n, int breedte) {
     }
 }
 
+// Unsigned negation keeps the lowest 64-bit value from overflowing.
+quint64 zonderTeken(qint64 ms) {
+    return ms < 0 ? 0 - static_cast<quint64>(ms) : static_cast<quint64>(ms);
+}
+
+// The digits of the hours: two at least.
+int urenCijfers(quint64 uren) {
+    int cijfers = 2;
+    for (quint64 grens = 100; uren >= grens; grens *= 10)
+        ++cijfers;
+    return cijfers;
+}
+
 } // namespace
 
+int tijdTekstLengte(qint64 ms) {
+    return urenCijfers(zonderTeken(ms) / msPerUur) + 10;
+}
+
 QChar* schrijfTijdTekst(QChar* plek, qint64 ms) {
-    // Unsigned negation keeps the lowest 64-bit value from overflowing.
-    const quint64 zonderTeken = ms < 0 ? 0 - static_cast<quint64>(ms) : static_cast<quint64>(ms);
-    const quint64 n = zonderTeken % msPerDag;
-    schrijfCijfers(plek, n / 3600000, 2);
-    plek[2] = QLatin1Char(':');
-    schrijfCijfers(plek + 3, (n / 60000) % 60, 2);
-    plek[5] = QLatin1Char(':');
-    schrijfCijfers(plek + 6, (n / 1000) % 60, 2);
-    plek[8] = QLatin1Char(',');
-    schrijfCijfers(plek + 9, n % 1000, 3);
-    return plek + 12;
+    const quint64 n = zonderTeken(ms);
+    const quint64 uren = n / msPerUur;
+    const int breedte = urenCijfers(uren);
+    schrijfCijfers(plek, uren, breedte);
+    plek += breedte;
+    plek[0] = QLatin1Char(':');
+    schrijfCijfers(plek + 1, (n / 60000) % 60, 2);
+    plek[3] = QLatin1Char(':');
+    schrijfCijfers(plek + 4, (n / 1000) % 60, 2);
+    plek[6] = QLatin1Char(',');
+    schrijfCijfers(plek + 7, n % 1000, 3);
+    return plek + 10;
 }
 
 QString tijdTekst(qint64 ms) {
     // Written in place: subtitle files hold two of these per cue, so this runs very often.
-    QString s(12, Qt::Uninitialized);
+    QString s(tijdTekstLengte(ms), Qt::Uninitialized);
     schrijfTijdTekst(s.data(), ms);
     return s;
 }
@@ -49,14 +68,36 @@ QStringView deel(QStringView s, int index, int count) {
     return s.mid(index - 1, count);
 }
 
+// Every time the program reads stays within 2^53 ms, so that the sums and midpoints later
+// steps take of two times stay exact.
+constexpr qint64 grootsteMs = qint64(1) << 53;
+
+[[noreturn]] void geenUren(QStringView uren) {
+    throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(uren));
+}
+
+// Hours of three or more digits, as tijdTekst writes them from 100 hours on; more than 2^53
+// ms can hold fail at once, so that the sum below cannot overflow.
+qint64 langeUren(QStringView s) {
+    const qint64 uren = tekst::strToInt64(s.toString());
+    if (uren > grootsteMs / 3600000 + 1 || uren < -(grootsteMs / 3600000 + 1))
+        geenUren(s);
+    return uren;
+}
+
 } // namespace
 
 qint64 tijdInMs(QStringView s) {
-    const qint64 uren = tekst::strToInt(deel(s, 1, 2));
-    const qint64 minuten = tekst::strToInt(deel(s, 4, 2));
-    const qint64 seconden = tekst::strToInt(deel(s, 7, 2));
+    // The hours end at the first ":"; with fewer than two characters before it the fixed
+    // places are read, so that a one-digit hour fails on "1:" as it always has.
+    const qsizetype dubbelepunt = s.indexOf(QLatin1Char(':'));
+    const qsizetype extra = dubbelepunt > 2 ? dubbelepunt - 2 : 0;
+    const qint64 uren = extra > 0 ? langeUren(s.left(dubbelepunt)) : tekst::strToInt(deel(s, 1, 2));
+    const QStringView rest = s.mid(extra);
+    const qint64 minuten = tekst::strToInt(deel(rest, 4, 2));
+    const qint64 seconden = tekst::strToInt(deel(rest, 7, 2));
     // The digits after the separator are a fraction of a second: "5" means 500 ms.
-    const QStringView fractie = deel(s, 10, 3);
+    const QStringView fractie = deel(rest, 10, 3);
     qint64 milliseconden = 0;
     if (fractie.size() == 3) {
         milliseconden = tekst::strToInt(fractie);
@@ -66,7 +107,10 @@ qint64 tijdInMs(QStringView s) {
             opgevuld.append(QLatin1Char('0'));
         milliseconden = tekst::strToInt(opgevuld);
     }
-    return (uren * 3600 + minuten * 60 + seconden) * 1000 + milliseconden;
+    const qint64 ms = (uren * 3600 + minuten * 60 + seconden) * 1000 + milliseconden;
+    if (extra > 0 && (ms > grootsteMs || ms < -grootsteMs))
+        geenUren(s.left(dubbelepunt));
+    return ms;
 }
 
 qint64 tijdInMs(const QString& s) {

@@ -8,12 +8,17 @@
 // Audio samples; declared for the recording's signal, unused by the conversion.
 using TSignal = QVector<qint16>;
 
-// "hh:nn:ss,zzz" of a millisecond count: sign dropped, hours wrap at 24.
+// "hh:nn:ss,zzz" of a millisecond count, sign dropped. The hours keep counting past 23
+// ("25:00:00,000"), with as many digits as they need from 100 hours on.
 QString tijdTekst(qint64 ms);
-// The same 12 characters written at plek; returns the end.
+// The length of tijdTekst(ms): 12, more when the hours need more than two digits.
+int tijdTekstLengte(qint64 ms);
+// The same text written at plek (room for tijdTekstLengte(ms)); returns the end.
 QChar* schrijfTijdTekst(QChar* plek, qint64 ms);
 
-// Milliseconds of a time text read at fixed places (hours 1-2, minutes 4-5, seconds 7-8,
-// a fraction of a second from 10-12). Throws "'%s' is not a valid integer value".
+// Milliseconds of a time text. The hours are the digits before the first ":" when there are
+// two or more of them; minutes, seconds and a fraction of a second then follow at fixed
+// places after that ":" (a text with fewer than two characters before it is read at the fixed
+// places 1-2, 4-5, 7-8 and 10-12). Throws "'%s' is not a valid integer value".
 qint64 tijdInMs(const QString& s);
 qint64 tijdInMs(QStringView s);

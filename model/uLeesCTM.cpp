@@ -2,9 +2,11 @@
 #include "model/uLeesCTM.h"
 
 #include "model/EQuillometer.h"
+#include "model/uHerstelOverlap.h"
 #include "model/uTekst.h"
 
 #include <cmath>
+#include <vector>
 
 QString stilteWoord() {
     // One text that every silence row shares.
@@ -119,61 +121,75 @@ void TleesCTM::maakRecords(qint32 n) {
     Woorden.resize(qMax(0, n));
 }
 
+namespace {
+
+// Fills one word from its line; the fields are stored as soon as they are read, so a failing
+// line leaves its record partly filled.
+void leesWoord(QStringView regel, const TScheider& scheider, bool duur, TWoord& woord) {
+    TSnede snede = knip(zonderNaamEnKanaal(regel, scheider), scheider);
+    woord.st = milliseconden(snede.voor);
+    snede = knip(snede.na, scheider);
+    woord.et = duur ? woord.st + milliseconden(snede.voor) : milliseconden(snede.voor);
+    const QStringView naWoord = snede.na;
+    snede = knip(naWoord, scheider);
+    if (duur && scheider.zoek(naWoord) < 0) {
+        // A NIST line may end at the word: full confidence, no speaker.
+        woord.T = woordTekst(naWoord);
+        woord.co = 1.0f;
+        woord.spk = QStringLiteral("X");
+        return;
+    }
+    woord.T = woordTekst(snede.voor);
+    if (scheider.zoek(snede.na) >= 0) {
+        snede = knip(snede.na, scheider);
+        woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
+        woord.spk = snede.na.toString();
+    } else {
+        woord.co = static_cast<float>(tekst::strToFloat(snede.na));
+        woord.spk = QStringLiteral("X");
+    }
+}
+
+} // namespace
+
 void TleesCTM::leesWoorden() {
     const bool duur = veld4 == TVeld4::Duur;
     const TScheider scheider{sep, blanksScheiden};
-    // NIST files carry ";;" comment lines; they hold no word.
-    QStringList regels;
-    regels.reserve(deRegels.size());
-    for (const QString& regel : deRegels) {
-        if (!duur || !isCommentaar(regel))
-            regels.append(regel);
+    // NIST files carry ";;" comment lines; they hold no word. Each word keeps the index of
+    // its line, for the message about a line that cannot be read.
+    std::vector<qint32> regelVanWoord;
+    if (duur) {
+        regelVanWoord.reserve(static_cast<size_t>(deRegels.size()));
+        for (qint32 r = 0; r < deRegels.size(); ++r) {
+            if (!isCommentaar(deRegels.at(r)))
+                regelVanWoord.push_back(r);
+        }
     }
+    const auto regelIndex = [&](qint32 i) {
+        return duur ? regelVanWoord[static_cast<size_t>(i)] : i;
+    };
 
-    maakRecords(static_cast<qint32>(regels.size()));
-    for (qint32 i = 0; i < regels.size(); ++i) {
-        // Fields are stored as soon as they are read, so a failing line leaves its record
-        // partly filled.
-        TWoord& woord = Woorden[i];
-        woord.id = i + 1;
-        TSnede snede = knip(zonderNaamEnKanaal(regels.at(i), scheider), scheider);
-        woord.st = milliseconden(snede.voor);
-        snede = knip(snede.na, scheider);
-        woord.et = duur ? woord.st + milliseconden(snede.voor) : milliseconden(snede.voor);
-        const QStringView naWoord = snede.na;
-        snede = knip(naWoord, scheider);
-        if (duur && scheider.zoek(naWoord) < 0) {
-            // A NIST line may end at the word: full confidence, no speaker.
-            woord.T = woordTekst(naWoord);
-            woord.co = 1.0f;
-            woord.spk = QStringLiteral("X");
-            continue;
+    maakRecords(duur ? static_cast<qint32>(regelVanWoord.size())
+                     : static_cast<qint32>(deRegels.size()));
+    qint32 i = 0;
+    try {
+        for (; i < aantalWoorden; ++i) {
+            Woorden[i].id = i + 1;
+            leesWoord(deRegels.at(regelIndex(i)), scheider, duur, Woorden[i]);
         }
-        woord.T = woordTekst(snede.voor);
-        if (scheider.zoek(snede.na) >= 0) {
-            snede = knip(snede.na, scheider);
-            woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
-            woord.spk = snede.na.toString();
-        } else {
-            woord.co = static_cast<float>(tekst::strToFloat(snede.na));
-            woord.spk = QStringLiteral("X");
-        }
+    } catch (const EQuillometer& fout) {
+        throw EQuillometer(QStringLiteral("%1:%2: %3")
+                               .arg(tekst::fullPath(fileNaam), QString::number(regelIndex(i) + 1),
+                                    fout.message()));
     }
     if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
         maakRecords(aantalWoorden - 1);
 }
 
+// The rule the cue list's writers use too. Unlike the cue list, the word list is not put in
+// order of start time first: it keeps the file's order, since each word's id names its line.
 void TleesCTM::herstelOverlap() {
-    for (qint32 i = 0; i + 1 < aantalWoorden; ++i) {
-        TWoord& dit = Woorden[i];
-        TWoord& volgend = Woorden[i + 1];
-        if (dit.et > volgend.st) {
-            const qint64 midden =
-                tekst::roundHalfEven(static_cast<double>(dit.et + volgend.st) / 2);
-            dit.et = midden;
-            volgend.st = midden;
-        }
-    }
+    ::herstelOverlap(Woorden, qMin(aantalWoorden, static_cast<qint32>(Woorden.size())));
 }
 
 void TleesCTM::schrijfCTMResultaat() {

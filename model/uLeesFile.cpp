@@ -4,6 +4,7 @@
 #include "model/EQuillometer.h"
 #include "model/uTekst.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
@@ -147,19 +148,112 @@ void controleerLeesbaar(const QString& path) {
     ::close(openForReading(path, info));
 }
 
-QString decodeerUtf8(const QByteArray& bytes) {
-    QByteArrayView view(bytes);
-    if (view.startsWith(utf8Bom))
-        view = view.sliced(3);
-    // Keep any further byte-order mark as text: only the first one is a mark. Stateless makes
-    // a sequence cut off at the end of the file an error instead of dropping it silently.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                       QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(view);
-    if (decoder.hasError())
-        throw EQuillometer(QStringLiteral(
-            "No mapping for the Unicode character exists in the target multi-byte code page"));
-    return text;
+namespace {
+
+// What a leading byte-order mark says about the bytes behind it.
+struct TCodering {
+    const char* naam;
+    int markLengte;
+    int eenheid; // bytes per code unit: 1, 2 or 4
+    bool bigEndian;
+};
+
+// The UTF-32 marks first: the little-endian one begins with the UTF-16 one.
+TCodering coderingVan(QByteArrayView bytes) {
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return {"UTF-32", 4, 4, false};
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return {"UTF-32", 4, 4, true};
+    if (bytes.startsWith(utf8Bom))
+        return {"UTF-8", 3, 1, false};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {"UTF-16", 2, 2, false};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {"UTF-16", 2, 2, true};
+    return {"UTF-8", 0, 1, false};
+}
+
+quint32 leesEenheid(const char* p, int eenheid, bool bigEndian) {
+    quint32 waarde = 0;
+    for (int i = 0; i < eenheid; ++i) {
+        const quint32 byte = static_cast<unsigned char>(p[bigEndian ? i : eenheid - 1 - i]);
+        waarde = (waarde << 8) | byte;
+    }
+    return waarde;
+}
+
+// Decodes UTF-16 or UTF-32 into tekst up to the first unit that is no character (a lone
+// surrogate, a value past U+10FFFF, a unit cut off at the end); returns where in tekst that
+// unit stands, or -1 when every unit is a character.
+qsizetype decodeerBreed(QByteArrayView bytes, const TCodering& codering, QString& tekst) {
+    const int eenheid = codering.eenheid;
+    const qsizetype aantal = bytes.size() / eenheid;
+    tekst.clear();
+    tekst.reserve(aantal);
+    const char* data = bytes.data();
+    for (qsizetype i = 0; i < aantal; ++i) {
+        const quint32 u = leesEenheid(data + i * eenheid, eenheid, codering.bigEndian);
+        if (eenheid == 4) {
+            if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
+                return tekst.size();
+            if (u >= 0x10000) {
+                tekst += QChar(QChar::highSurrogate(u));
+                tekst += QChar(QChar::lowSurrogate(u));
+            } else {
+                tekst += QChar(static_cast<char16_t>(u));
+            }
+            continue;
+        }
+        if (QChar::isLowSurrogate(u))
+            return tekst.size();
+        if (QChar::isHighSurrogate(u)) {
+            const quint32 laag =
+                i + 1 < aantal ? leesEenheid(data + (i + 1) * eenheid, eenheid, codering.bigEndian)
+                               : 0;
+            if (!QChar::isLowSurrogate(laag))
+                return tekst.size();
+            tekst += QChar(static_cast<char16_t>(u));
+            tekst += QChar(static_cast<char16_t>(laag));
+            ++i;
+            continue;
+        }
+        tekst += QChar(static_cast<char16_t>(u));
+    }
+    return bytes.size() % eenheid != 0 ? tekst.size() : -1;
+}
+
+[[noreturn]] void geenTekstVan(const QString& path, const char* codering, qint64 regel) {
+    throw EQuillometer(
+        QStringLiteral("\"%1\" is not %2 text (line %3). Save it as UTF-8 and open it again.")
+            .arg(tekst::fullPath(path), QLatin1String(codering))
+            .arg(regel));
+}
+
+} // namespace
+
+QString decodeerTekst(const QByteArray& bytes, const QString& path) {
+    const TCodering codering = coderingVan(bytes);
+    const QByteArrayView inhoud = QByteArrayView(bytes).sliced(codering.markLengte);
+    if (codering.eenheid > 1) {
+        QString text;
+        if (decodeerBreed(inhoud, codering, text) < 0)
+            return text;
+    } else {
+        // Keep any further byte-order mark as text: only the first one is a mark. Stateless
+        // makes a sequence cut off at the end of the file an error instead of dropping it.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                           QStringConverter::Flag::Stateless);
+        QString text = decoder.decode(inhoud);
+        if (!decoder.hasError())
+            return text;
+    }
+    // The reader a line at a time finds the line the message names.
+    TRegelLezer lezer(bytes, path);
+    QString regel;
+    qint64 regels = 0;
+    while (lezer.volgende(regel))
+        ++regels;
+    geenTekstVan(path, codering.naam, regels + 1);
 }
 
 QStringList splitsRegels(const QString& text) {
@@ -182,11 +276,11 @@ QStringList splitsRegels(const QString& text) {
 }
 
 QStringList leesTekstbestand(const QString& path) {
-    return regelsUitBytes(readAllBytes(path));
+    return regelsUitBytes(readAllBytes(path), path);
 }
 
-QStringList regelsUitBytes(const QByteArray& bytes) {
-    TRegelLezer lezer(bytes);
+QStringList regelsUitBytes(const QByteArray& bytes, const QString& path) {
+    TRegelLezer lezer(bytes, path);
     QStringList lines;
     // The list is made once at its size: a file of a million lines is not copied as it grows.
     const auto lf = std::count(bytes.cbegin(), bytes.cend(), '\n');
@@ -202,15 +296,33 @@ QByteArray leesBytes(const QString& path) {
     return readAllBytes(path);
 }
 
-TRegelLezer::TRegelLezer(const QByteArray& bytes)
-    : bytes(bytes), plek(QByteArrayView(bytes).startsWith(utf8Bom) ? 3 : 0),
+TRegelLezer::TRegelLezer(const QByteArray& bytes, const QString& path)
+    : bytes(bytes), pad(path), plek(0),
       decoder(QStringConverter::Utf8,
-              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless) {}
+              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless) {
+    const TCodering codering = coderingVan(bytes);
+    coderingNaam = codering.naam;
+    plek = codering.markLengte;
+    if (codering.eenheid > 1) {
+        breed = true;
+        foutOp = decodeerBreed(QByteArrayView(bytes).sliced(plek), codering, tekst);
+        plek = 0;
+    }
+}
+
+void TRegelLezer::geenTekst() const {
+    geenTekstVan(pad, coderingNaam, regelNummer);
+}
 
 bool TRegelLezer::volgende(QString& regel) {
+    return breed ? volgendeBreed(regel) : volgendeUtf8(regel);
+}
+
+bool TRegelLezer::volgendeUtf8(QString& regel) {
     const qsizetype n = bytes.size();
     if (plek >= n)
         return false;
+    ++regelNummer;
     // CR and LF are single bytes in UTF-8 and never part of a longer sequence, so the lines
     // can be cut before decoding; a sequence cut off at a line end is an error either way.
     const char* data = bytes.constData();
@@ -225,10 +337,28 @@ bool TRegelLezer::volgende(QString& regel) {
     } else {
         regel = decoder.decode(bytesVanRegel);
         if (decoder.hasError())
-            throw EQuillometer(QStringLiteral(
-                "No mapping for the Unicode character exists in the target multi-byte code page"));
+            geenTekst();
     }
     if (einde + 1 < n && data[einde] == '\r' && data[einde + 1] == '\n')
+        ++einde;
+    plek = einde + 1;
+    return true;
+}
+
+bool TRegelLezer::volgendeBreed(QString& regel) {
+    const qsizetype n = tekst.size();
+    if (plek >= n && (foutOp < 0 || plek > foutOp))
+        return false;
+    ++regelNummer;
+    const QChar* data = tekst.constData();
+    qsizetype einde = plek;
+    while (einde < n && data[einde] != QLatin1Char('\r') && data[einde] != QLatin1Char('\n'))
+        ++einde;
+    // The line reaches the unit that is no character when no line end comes before it.
+    if (foutOp >= 0 && einde >= foutOp)
+        geenTekst();
+    regel = tekst.mid(plek, einde - plek);
+    if (einde + 1 < n && data[einde] == QLatin1Char('\r') && data[einde + 1] == QLatin1Char('\n'))
         ++einde;
     plek = einde + 1;
     return true;
@@ -352,7 +482,7 @@ void TLeesFile::leesBestand() {
 void TLeesFile::leesInhoud(const QByteArray& bytes) {
     deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
     deRegels.clear();
-    deRegels = regelsUitBytes(bytes);
+    deRegels = regelsUitBytes(bytes, fileNaam);
     for (QString& regel : deRegels)
         regel = tekst::trim(regel);
     aantalRegels = static_cast<qint32>(deRegels.size());

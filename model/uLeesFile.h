@@ -6,31 +6,47 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-// Reads a whole text file into lines: one leading UTF-8 byte-order mark skipped, strict
-// UTF-8, lines ended by CR LF, CR or LF, no empty last line from a final line end.
-// Throws EQuillometer "Cannot open file ..." or the UTF-8 mapping message.
+// Reads a whole text file into lines: a leading byte-order mark chooses UTF-16 or UTF-32 (either
+// byte order); without one, or after the UTF-8 mark, the text is strict UTF-8. Lines end at
+// CR LF, CR or LF; a final line end adds no empty line.
+// Throws EQuillometer "Cannot open file ..." or, for bytes that are no text of that encoding,
+// "\"%s\" is not UTF-8 text (line %d). Save it as UTF-8 and open it again." (UTF-16, UTF-32
+// for a file with that mark).
 QStringList leesTekstbestand(const QString& path);
 
 // The bytes of a file. Throws "Cannot open file ..." as leesTekstbestand does.
 QByteArray leesBytes(const QString& path);
 
 // The lines of bytes already read, by the rules of leesTekstbestand (a pipe can be read only
-// once, so a caller that must look at the bytes first splits them here).
-QStringList regelsUitBytes(const QByteArray& bytes);
+// once, so a caller that must look at the bytes first splits them here). path names the
+// file in the messages.
+QStringList regelsUitBytes(const QByteArray& bytes, const QString& path);
 
 // The lines of a file's bytes one at a time, by the rules of leesTekstbestand, for files too
-// large to decode whole first.
+// large to decode whole first. path names the file in the messages.
 class TRegelLezer {
 public:
-    explicit TRegelLezer(const QByteArray& bytes);
-    // The next line; false after the last. Throws the UTF-8 mapping message for a line that
-    // is not valid UTF-8.
+    TRegelLezer(const QByteArray& bytes, const QString& path);
+    // The next line; false after the last. Throws the encoding message for a line that is not
+    // text of the file's encoding.
     bool volgende(QString& regel);
 
 private:
+    bool volgendeUtf8(QString& regel);
+    bool volgendeBreed(QString& regel);
+    [[noreturn]] void geenTekst() const;
+
     const QByteArray bytes; // shared with the caller's, not copied
+    const QString pad;
     qsizetype plek;
     QStringDecoder decoder;
+    qint64 regelNummer = 0; // of the line last given, from 1
+    // A file with a UTF-16 or UTF-32 mark is decoded whole into tekst, up to foutOp, where
+    // its first unit that is no character stands (-1 when there is none).
+    const char* coderingNaam = "UTF-8";
+    bool breed = false;
+    QString tekst;
+    qsizetype foutOp = -1;
 };
 
 // Throws "Cannot open file ..." with the system's reason unless path names a readable file.
@@ -39,8 +55,9 @@ void controleerLeesbaar(const QString& path);
 // Splits decoded text into lines by the rules above.
 QStringList splitsRegels(const QString& text);
 
-// Decodes bytes as strict UTF-8, skipping one leading byte-order mark.
-QString decodeerUtf8(const QByteArray& bytes);
+// Decodes a file's bytes whole by the rules of leesTekstbestand, its byte-order mark skipped;
+// path names the file in the message.
+QString decodeerTekst(const QByteArray& bytes, const QString& path);
 
 // The bytes of a file written by schrijfTekstbestand: the byte-order mark, then every line
 // in UTF-8 followed by CR LF. An unpaired surrogate is written as U+FFFD.

@@ -4,14 +4,12 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uHerstelOverlap.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
-
-TCue tijdelijkeCue;
-QVector<TCue> reserveCues;
 
 namespace {
 
@@ -80,16 +78,70 @@ void voegVttRegelsToe(QStringList& regels, const QString& s) {
         regels.append(QString());
 }
 
-// WebVTT cue text must not hold a bare "&", "<" or ">".
-QString ontsnapt(const QString& s) {
+// The tags of SRT cue text that WebVTT has too, with the same meaning.
+bool isOpmaakTag(QStringView s) {
+    static const QLatin1String tags[] = {
+        QLatin1String("<i>"),  QLatin1String("<b>"),  QLatin1String("<u>"),
+        QLatin1String("</i>"), QLatin1String("</b>"), QLatin1String("</u>"),
+    };
+    return std::any_of(std::begin(tags), std::end(tags),
+                       [s](QLatin1String tag) { return s.startsWith(tag); });
+}
+
+// The places of the tags of isOpmaakTag that open and close in pairs, properly nested: a
+// tag without its partner would leave the WebVTT cue text unbalanced, so it stays text.
+std::vector<qsizetype> gepaardeTags(const QString& s) {
+    std::vector<qsizetype> gepaard;
+    std::vector<std::pair<QChar, qsizetype>> open; // the tag's letter and place
+    for (qsizetype i = s.indexOf(QLatin1Char('<')); i >= 0;
+         i = s.indexOf(QLatin1Char('<'), i + 1)) {
+        const QStringView rest = QStringView(s).mid(i);
+        if (!isOpmaakTag(rest))
+            continue;
+        const bool sluit = rest.at(1) == QLatin1Char('/');
+        const QChar letter = rest.at(sluit ? 2 : 1);
+        if (!sluit) {
+            open.emplace_back(letter, i);
+        } else if (!open.empty() && open.back().first == letter) {
+            gepaard.push_back(open.back().second);
+            gepaard.push_back(i);
+            open.pop_back();
+        }
+    }
+    std::sort(gepaard.begin(), gepaard.end());
+    return gepaard;
+}
+
+// WebVTT cue text must not hold a bare "&", "<" or ">"; with opmaak the tags of isOpmaakTag
+// that pair up stay tags.
+QString ontsnapt(const QString& s, bool opmaak) {
     const bool teOntsnappen = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
         return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>');
     });
     if (!teOntsnappen)
         return s;
-    QString uit = tekst::replaceAll(s, QStringLiteral("&"), QStringLiteral("&amp;"));
-    uit = tekst::replaceAll(uit, QStringLiteral("<"), QStringLiteral("&lt;"));
-    return tekst::replaceAll(uit, QStringLiteral(">"), QStringLiteral("&gt;"));
+    const std::vector<qsizetype> tags = opmaak ? gepaardeTags(s) : std::vector<qsizetype>();
+    auto volgendeTag = tags.cbegin();
+    QString uit;
+    uit.reserve(s.size() + 16);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (volgendeTag != tags.cend() && *volgendeTag == i) {
+            const qsizetype einde = s.indexOf(QLatin1Char('>'), i);
+            uit += QStringView(s).mid(i, einde - i + 1);
+            i = einde;
+            ++volgendeTag;
+        } else if (c == QLatin1Char('&')) {
+            uit += QLatin1String("&amp;");
+        } else if (c == QLatin1Char('<')) {
+            uit += QLatin1String("&lt;");
+        } else if (c == QLatin1Char('>')) {
+            uit += QLatin1String("&gt;");
+        } else {
+            uit += c;
+        }
+    }
+    return uit;
 }
 
 // The voice span of a speaker: "v Host" gives <v Host>, any other label is the voice name.
@@ -104,7 +156,8 @@ QString stemLabel(const QString& sp) {
 // WebVTT), written in place: every cue has one.
 QString tijdRegel(const TCue& cue, QChar teken) {
     const QLatin1String pijl(" --> ");
-    QString regel(24 + pijl.size(), Qt::Uninitialized);
+    QString regel(tijdTekstLengte(cue.st) + pijl.size() + tijdTekstLengte(cue.et),
+                  Qt::Uninitialized);
     QChar* plek = schrijfTijdTekst(regel.data(), cue.st);
     plek[-4] = teken;
     for (const char c : pijl)
@@ -126,9 +179,9 @@ void voegVttKopToe(QStringList& regels) {
 }
 
 // The lines of one cue in WebVTT: its time line, its text with the voice, an empty line.
-void voegVttCueToe(QStringList& regels, const TCue& cue) {
+void voegVttCueToe(QStringList& regels, const TCue& cue, bool opmaak) {
     regels.append(tijdRegel(cue, QLatin1Char('.')));
-    const QString tekstDeel = ontsnapt(cue.T);
+    const QString tekstDeel = ontsnapt(cue.T, opmaak);
     voegVttRegelsToe(
         regels, tekst::trim(cue.sp.isEmpty() ? tekstDeel : stemLabel(cue.sp) + spatie + tekstDeel));
     regels.append(QString());
@@ -144,14 +197,19 @@ void leesTijden(const QString& regel, TCue& cue) {
     cue.et = tijdInMs(tekst::trim(r.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
 }
 
-// One pass of the overlap repair: when a cue ends after the next one starts, both meet at
-// the middle.
-void herstelPaar(TCue& dit, TCue& volgend) {
-    if (dit.et > volgend.st) {
-        const qint64 midden = tekst::roundHalfEven(static_cast<double>(dit.et + volgend.st) / 2);
-        dit.et = midden;
-        volgend.st = midden;
+// leesTijden, with the file and its line in front of a failure's message.
+void leesTijden(const QString& regel, TCue& cue, const QString& pad, qint32 regelNummer) {
+    try {
+        leesTijden(regel, cue);
+    } catch (const EQuillometer& fout) {
+        throw EQuillometer(
+            QStringLiteral("%1:%2: %3")
+                .arg(tekst::fullPath(pad), QString::number(regelNummer), fout.message()));
     }
+}
+
+bool startEerder(const TCue& a, const TCue& b) {
+    return a.st < b.st;
 }
 
 // The positions (0-based) of the spaces of a text, to find the space nearest a point of any
@@ -301,27 +359,33 @@ void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd) {
         voegToe(std::move(cue));
         return;
     }
+    // The text is cut into c pieces, each cut at the space nearest the point that gives the
+    // piece an equal share of what is left. Cuts are made at spaces only: a word longer than
+    // a cue stays whole, and when no space is left the rest is the last piece, so there may
+    // be fewer pieces, but never an empty one (the cleaned text holds no two spaces in a row
+    // and neither begins nor ends with one).
     const qint64 c = tekst::truncate(lengteS / static_cast<double>(maxSTlengte)) + 1;
-    const qint64 d = tekst::roundHalfEven(static_cast<double>(cue.et - cue.st) / c);
     const TSpatieIndex spaties(tekstS);
+    std::vector<QString> stukken;
     qsizetype rest = 0; // index in tekstS where what is left of the text starts
     for (qint64 k = 1; k < c; ++k) {
         const qsizetype lengte = lengteS - rest;
         const qint64 e = tekst::roundHalfEven(static_cast<double>(lengte) / (c - k + 1));
         const qsizetype f = spaties.dichtstbij(rest + e - 1, rest);
-        QString stuk;
-        if (f >= 0) {
-            stuk = tekstS.mid(rest, f - rest);
-            rest = f + 1;
-        } else {
-            // No space left: cut at e and keep every character.
-            stuk = tekstS.mid(rest, qMax<qint64>(0, e - 1));
-            rest += qMax<qint64>(0, e - 1);
-        }
+        if (f < 0)
+            break;
+        stukken.push_back(tekstS.mid(rest, f - rest));
+        rest = f + 1;
+    }
+    // The pieces share the cue's time: each lasts d, the first starts at the cue's start and
+    // the last ends at its end.
+    const qint64 aantalStukken = static_cast<qint64>(stukken.size()) + 1;
+    const qint64 d = tekst::roundHalfEven(static_cast<double>(cue.et - cue.st) / aantalStukken);
+    for (qint64 k = 1; k < aantalStukken; ++k) {
         tijdelijkeCue.id = -1;
         tijdelijkeCue.st = cue.st + (k - 1) * d;
         tijdelijkeCue.et = cue.st + k * d;
-        tijdelijkeCue.T = breekRegel(std::move(stuk));
+        tijdelijkeCue.T = breekRegel(std::move(stukken[static_cast<size_t>(k - 1)]));
         tijdelijkeCue.sp = cue.sp;
         voegToe(TCue(tijdelijkeCue));
     }
@@ -330,10 +394,21 @@ void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd) {
     voegToe(std::move(cue));
 }
 
+void TleesSRTs::zetOpVolgorde() {
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    if (aantal <= 1 || std::is_sorted(Cues.begin(), Cues.begin() + aantal, startEerder))
+        return;
+    std::stable_sort(Cues.begin(), Cues.begin() + aantal, startEerder);
+    for (qint32 i = 0; i < aantal; ++i)
+        Cues[i].id = i + 1;
+}
+
 void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
     if (aantal <= 0)
         return;
+    // The gaps below are those between cues shown one after the other.
+    zetOpVolgorde();
     TCue& eerste = Cues[0];
     eerste.st = eerste.st > tV ? eerste.st - tV : 0;
     const qint64 totaal = tV + tN;
@@ -354,9 +429,8 @@ void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {
 }
 
 void TleesSRTs::herstelOverlap() {
-    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
-    for (qint32 i = 0; i + 1 < aantal; ++i)
-        herstelPaar(Cues[i], Cues[i + 1]);
+    zetOpVolgorde();
+    ::herstelOverlap(Cues, qMin(aantalCues, static_cast<qint32>(Cues.size())));
 }
 
 void TleesSRTs::schrijfSRTResultaat() {
@@ -380,7 +454,7 @@ void TleesSRTs::schrijfVTTResultaat() {
     deRegels.reserve(regelsVoorCues(aantal));
     voegVttKopToe(deRegels);
     for (qint32 i = 0; i < aantal; ++i)
-        voegVttCueToe(deRegels, Cues.at(i));
+        voegVttCueToe(deRegels, Cues.at(i), srtOpmaakBehouden);
 }
 
 void TleesSRTs::leesCues() {
@@ -397,7 +471,9 @@ void TleesSRTs::leesCues() {
             blok.bouw(deRegels, j, aantal);
         TCue& cue = Cues[i];
         cue.id = i + 1;
-        leesTijden(regel, cue);
+        const qint32 bronRegel =
+            static_cast<size_t>(j) < bronRegels.size() ? bronRegels[static_cast<size_t>(j)] : j + 1;
+        leesTijden(regel, cue, fileNaam, bronRegel);
         cue.T = blok.tekstNa(j);
         ++i;
     }
@@ -446,84 +522,177 @@ QString TleesSRTs::geefRegel(qint32 sr) const {
     return tekst::trim(Cues.at(sr - 1).T);
 }
 
-QByteArray srtBestandAlsVtt(const QString& pad) {
-    const QByteArray bytes = leesBytes(pad);
-    QByteArray vtt = codeerRegels({});
-    QStringList regels;
-    voegVttKopToe(regels);
-    const auto schrijf = [&vtt, &regels] {
+namespace {
+
+// The WebVTT bytes of cues handed over one at a time, in the order they are shown. The
+// overlap repair looks at one pair of neighbours at a time, front to back, so a cue is final,
+// and written, once the next one is known.
+class TVttSchrijver {
+public:
+    TVttSchrijver() : vtt(codeerRegels({})) {
+        voegVttKopToe(regels);
+        schrijf();
+    }
+
+    void voegToe(TCue&& cue) {
+        if (heeftVorige) {
+            herstelPaar(vorige.st, vorige.et, cue.st, cue.et);
+            voegVttCueToe(regels, vorige, true);
+            schrijf();
+        } else {
+            herstelEigenTijd(cue.st, cue.et);
+        }
+        vorige = std::move(cue);
+        heeftVorige = true;
+    }
+
+    QByteArray klaar() {
+        if (heeftVorige) {
+            voegVttCueToe(regels, vorige, true);
+            schrijf();
+        }
+        return std::move(vtt);
+    }
+
+private:
+    void schrijf() {
         for (const QString& regel : std::as_const(regels))
             codeerRegel(vtt, regel);
         regels.clear();
-    };
-    schrijf();
+    }
 
-    // The overlap repair looks at one pair of neighbours at a time, front to back, so a cue
-    // is final, and written, once the next one is known.
+    QByteArray vtt;
+    QStringList regels;
     TCue vorige;
     bool heeftVorige = false;
-    const auto nieuweCue = [&](TCue& cue) {
-        if (heeftVorige) {
-            herstelPaar(vorige, cue);
-            voegVttCueToe(regels, vorige);
-            schrijf();
-        }
-        vorige = cue;
-        heeftVorige = true;
-    };
+};
 
+// The cues of an SRT file's bytes as TleesSRTs::leesBestand reads them, each handed on as
+// soon as the run of non-empty lines that holds it ends; the runs without a time line are
+// counted as skipped blocks.
+class TSrtCueLezer {
+public:
+    TSrtCueLezer(const QByteArray& bytes, const QString& pad) : bytes(bytes), pad(pad) {}
+
+    // Hands every cue in file order to nieuweCue until it returns false; then reading stops
+    // and this returns false.
+    bool lees(const std::function<bool(TCue&)>& nieuweCue) {
+        bool doorgaan = true;
+        // Reading the whole file first would report a line that is not UTF-8 before any time
+        // text that is no number: a failing cue stops the cues, the lines are still checked.
+        std::optional<EQuillometer> cueFout;
+        TSubtitleNormalisatie normalisatie([&](const QString& regel, qint32 nummer) {
+            if (cueFout || !doorgaan)
+                return;
+            if (!regel.isEmpty()) {
+                run.append(regel);
+                runNummers.push_back(nummer);
+                return;
+            }
+            try {
+                doorgaan = sluitRun(nieuweCue);
+            } catch (const EQuillometer& fout) {
+                cueFout = fout;
+            }
+        });
+        TRegelLezer lezer(bytes, pad);
+        QString regel;
+        qint32 nummer = 0;
+        while (doorgaan && lezer.volgende(regel))
+            normalisatie.regel(tekst::trim(regel), ++nummer);
+        if (doorgaan && nummer > 0)
+            normalisatie.einde();
+        if (cueFout)
+            throw *cueFout;
+        return doorgaan;
+    }
+
+    qint64 aantalOvergeslagen = 0;
+    qint32 eersteOvergeslagen = 0;
+
+private:
     // A time line's text is the lines behind it up to the next empty line, so the cues of a
     // run of non-empty lines are made when the run ends.
-    const QLatin1String pijl(" --> ");
-    QStringList run;
-    TBlokTekst blok;
-    qint32 aantal = 0;
-    const auto sluitRun = [&] {
-        for (qint32 t = 0; t < run.size(); ++t) {
+    bool sluitRun(const std::function<bool(TCue&)>& nieuweCue) {
+        const QLatin1String pijl(" --> ");
+        bool heeftCue = false;
+        bool doorgaan = true;
+        for (qint32 t = 0; doorgaan && t < run.size(); ++t) {
             if (!tekst::bevat(run.at(t), pijl, 3))
                 continue;
+            heeftCue = true;
             if (!blok.bevat(t))
                 blok.bouw(run, t, static_cast<qint32>(run.size()));
             TCue cue;
             cue.id = ++aantal;
-            leesTijden(run.at(t), cue);
+            leesTijden(run.at(t), cue, pad, runNummers[static_cast<size_t>(t)]);
             cue.T = blok.tekstNa(t);
-            nieuweCue(cue);
+            doorgaan = nieuweCue(cue);
+        }
+        if (!heeftCue && !run.isEmpty()) {
+            if (aantalOvergeslagen++ == 0)
+                eersteOvergeslagen = runNummers.front();
         }
         run.clear();
+        runNummers.clear();
         blok = TBlokTekst();
-    };
+        return doorgaan;
+    }
 
-    // Reading the whole file first would report a line that is not UTF-8 before any time
-    // text that is no number: a failing cue stops the cues, the lines are still checked.
-    std::optional<EQuillometer> cueFout;
-    TSubtitleNormalisatie normalisatie([&](const QString& regel) {
-        if (cueFout)
-            return;
-        if (!regel.isEmpty()) {
-            run.append(regel);
-            return;
+    const QByteArray& bytes;
+    const QString pad;
+    QStringList run;
+    std::vector<qint32> runNummers;
+    TBlokTekst blok;
+    qint32 aantal = 0;
+};
+
+} // namespace
+
+TSrtAlsVtt srtBestandNaarVtt(const QString& pad) {
+    const QByteArray bytes = leesBytes(pad);
+    TSrtAlsVtt uitkomst;
+
+    // Cues in order of start time, as nearly every file has them, are written as they come.
+    {
+        TVttSchrijver schrijver;
+        TSrtCueLezer lezer(bytes, pad);
+        bool eerste = true;
+        qint64 vorigeStart = 0;
+        const bool opVolgorde = lezer.lees([&](TCue& cue) {
+            if (!eerste && cue.st < vorigeStart)
+                return false;
+            eerste = false;
+            vorigeStart = cue.st;
+            schrijver.voegToe(std::move(cue));
+            return true;
+        });
+        if (opVolgorde) {
+            uitkomst.vtt = schrijver.klaar();
+            uitkomst.aantalOvergeslagen = lezer.aantalOvergeslagen;
+            uitkomst.eersteOvergeslagen = lezer.eersteOvergeslagen;
+            return uitkomst;
         }
-        try {
-            sluitRun();
-        } catch (const EQuillometer& fout) {
-            cueFout = fout;
-        }
+    }
+
+    // Players show cues in order of start time: a file whose cues go back in time is read
+    // whole and put in that order, as the cue list's writers do.
+    QVector<TCue> cues;
+    TSrtCueLezer lezer(bytes, pad);
+    lezer.lees([&cues](TCue& cue) {
+        cues.append(std::move(cue));
+        return true;
     });
-    TRegelLezer lezer(bytes);
-    QString regel;
-    bool heeftRegels = false;
-    while (lezer.volgende(regel)) {
-        normalisatie.regel(tekst::trim(regel));
-        heeftRegels = true;
-    }
-    if (heeftRegels)
-        normalisatie.einde();
-    if (cueFout)
-        throw *cueFout;
-    if (heeftVorige) {
-        voegVttCueToe(regels, vorige);
-        schrijf();
-    }
-    return vtt;
+    std::stable_sort(cues.begin(), cues.end(), startEerder);
+    TVttSchrijver schrijver;
+    for (TCue& cue : cues)
+        schrijver.voegToe(std::move(cue));
+    uitkomst.vtt = schrijver.klaar();
+    uitkomst.aantalOvergeslagen = lezer.aantalOvergeslagen;
+    uitkomst.eersteOvergeslagen = lezer.eersteOvergeslagen;
+    return uitkomst;
+}
+
+QByteArray srtBestandAlsVtt(const QString& pad) {
+    return srtBestandNaarVtt(pad).vtt;
 }

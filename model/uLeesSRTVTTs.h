@@ -14,11 +14,6 @@ struct TCue {
     QString sp;    // speaker (WebVTT voice), empty for none
 };
 
-// Scratch record shared by the shaping and the cue filling of Convert.
-extern TCue tijdelijkeCue;
-// The reserve list that cleanReserve works on.
-extern QVector<TCue> reserveCues;
-
 class TleesSRTs : public TLeesSubtitles {
 public:
     TleesSRTs() = default;
@@ -32,11 +27,12 @@ public:
     // its line breaks marked, to gevormd, numbered by place. A long list can so be shaped
     // as it is filled, each cue while it is at hand.
     void voegGevormdToe(TCue cue, QVector<TCue>& gevormd);
-    // Widens display times: tV before each cue, tN after it.
+    // Widens display times: tV before each cue, tN after it. A list whose starts do not rise
+    // is first put in order of start time (see herstelOverlap).
     void veruimToontijd(qint64 tV, qint64 tN);
     // Sets aantalCues to n and resizes Cues; entries that stay keep their contents.
     void maakRecords(qint32 n);
-    // Repair overlaps, then replace deRegels by the SRT / WebVTT rendering.
+    // Repair overlaps (herstelOverlap), then replace deRegels by the SRT / WebVTT rendering.
     void schrijfSRTResultaat();
     void schrijfVTTResultaat();
     // Resizes the reserve list to m entries.
@@ -52,17 +48,40 @@ public:
     float maxSTlengte = 95.0f;
     float maxRGlengte = 45.0f;
     QVector<TCue> Cues;
+    // Scratch record: the shaping assembles each piece of a split cue in it.
+    TCue tijdelijkeCue;
+    // The reserve list that tempCues sizes and cleanReserve works on.
+    QVector<TCue> reserveCues;
+    // The WebVTT rendering keeps the tags <i>, <b>, <u> and their closing tags that SRT cue
+    // texts carry, instead of showing them as text. Off: every "<" is escaped.
+    bool srtOpmaakBehouden = false;
 
 private:
     void leesCues();
     QString vervangDoorSpatie(const QString& teken, const QString& s) const;
     int zoekSpatie(const QString& s, int p) const;
     QString breekRegel(QString s) const;
+    // Puts the cues in order of start time when they are not (a stable sort, so cues that
+    // start together keep their order) and numbers them by place again.
+    void zetOpVolgorde();
+    // Players show cues in order of start time, so a list whose starts go back is put in that
+    // order first; then the shared repair (model/uHerstelOverlap.h) makes every cue end at or
+    // after its start and no later than the next one starts.
     void herstelOverlap();
 };
 
-// The WebVTT file, as bytes (byte-order mark, CR LF), of the SRT file at pad: exactly what
-// reading it into a cue list (leesBestand) and writing that with schrijfVTTResultaat gives,
-// made cue by cue, so that a file of any size is converted without holding all its lines
-// and cues. Throws what reading and writing would throw.
+// The WebVTT file made from an SRT file, and the blocks of that file that were no cue.
+struct TSrtAlsVtt {
+    QByteArray vtt;                // byte-order mark, CR LF line ends
+    qint64 aantalOvergeslagen = 0; // blocks (runs of non-empty lines) without a time line
+    qint32 eersteOvergeslagen = 0; // the file's line (from 1) where the first of them starts
+};
+
+// The WebVTT file of the SRT file at pad: exactly what reading it into a cue list
+// (leesBestand) and writing that with schrijfVTTResultaat gives, SRT's tags kept
+// (srtOpmaakBehouden). A file whose cues come in order of start time is converted cue by
+// cue, without holding all its lines and cues; one whose cues do not is read whole, sorted
+// and written. Throws what reading and writing would throw.
+TSrtAlsVtt srtBestandNaarVtt(const QString& pad);
+// Only the bytes of srtBestandNaarVtt.
 QByteArray srtBestandAlsVtt(const QString& pad);

@@ -72,37 +72,38 @@ QString netteRegel(const QString& regel) {
 
 } // namespace
 
-TSubtitleNormalisatie::TSubtitleNormalisatie(std::function<void(const QString&)> uit)
+TSubtitleNormalisatie::TSubtitleNormalisatie(std::function<void(const QString&, qint32)> uit)
     : uit(std::move(uit)) {}
 
-void TSubtitleNormalisatie::regel(const QString& r) {
+void TSubtitleNormalisatie::regel(const QString& r, qint32 nummer) {
     if (heeftVorige)
-        markeer(vorige, r.isEmpty());
+        markeer(vorige, vorigNummer, r.isEmpty());
     vorige = r;
+    vorigNummer = nummer;
     heeftVorige = true;
 }
 
 void TSubtitleNormalisatie::einde() {
-    regel(QString());
-    markeer(vorige, false);
+    regel(QString(), vorigNummer + 1);
+    markeer(vorige, vorigNummer, false);
     heeftVorige = false;
 }
 
 // A time line followed directly by an empty line gets "[empty cue]" and an empty line, so
 // every cue has a text and the reader's gathering of text lines stops inside the list.
-void TSubtitleNormalisatie::markeer(const QString& r, bool volgendeLeeg) {
-    geef(r);
+void TSubtitleNormalisatie::markeer(const QString& r, qint32 nummer, bool volgendeLeeg) {
+    geef(r, nummer);
     if (volgendeLeeg && tekst::bevat(r, QLatin1String("--> "), 2)) {
-        geef(QStringLiteral("[empty cue]"));
-        geef(QString());
+        geef(QStringLiteral("[empty cue]"), nummer);
+        geef(QString(), nummer);
     }
 }
 
 // Drops every empty line that follows an empty line, and tidies the others.
-void TSubtitleNormalisatie::geef(const QString& r) {
+void TSubtitleNormalisatie::geef(const QString& r, qint32 nummer) {
     const bool leeg = r.isEmpty();
     if (!(leeg && vorigeWasLeeg))
-        uit(netteRegel(r));
+        uit(netteRegel(r), nummer);
     vorigeWasLeeg = leeg;
 }
 
@@ -112,12 +113,18 @@ void TLeesSubtitles::leesBestand() {
         return;
     QStringList genormaliseerd;
     genormaliseerd.reserve(deRegels.size() + 1);
+    std::vector<qint32> nummers;
+    nummers.reserve(static_cast<size_t>(deRegels.size()) + 1);
     TSubtitleNormalisatie normalisatie(
-        [&genormaliseerd](const QString& r) { genormaliseerd.append(r); });
-    for (const QString& r : std::as_const(deRegels))
-        normalisatie.regel(r);
+        [&genormaliseerd, &nummers](const QString& r, qint32 nummer) {
+            genormaliseerd.append(r);
+            nummers.push_back(nummer);
+        });
+    for (qint32 i = 0; i < deRegels.size(); ++i)
+        normalisatie.regel(deRegels.at(i), i + 1);
     normalisatie.einde();
     deRegels.swap(genormaliseerd);
+    bronRegels.swap(nummers);
     aantalRegels = static_cast<qint32>(deRegels.size());
 }
 

@@ -16,22 +16,9 @@ bool isUtf16(const QByteArray& bytes) {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
-// The text of the bytes: UTF-16 by its byte-order mark, else strict UTF-8 (one mark skipped).
+// The text of the bytes: UTF-16 or UTF-32 by its byte-order mark, else strict UTF-8.
 QString decodeer(const QByteArray& bytes, const QString& pad) {
-    if (!isUtf16(bytes)) {
-        try {
-            return decodeerUtf8(bytes);
-        } catch (const EQuillometer& e) {
-            gooiLeesFout(pad, 0, e.message());
-        }
-    }
-    const auto codering =
-        bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-    QStringDecoder decoder(codering, QStringConverter::Flag::Stateless);
-    const QString tekst = decoder.decode(QByteArrayView(bytes).sliced(2));
-    if (decoder.hasError())
-        gooiLeesFout(pad, 0, QStringLiteral("the UTF-16 text is broken"));
-    return tekst;
+    return decodeerTekst(bytes, pad);
 }
 
 // A Praat text file read as a row of values: numbers, texts in double quotes (a doubled

@@ -238,6 +238,25 @@ void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen
         c.eersteVerschil = c.verschillen.front().rij;
 }
 
+// The first row whose start time lies before that of the nearest row above it that has one
+// (rows added beyond the CTM have none), or -1. Several speakers' CTM files joined into one
+// go back in time where the next file begins.
+int eersteTerugInTijd(const TTekstTabel& tabel) {
+    bool heeftVorige = false;
+    qint64 vorige = 0;
+    for (int r = 0; r < tabel.rowCount(); ++r) {
+        bool ok = false;
+        const qint64 start = tabel.cell(r, kolStart).toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (heeftVorige && start < vorige)
+            return r;
+        vorige = start;
+        heeftVorige = true;
+    }
+    return -1;
+}
+
 QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
     QStringList delen;
     if (c.aantalVergeleken == 0)
@@ -267,6 +286,14 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
         delen << meervoud(c.ongepaardeFAWoorden, "aligned word", "aligned words") +
                      QStringLiteral(" got no transcript word");
     return delen.join(QStringLiteral("; "));
+}
+
+// The sentence after the summary about the first row whose word starts before the one above.
+QString terugInTijdZin(const TUitlijnControle& c, const TTekstTabel& tabel) {
+    if (c.tijdTerug < 0)
+        return QString();
+    return QStringLiteral(" Times go backwards at row %1.")
+        .arg(getal(rijNummer(tabel, c.tijdTerug)));
 }
 
 } // namespace
@@ -344,7 +371,9 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
     const TRijen rijen = gepaardeRijen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
     telOngepaard(*this, woordTabel, rijen, aantalTekstWoorden, eersteVrijeRij);
     zoekVerschillen(*this, woordTabel, rijen);
+    tijdTerug = eersteTerugInTijd(woordTabel);
     samenvattingZonderHint = maakSamenvatting(*this, woordTabel);
+    terugZin = terugInTijdZin(*this, woordTabel);
 }
 
 QString TUitlijnControle::duurHint(const QString& keuze) {
@@ -358,7 +387,7 @@ QString TUitlijnControle::samenvatting(const QString& duurKeuze) const {
         s += QStringLiteral("; ") + duurHint(duurKeuze);
     if (!s.endsWith(QLatin1Char('.')))
         s += QLatin1Char('.');
-    return s;
+    return s + terugZin;
 }
 
 QByteArray TUitlijnControle::verschillenAlsCsv(const TTekstTabel& woordTabel) const {

@@ -69,7 +69,9 @@ public:
     int ongepaardeTekstWoorden = 0;     // transcript words that found no aligned word
     int ongepaardeFAWoorden = 0;        // aligned words that got no transcript word
     bool eindenVoorStart = false;       // see controleer
+    int tijdTerug = -1; // row index of the first row whose word starts before the one above it
 
 private:
     QString samenvattingZonderHint;
+    QString terugZin;
 };

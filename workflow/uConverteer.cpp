@@ -263,11 +263,12 @@ QString documentNaam(const QString& fnText) {
     return tekst::changeFileExt(fnText, QStringLiteral("_word.txt"));
 }
 
-QStringList maakDocument(const QStringList& tekst, const QString& fnWord) {
+QStringList maakDocument(const QStringList& tekst, const QString& fnWord, const QString& fnText) {
     QStringList regels = tekst;
-    schoonDocumentRegels(regels);
+    std::vector<qsizetype> regelNummers;
+    schoonDocumentRegels(regels, regelNummers);
     QStringList document;
-    schrijfDocument(fnWord, regels, document);
+    schrijfDocument(fnWord, regels, document, fnText, regelNummers);
     return document;
 }
 
@@ -305,6 +306,6 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
             cues, *gids, gesprokenDuren(cues, stijlWoordenUitTabel(r->sgCTM), vormOpties));
     }
     r->fnWord = documentNaam(job.tekstNaam());
-    r->word = maakDocument(job.tekst(), r->fnWord);
+    r->word = maakDocument(job.tekst(), r->fnWord, job.tekstNaam());
     return r;
 }

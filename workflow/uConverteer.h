@@ -21,7 +21,8 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
                  TTekstTabel& zinTabel);
 // Cue generation: the cues of the phrase table, shaped, and widened when the settings say so.
 void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts);
-// The transcript document of the transcript's lines, for the file fnWord.
-QStringList maakDocument(const QStringList& tekst, const QString& fnWord);
+// The transcript document of the transcript's lines, for the file fnWord. A line that cannot
+// be read is named by its place in the transcript fnText.
+QStringList maakDocument(const QStringList& tekst, const QString& fnWord, const QString& fnText);
 // "job.txt" gives "job_word.txt" beside it.
 QString documentNaam(const QString& fnText);

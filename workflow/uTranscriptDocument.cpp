@@ -1,6 +1,7 @@
 // The transcript document: header, speaker turns and time headings.
 #include "workflow/uTranscriptDocument.h"
 
+#include "model/EQuillometer.h"
 #include "model/defWaves.h"
 #include "model/uTekst.h"
 
@@ -54,6 +55,8 @@ public:
         }
     }
     qsizetype size() const { return static_cast<qsizetype>(soorten.size()); }
+    // Where a working line stands in the lines the cleaning started from.
+    qsizetype bronPlek(qsizetype i) const { return plekken[static_cast<size_t>(i)]; }
     // A line past the last one counts as an empty line.
     TSoort soort(qsizetype i) const {
         return i < size() ? soorten[static_cast<size_t>(i)] : TSoort::Leeg;
@@ -154,9 +157,11 @@ void pas5TijdVoorTerugkerendeSpreker(TWerkRegels& regels) {
 
 // Runs of consecutive text lines become one line, joined by single spaces; each joined line
 // is made at its full length at once.
-QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels) {
+QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels,
+                                     std::vector<qsizetype>& regelNummers) {
     QStringList samengevoegd;
     samengevoegd.reserve(regels.size());
+    regelNummers.clear();
     qsizetype i = 0;
     while (i < regels.size()) {
         qsizetype einde = i + 1;
@@ -164,6 +169,7 @@ QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels) {
             while (einde < regels.size() && !isHaak(regels.soort(einde)))
                 ++einde;
         }
+        regelNummers.push_back(regels.bronPlek(i) + 1);
         if (einde == i + 1) {
             samengevoegd.append(regels.tekst(i));
         } else {
@@ -184,9 +190,30 @@ QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels) {
     return samengevoegd;
 }
 
+// tijdKop, with the transcript's path and the line's number in front of a failure's message
+// when the line's number is known.
+QString tijdKopVanRegel(const QString& regel, const QString& bronPad,
+                        const std::vector<qsizetype>& regelNummers, qsizetype i) {
+    if (bronPad.isEmpty() || static_cast<size_t>(i) >= regelNummers.size())
+        return tijdKop(regel);
+    try {
+        return tijdKop(regel);
+    } catch (const EQuillometer& fout) {
+        throw EQuillometer(QStringLiteral("%1:%2: %3")
+                               .arg(tekst::fullPath(bronPad),
+                                    QString::number(regelNummers[static_cast<size_t>(i)]),
+                                    fout.message()));
+    }
+}
+
 } // namespace
 
 void schoonDocumentRegels(QStringList& regels) {
+    std::vector<qsizetype> regelNummers;
+    schoonDocumentRegels(regels, regelNummers);
+}
+
+void schoonDocumentRegels(QStringList& regels, std::vector<qsizetype>& regelNummers) {
     TWerkRegels werk(regels);
     pas1EindTijdenEnHerhaaldeSprekers(werk);
     pas2EenTijdPerBeurt(werk);
@@ -194,7 +221,7 @@ void schoonDocumentRegels(QStringList& regels) {
     pas4TijdenNaarVolgendeSpreker(werk);
     pas5TijdVoorTerugkerendeSpreker(werk);
     werk.verwijderLegeRegels();
-    QStringList schoon = pas7VoegTekstregelsSamen(werk);
+    QStringList schoon = pas7VoegTekstregelsSamen(werk, regelNummers);
     regels.swap(schoon);
 }
 
@@ -213,20 +240,27 @@ QString tijdKop(const QString& tijdRegel) {
         tekst::trim(tekst::copyFrom(tijdRegel, tekst::pos(QStringLiteral(":"), tijdRegel) + 1));
     waarde.chop(3);
     const qint32 ms = tekst::strToInt(tekst::trim(waarde));
-    return tekst::trim(tijdTekst(ms).left(8));
+    // The time text without its milliseconds (",zzz"), dropped rather than rounded.
+    return tekst::trim(tijdTekst(ms).chopped(4));
 }
 
 void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels,
                      QStringList& document) {
+    schrijfDocument(fnWord, schoneRegels, document, QString(), {});
+}
+
+void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels, QStringList& document,
+                     const QString& bronPad, const std::vector<qsizetype>& regelNummers) {
     document << QStringLiteral("Interview ") + tekst::extractFileName(fnWord) << QString()
              << QStringLiteral("Metadata") << QStringLiteral("[Please add here relevant Metadata]")
              << QString() << QStringLiteral("Transcript") << QString();
     document.reserve(document.size() + schoneRegels.size());
     QString spreker;
-    for (const QString& regel : schoneRegels) {
+    for (qsizetype i = 0; i < schoneRegels.size(); ++i) {
+        const QString& regel = schoneRegels.at(i);
         const TSoort soort = soortVan(regel);
         if (soort == TSoort::Tijd) {
-            document.append(QLatin1Char('\t') + tijdKop(regel));
+            document.append(QLatin1Char('\t') + tijdKopVanRegel(regel, bronPad, regelNummers, i));
             spreker.clear();
         } else if (soort == TSoort::Spreker) {
             spreker = sprekerNaam(regel);

@@ -99,7 +99,8 @@ TEST_F(Convert, RelativePathsAreReportedAbsoluteAndNothingIsWrittenOnFailure) {
     map.schrijf("bad.ctm", "rec\t1\t0.5\t0.9\tword\n");
     const TUitkomst slecht = voerUit({u8("convert"), map.pad("bad.ctm"), tekst});
     EXPECT_EQ(slecht.status, 1);
-    EXPECT_EQ(slecht.fout, u8("'word' is not a valid floating point value\n"));
+    EXPECT_EQ(slecht.fout,
+              map.pad("bad.ctm") + u8(":1: 'word' is not a valid floating point value\n"));
     EXPECT_FALSE(QFileInfo::exists(map.pad("interview.srt")));
 }
 
@@ -140,9 +141,9 @@ TEST(Srt2vtt, RendersAnSrtFileAsWebVTTAndRefusesItsInput) {
         "in.srt", "1\r\n00:00:01,000 --> 00:00:02,500\r\nTom & Jerry\r\n<i>hi</i>\r\n\r\n");
     const TUitkomst u = voerUit({u8("srt2vtt"), srt, map.pad("out.vtt")});
     ASSERT_EQ(u.status, 0) << u.fout.toStdString();
-    EXPECT_EQ(leesTekstbestand(map.pad("out.vtt")),
-              regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.500",
-                      "Tom &amp; Jerry &lt;i&gt;hi&lt;/i&gt;", ""}));
+    EXPECT_EQ(
+        leesTekstbestand(map.pad("out.vtt")),
+        regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.500", "Tom &amp; Jerry <i>hi</i>", ""}));
     const TUitkomst zelfde = voerUit({u8("srt2vtt"), srt, srt});
     EXPECT_EQ(zelfde.status, 1);
     EXPECT_EQ(zelfde.fout,

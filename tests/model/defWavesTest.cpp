@@ -8,7 +8,7 @@
 using modeltest::failureOf;
 using modeltest::u8;
 
-TEST(defWaves, TijdTekstShowsATimeOfDay) {
+TEST(defWaves, TijdTekstCountsHoursPastADay) {
     const struct {
         qint64 ms;
         const char* tekst;
@@ -16,14 +16,17 @@ TEST(defWaves, TijdTekstShowsATimeOfDay) {
         {0, "00:00:00,000"},
         {3723004, "01:02:03,004"},
         {86399999, "23:59:59,999"},
-        {86400000, "00:00:00,000"}, // hours wrap at 24
-        {90061001, "01:01:01,001"},
-        {-1500, "00:00:01,500"}, // the sign is dropped
-        {std::numeric_limits<qint64>::min(), "07:12:55,808"},
+        {86400000, "24:00:00,000"}, // no wrap at 24
+        {90061001, "25:01:01,001"},
+        {359999999, "99:59:59,999"},
+        {360000000, "100:00:00,000"}, // as many hour digits as needed
+        {-1500, "00:00:01,500"},      // the sign is dropped
+        {std::numeric_limits<qint64>::min(), "2562047788015:12:55,808"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
         EXPECT_EQ(tijdTekst(c.ms), u8(c.tekst));
+        EXPECT_EQ(tijdTekstLengte(c.ms), tijdTekst(c.ms).size());
     }
 }
 
@@ -32,11 +35,20 @@ TEST(defWaves, TijdInMsReadsFixedPlaces) {
         const char* tekst;
         qint64 ms;
     } cases[] = {
-        {"01:02:03,004", 3723004},   {"00:00:01,5", 1500}, // tenths
-        {"00:00:01,05", 1050},       {"00:00:01", 1000},
-        {"00:00:01,", 1000},         {"00:00:01.250", 1250}, // the separators are not looked at
-        {"00:00:01,2509", 1250},     {"00:00:01,250 X1:40 line:90%", 1250},
+        {"01:02:03,004", 3723004},
+        {"00:00:01,5", 1500}, // tenths
+        {"00:00:01,05", 1050},
+        {"00:00:01", 1000},
+        {"00:00:01,", 1000},
+        {"00:00:01.250", 1250}, // the separators are not looked at
+        {"00:00:01,2509", 1250},
+        {"00:00:01,250 X1:40 line:90%", 1250},
         {"99:59:59,999", 359999999},
+        // The hours are the digits before the first ":"; the rest follows it.
+        {"25:00:00,000", 90000000},
+        {"100:00:00,000", 360000000},
+        {"0123:04:05,6", 443045600},
+        {"100:00:01,250 X1:40", 360001250},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tekst);
@@ -45,7 +57,8 @@ TEST(defWaves, TijdInMsReadsFixedPlaces) {
 }
 
 TEST(defWaves, TijdInMsGivesBackWhatTijdTekstWrote) {
-    for (qint64 ms : {0LL, 1LL, 999LL, 59999LL, 3599999LL, 45296789LL, 86399999LL})
+    for (qint64 ms : {0LL, 1LL, 999LL, 59999LL, 3599999LL, 45296789LL, 86399999LL, 86400000LL,
+                      90061001LL, 360000000LL, 1LL << 53})
         EXPECT_EQ(tijdInMs(tijdTekst(ms)), ms) << ms;
 }
 
@@ -55,7 +68,15 @@ TEST(defWaves, TijdInMsNamesThePieceThatIsNoInteger) {
         const char* stuk;
     } cases[] = {
         {"1:02:03,004", "1:"}, // a one-digit hour shifts every field
-        {"00:0x:03,004", "0x"}, {"00:00: 3,004", " 3"}, {"00:00:03,4a", "4a0"}, {"", ""},
+        {"00:0x:03,004", "0x"},
+        {"00:00: 3,004", " 3"},
+        {"00:00:03,4a", "4a0"},
+        {"", ""},
+        {"1x0:00:00,000", "1x0"},
+        {"100:0x:00,000", "0x"},
+        // Beyond 2^53 ms: no time of a recording.
+        {"2501999793:00:00,000", "2501999793"},
+        {"99999999999999999999:00:00,000", "99999999999999999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tekst);

@@ -41,7 +41,8 @@ TEST(FuzzRegressionTest, CTMTimesBeyondRangeFailAsNoNumber) {
         ctm.sep = geval.sep;
         ctm.veld4 = geval.veld4;
         ctm.fileNaam = map.schrijf("fuzz.ctm", geval.bytes);
-        EXPECT_EQ(failureOf([&] { ctm.leesBestand(); }), u8(geval.boodschap));
+        EXPECT_EQ(failureOf([&] { ctm.leesBestand(); }),
+                  ctm.fileNaam + u8(":1: ") + u8(geval.boodschap));
     }
 }
 
@@ -67,7 +68,7 @@ TEST(FuzzRegressionTest, LongNumberTexts) {
     ctm.fileNaam = map.schrijf("lang.ctm", "r\t1\t1.003\t2\ta\t1\nr11\t.\t000\t1.5\tb\t" +
                                                exponent.toLatin1() + "\n");
     EXPECT_EQ(failureOf([&] { ctm.leesBestand(); }),
-              u8("'") + exponent + u8("' is not a valid floating point value"));
+              ctm.fileNaam + u8(":2: '") + exponent + u8("' is not a valid floating point value"));
     EXPECT_EQ(ctm.Woorden.at(1).et, 1500);
 
     for (const int lengte : {62, 63, 64, 65, 200}) {

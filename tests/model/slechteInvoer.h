@@ -1,5 +1,5 @@
-// Shared pieces of the bad-input tables: texts in the wrong encoding, the UTF-8 message, and
-// a snapshot of every file in a folder to show that nothing was lost or left behind.
+// Shared pieces of the bad-input tables: texts in the wrong encoding, the encoding message,
+// and a snapshot of every file in a folder to show that nothing was lost or left behind.
 #pragma once
 
 #include "model/modelTestHulp.h"
@@ -7,11 +7,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QStringEncoder>
 
 namespace slechteinvoer {
 
-inline const char* const geenUtf8 =
-    "No mapping for the Unicode character exists in the target multi-byte code page";
+// The message for a file whose line regel is no text of its encoding ("UTF-8" unless a
+// byte-order mark names another).
+inline QString geenTekst(const QString& pad, int regel, const char* codering = "UTF-8") {
+    return QStringLiteral("\"%1\" is not %2 text (line %3). Save it as UTF-8 and open it again.")
+        .arg(pad, QString::fromUtf8(codering), QString::number(regel));
+}
 
 inline QByteArray latin1(const char* ascii) {
     return QByteArray(ascii) + "caf\xE9 na\xEFve\n";
@@ -22,16 +27,16 @@ inline QByteArray windows1252(const char* ascii) {
     return QByteArray(ascii) + "\x93quoted\x94 \x96 dash\n";
 }
 
-// ASCII text as UTF-16 with its byte-order mark.
-inline QByteArray utf16(const QByteArray& ascii, bool bigEndian) {
-    QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const char c : ascii) {
-        if (bigEndian)
-            uit.append('\0').append(c);
-        else
-            uit.append(c).append('\0');
-    }
-    return uit;
+// UTF-8 text in another encoding (Utf16LE, Utf16BE, Utf32LE, Utf32BE), with its byte-order
+// mark.
+inline QByteArray metMerk(const QByteArray& utf8, QStringConverter::Encoding codering) {
+    QStringEncoder encoder(codering, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+// UTF-8 text as UTF-16 with its byte-order mark.
+inline QByteArray utf16(const QByteArray& utf8, bool bigEndian) {
+    return metMerk(utf8, bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
 }
 
 // Every file under a folder, hidden ones included, by relative path, with its bytes.

@@ -40,13 +40,15 @@ protected:
         return failureOf([&] { lees(text, sep); });
     }
 
+    // The message for line regel of "talk.ctm" whose text s is no number.
+    QString geenGetal(int regel, const char* s) const {
+        return QStringLiteral("%1:%2: '%3' is not a valid floating point value")
+            .arg(map.pad("talk.ctm"), QString::number(regel), u8(s));
+    }
+
     TTestMap map;
     TleesCTM ctm;
 };
-
-QString geenGetal(const char* s) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(u8(s));
-}
 
 const QChar tab = QLatin1Char('\t');
 
@@ -73,7 +75,7 @@ TEST_F(CTMTest, SecondsRoundToMillisecondsHalvesToEven) {
 }
 
 TEST_F(CTMTest, DoubledSeparatorBeforeTheChannelShiftsTheFields) {
-    EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal("a"));
+    EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal(1, "a"));
 }
 
 TEST_F(CTMTest, BlanksSeparateColumnAlignedFields) {
@@ -90,7 +92,7 @@ TEST_F(CTMTest, BlanksSeparateColumnAlignedFields) {
     ctm.kiesScheiding(TScheiding::Tab);
     EXPECT_EQ(ctm.sep, tab);
     ctm.kiesScheiding(TScheiding::Spatie);
-    EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal("a")) << "one blank per field again";
+    EXPECT_EQ(leesFout("talk  1 0.5 0.8 a 1\n"), geenGetal(1, "a")) << "one blank per field again";
 }
 
 TEST_F(CTMTest, OnlyATrailingSilIsDropped) {
@@ -112,19 +114,22 @@ TEST_F(CTMTest, EmptyOrMissingFileKeepsTheWords) {
     EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
 }
 
-TEST_F(CTMTest, MalformedLinesNameTheTextThatIsNoNumber) {
+TEST_F(CTMTest, MalformedLinesNameTheFileTheLineAndTheTextThatIsNoNumber) {
     const struct {
         const char* naam;
         const char* text;
         QChar sep;
         QString message;
     } cases[] = {
-        {"tab file read with blanks", "t\t1\t0.5\t0.8\ta\t1\n", QLatin1Char(' '), geenGetal("")},
-        {"blank file read with tabs", "t 1 0.5 0.8 a 1\n", tab, geenGetal("")},
-        {"blank line", "t 1 0 1 a 1\n\nt 1 1 2 b 1\n", QLatin1Char(' '), geenGetal("")},
-        {"no confidence", "t 1 0 1 word\n", QLatin1Char(' '), geenGetal("word")},
-        {"comma decimal", "t 1 0,5 1 a 1\n", QLatin1Char(' '), geenGetal("0,5")},
-        {"comment line", ";; a comment line\n", QLatin1Char(' '), geenGetal("comment")},
+        {"tab file read with blanks", "t\t1\t0.5\t0.8\ta\t1\n", QLatin1Char(' '), geenGetal(1, "")},
+        {"blank file read with tabs", "t 1 0.5 0.8 a 1\n", tab, geenGetal(1, "")},
+        {"blank line", "t 1 0 1 a 1\n\nt 1 1 2 b 1\n", QLatin1Char(' '), geenGetal(2, "")},
+        {"no confidence", "t 1 0 1 a 1\r\nt 1 1 2 b 1\rt 1 0 1 word\n", QLatin1Char(' '),
+         geenGetal(3, "word")},
+        {"comma decimal", "t 1 0,5 1 a 1\n", QLatin1Char(' '), geenGetal(1, "0,5")},
+        {"comment line", ";; a comment line\n", QLatin1Char(' '), geenGetal(1, "comment")},
+        {"time beyond 2^53 ms", "t 1 0 1 a 1\nt 1 1e300 2 b 1\n", QLatin1Char(' '),
+         geenGetal(2, "1e300")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
@@ -134,7 +139,8 @@ TEST_F(CTMTest, MalformedLinesNameTheTextThatIsNoNumber) {
 
 TEST_F(CTMTest, FailingLineLeavesEarlierWordsAndAPartRecord) {
     lees("t 1 0 1 a 1\nt 1 1 2 b 1\nt 1 2 3 c 1\n");
-    EXPECT_EQ(leesFout("t 1 5 6 x 0.5\nt 1 7 8 y\nt 1 9 10 z 1\nt 1 11 12 w 1\n"), geenGetal("y"));
+    EXPECT_EQ(leesFout("t 1 5 6 x 0.5\nt 1 7 8 y\nt 1 9 10 z 1\nt 1 11 12 w 1\n"),
+              geenGetal(2, "y"));
     EXPECT_EQ(woorden(ctm), regels({"1 5000-6000 x 0.50 X", "2 7000-8000  1.00 X",
                                     "3 2000-3000 c 1.00 X", "0 0-0  0.00 "}));
 }
@@ -148,8 +154,9 @@ TEST_F(CTMTest, DurationFieldForNistFiles) {
          "talk A 2.0 0.5 you 0.7 lex SP_2\n");
     EXPECT_EQ(woorden(ctm), regels({"1 2-4 hi 1.00 X", "2 1500-1750 there 0.80 X",
                                     "3 2000-2500 you 0.70 lex SP_2"}));
-    EXPECT_EQ(leesFout("talk A 1 x hi\n"), geenGetal("x"));
-    EXPECT_EQ(leesFout("talk A 1 1 hi\n\n"), geenGetal(""));
+    // Comment lines count as lines of the file in the message.
+    EXPECT_EQ(leesFout(";; one\n;; two\ntalk A 1 x hi\n"), geenGetal(3, "x"));
+    EXPECT_EQ(leesFout("talk A 1 1 hi\n;; c\n\n"), geenGetal(3, ""));
 }
 
 TEST_F(CTMTest, ResultLinesRepairOverlapsFirst) {
@@ -176,4 +183,13 @@ TEST_F(CTMTest, MaakRecordsKeepsWhatStays) {
     EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X", "2 1000-2000 b 1.00 X", "0 0-0  0.00 "}));
     ctm.maakRecords(1);
     EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
+}
+
+TEST_F(CTMTest, ResultLinesNeverRunBackwards) {
+    // A word inside the one before it, a word that ends before it starts, and a word that
+    // starts before the one before it: the times of the result lines still run forward.
+    lees("t 1 0.5 1.0 a 1\nt 1 0.6 0.7 b 1\nt 1 2.0 1.5 c 1\nt 1 1.8 1.9 d 1\n");
+    ctm.schrijfCTMResultaat();
+    EXPECT_EQ(ctm.deRegels, regels({"talk 1 500 600 a 1.00 X", "talk 1 600 700 b 1.00 X",
+                                    "talk 1 2000 2000 c 1.00 X", "talk 1 2000 2000 d 1.00 X"}));
 }

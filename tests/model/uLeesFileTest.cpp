@@ -2,6 +2,7 @@
 #include "model/uLeesFile.h"
 
 #include "modelTestHulp.h"
+#include "slechteInvoer.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,10 @@ using modeltest::failureOf;
 using modeltest::regels;
 using modeltest::TTestMap;
 using modeltest::u8;
+using slechteinvoer::geenTekst;
+using slechteinvoer::metMerk;
 
 namespace {
-
-const QString utf8Fout = QStringLiteral(
-    "No mapping for the Unicode character exists in the target multi-byte code page");
 
 bool isRoot() {
     return ::geteuid() == 0;
@@ -56,26 +56,98 @@ TEST(uLeesFile, LineEndsSplitAlike) {
     }
 }
 
-TEST(uLeesFile, ReadingIsStrictUtf8) {
-    EXPECT_EQ(decodeerUtf8(QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80")),
+TEST(uLeesFile, ReadingIsStrictUtf8AndNamesTheFirstBadLine) {
+    EXPECT_EQ(decodeerTekst(QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80"), u8("/x.txt")),
               u8("caf\xC3\xA9 \xF0\x9F\x98\x80"));
     const struct {
         const char* naam;
         QByteArray bytes;
+        int regel;
     } cases[] = {
-        {"latin-1", QByteArray("caf\xE9\r\n")},
-        {"utf-16 with its mark", QByteArray("\xFF\xFE"
-                                            "a\0b\0",
-                                            6)},
-        {"overlong", QByteArray("\xC0\xAF")},
-        {"surrogate", QByteArray("\xED\xA0\x80")},
-        {"truncated", QByteArray("a\xE2\x82")},
-        {"beyond U+10FFFF", QByteArray("\xF4\x90\x80\x80")},
+        {"latin-1", QByteArray("caf\xE9\r\n"), 1},
+        {"after good lines of every line end", QByteArray("a\r\nb\rc\n\nd\xE9\r\n\xE9"), 5},
+        {"after the mark",
+         QByteArray("\xEF\xBB\xBF"
+                    "a\n\xC0\xAF"),
+         2},
+        {"overlong", QByteArray("\xC0\xAF"), 1},
+        {"surrogate", QByteArray("ok\n\xED\xA0\x80"), 2},
+        {"truncated at the end", QByteArray("a\nb\nc\xE2\x82"), 3},
+        {"truncated before a line end", QByteArray("a\xE2\x82\nb"), 1},
+        {"beyond U+10FFFF", QByteArray("\xF4\x90\x80\x80"), 1},
     };
     TTestMap map;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
-        EXPECT_EQ(failureOf([&] { leesTekstbestand(map.schrijf("f.txt", c.bytes)); }), utf8Fout);
+        const QString pad = map.schrijf("f.txt", c.bytes);
+        const QString fout = geenTekst(pad, c.regel);
+        EXPECT_EQ(failureOf([&] { leesTekstbestand(pad); }), fout);
+        EXPECT_EQ(failureOf([&] { decodeerTekst(c.bytes, pad); }), fout);
+    }
+}
+
+TEST(uLeesFile, ByteOrderMarksOfUtf16AndUtf32AreHonoured) {
+    // Every line end, a letter beyond Latin-1, one beyond the 16-bit range, an inner mark.
+    const QByteArray tekst = "caf\xC3\xA9\r\n\xF0\x9F\x98\x80 two\rthree\n\n\xEF\xBB\xBF"
+                             "four\r\n";
+    const QStringList verwacht = regels({"caf\xC3\xA9", "\xF0\x9F\x98\x80 two", "three", ""})
+                                 << QString(QChar(0xFEFF)) + u8("four");
+    const struct {
+        const char* naam;
+        QStringConverter::Encoding codering;
+    } cases[] = {
+        {"utf-8", QStringConverter::Utf8},        {"utf-16 le", QStringConverter::Utf16LE},
+        {"utf-16 be", QStringConverter::Utf16BE}, {"utf-32 le", QStringConverter::Utf32LE},
+        {"utf-32 be", QStringConverter::Utf32BE},
+    };
+    TTestMap map;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        const QByteArray bytes = metMerk(tekst, c.codering);
+        EXPECT_EQ(leesTekstbestand(map.schrijf("f.txt", bytes)), verwacht);
+        EXPECT_EQ(splitsRegels(decodeerTekst(bytes, u8("/x.txt"))), verwacht);
+    }
+}
+
+TEST(uLeesFile, UnitsThatAreNoCharacterAfterAMarkNameTheirLine) {
+    const struct {
+        const char* naam;
+        QByteArray bytes;
+        const char* codering;
+        int regel;
+    } cases[] = {
+        {"utf-16 le lone low surrogate",
+         QByteArray("\xFF\xFE"
+                    "a\0\n\0\x00\xDC",
+                    8),
+         "UTF-16", 2},
+        {"utf-16 be high surrogate before a line end", QByteArray("\xFE\xFF\0a\xD8\x3D\0\n\0b", 10),
+         "UTF-16", 1},
+        {"utf-16 odd byte at the end",
+         QByteArray("\xFF\xFE"
+                    "a\0\r\0\n\0b",
+                    9),
+         "UTF-16", 2},
+        {"utf-16 odd byte after a final line end",
+         QByteArray("\xFF\xFE"
+                    "a\0\n\0b",
+                    7),
+         "UTF-16", 2},
+        {"utf-32 le beyond U+10FFFF",
+         QByteArray("\xFF\xFE\0\0"
+                    "a\0\0\0\n\0\0\0\0\0\x11\0",
+                    16),
+         "UTF-32", 2},
+        {"utf-32 be surrogate", QByteArray("\0\0\xFE\xFF\0\0\xD8\0", 8), "UTF-32", 1},
+        {"utf-32 cut off", QByteArray("\0\0\xFE\xFF\0\0\0a\0\0", 10), "UTF-32", 1},
+    };
+    TTestMap map;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        const QString pad = map.schrijf("f.txt", c.bytes);
+        const QString fout = geenTekst(pad, c.regel, c.codering);
+        EXPECT_EQ(failureOf([&] { leesTekstbestand(pad); }), fout);
+        EXPECT_EQ(failureOf([&] { decodeerTekst(c.bytes, pad); }), fout);
     }
 }
 
@@ -177,7 +249,7 @@ TEST(uLeesFile, FailedReadHasRenamedAndEmptiedButKeepsTheCount) {
     file.fileNaam = map.schrijf("good.txt", QByteArray("a\nb\n"));
     file.leesBestand();
     file.fileNaam = map.schrijf("bad.txt", QByteArray("\xFF"));
-    EXPECT_EQ(failureOf([&] { file.leesBestand(); }), utf8Fout);
+    EXPECT_EQ(failureOf([&] { file.leesBestand(); }), geenTekst(file.fileNaam, 1));
     EXPECT_EQ(file.deNaam, u8("bad"));
     EXPECT_TRUE(file.deRegels.isEmpty());
     EXPECT_EQ(file.aantalRegels, 2);

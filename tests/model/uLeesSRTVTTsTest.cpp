@@ -111,8 +111,8 @@ TEST(uLeesSRTVTTs, LongCueIsSplitIntoPiecesThatShareItsTime) {
     // The entry behind the cues in use stays behind them.
     ASSERT_EQ(srt.Cues.size(), 6);
     EXPECT_EQ(srt.Cues.at(5).T, u8("leftover"));
-    // The pieces were assembled in the shared scratch record; it holds the last one.
-    EXPECT_EQ(beschrijf(tijdelijkeCue),
+    // The pieces were assembled in the scratch record; it holds the last one.
+    EXPECT_EQ(beschrijf(srt.tijdelijkeCue),
               u8("-1 10333-10666 ") + woorden(14, 19) + mark + woorden(20, 26) + u8(" @v Host"));
 }
 
@@ -184,37 +184,41 @@ TEST(uLeesSRTVTTs, CleaningRemovesRemarksLineFeedsAndDoubleSpaces) {
     }
 }
 
-TEST(uLeesSRTVTTs, TextsWithoutSpacesAreCutWithoutLosingCharacters) {
+TEST(uLeesSRTVTTs, LongCuesAreCutOnlyAtSpaces) {
+    const QString lang(1000, QLatin1Char('x'));
     const struct {
         const char* naam;
         QString in;
-        std::vector<int> lengtes;
+        QStringList out;
     } cases[] = {
-        // 200 characters: cut at 67 (piece 66), then at 67 of the 134 left.
-        {"no space at all", QString(200, QLatin1Char('y')), {66, 66, 68}},
-        // The first cut takes the only space; the rest of 100 is cut at Round(100 / 2) = 50.
-        {"rest without space", xMetSpaties(201, {101}), {100, 49, 51}},
-        // The first cut leaves one character; Round(1 / 2) = 0 gives an empty piece.
-        {"cut before the start", xMetSpaties(190, {189}), {188, 0, 1}},
+        // No space at all: the word stays whole, as one cue with the cue's own times.
+        {"no space at all",
+         QString(200, QLatin1Char('y')),
+         {u8("1 0-3000 ") + QString(200, QLatin1Char('y'))}},
+        // The first cut takes the only space; the rest has none and is the last piece.
+        {"rest without space",
+         xMetSpaties(201, {101}),
+         {u8("1 0-1500 ") + QString(100, QLatin1Char('x')),
+          u8("2 1500-3000 ") + QString(100, QLatin1Char('x'))}},
+        {"one character left",
+         xMetSpaties(190, {189}),
+         {u8("1 0-1500 ") + QString(188, QLatin1Char('x')), u8("2 1500-3000 x")}},
+        // Eleven pieces were due; the words give three, which share the time.
+        {"a word longer than a cue",
+         u8("Hello ") + lang + u8(" there."),
+         {u8("1 0-1000 Hello"), u8("2 1000-2000 ") + lang, u8("3 2000-3000 there.")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
         TleesSRTs srt;
         vul(srt, {cue(0, 3000, c.in)});
         srt.maakMooi();
-        std::vector<int> lengtes;
-        QString samen;
-        for (qint32 i = 0; i < srt.aantalCues; ++i) {
-            lengtes.push_back(static_cast<int>(srt.Cues.at(i).T.size()));
-            samen += srt.Cues.at(i).T;
-        }
-        EXPECT_EQ(lengtes, c.lengtes);
-        EXPECT_EQ(samen, QString(c.in).remove(QLatin1Char(' ')));
+        EXPECT_EQ(cues(srt), c.out);
     }
 }
 
 TEST(uLeesSRTVTTs, HugeTextsAreShapedInOnePass) {
-    // A megabyte without spaces: 10,527 pieces that together hold every character.
+    // A megabyte without spaces stays one cue; so does a text of 100,000 "[".
     QString digits;
     for (int i = 0; i < 1000000; ++i)
         digits.append(QLatin1Char('0' + i % 10));
@@ -222,21 +226,26 @@ TEST(uLeesSRTVTTs, HugeTextsAreShapedInOnePass) {
     QString remarks;
     for (int i = 0; i < 50000; ++i)
         remarks += QStringLiteral("[r] ");
+    QString woordenLijst;
+    for (int i = 0; i < 100000; ++i)
+        woordenLijst += QStringLiteral("word ");
 
     TleesSRTs srt;
-    vul(srt,
-        {cue(0, 1000000, digits), cue(1000000, 2000000, brackets), cue(2000000, 3000000, remarks)});
+    vul(srt, {cue(0, 1000000, digits), cue(1000000, 2000000, brackets),
+              cue(2000000, 3000000, remarks), cue(3000000, 4000000, woordenLijst)});
     srt.maakMooi();
-    EXPECT_EQ(srt.aantalCues, 10527 + 1053 + 1);
-    QString first;
-    for (qint32 i = 0; i < 10527; ++i)
-        first += srt.Cues.at(i).T;
-    EXPECT_EQ(first, digits);
-    QString second;
-    for (qint32 i = 10527; i < 10527 + 1053; ++i)
-        second += srt.Cues.at(i).T;
-    EXPECT_EQ(second, brackets);
-    EXPECT_EQ(srt.Cues.at(srt.aantalCues - 1).T, QString());
+    // 499,999 characters of words give 5,264 pieces of about 95 characters.
+    ASSERT_EQ(srt.aantalCues, 3 + 5264);
+    EXPECT_EQ(srt.Cues.at(0).T, digits);
+    EXPECT_EQ(srt.Cues.at(1).T, brackets);
+    EXPECT_EQ(srt.Cues.at(2).T, QString());
+    QStringList stukken;
+    for (qint32 i = 3; i < srt.aantalCues; ++i) {
+        QString stuk = srt.Cues.at(i).T;
+        EXPECT_FALSE(stuk.isEmpty());
+        stukken << stuk.replace(QLatin1Char('|'), QLatin1Char(' '));
+    }
+    EXPECT_EQ(stukken.join(QLatin1Char(' ')), woordenLijst.trimmed());
     EXPECT_EQ(srt.Cues.at(srt.aantalCues - 1).id, srt.aantalCues);
 }
 
@@ -300,9 +309,26 @@ TEST(uLeesSRTVTTs, RenderingRepairsOverlapsInTheListItself) {
         {"touching stays",
          {cue(0, 1000, u8("a")), cue(1000, 2000, u8("b"))},
          regels({"1 0-1000 a", "2 1000-2000 b"})},
-        {"start may pass its own end",
-         {cue(0, 3000, u8("a")), cue(1000, 1500, u8("b"))},
-         regels({"1 0-2000 a", "2 2000-1500 b"})},
+        // Where the midpoint would turn a cue inside out, the earlier cue ends where the
+        // later one starts.
+        {"a cue inside another",
+         {cue(1000, 5000, u8("a")), cue(2000, 3000, u8("b"))},
+         regels({"1 1000-2000 a", "2 2000-3000 b"})},
+        {"a cue that ends before it starts ends where it starts",
+         {cue(0, 1000, u8("a")), cue(3000, 2000, u8("b"))},
+         regels({"1 0-1000 a", "2 3000-3000 b"})},
+        {"a single cue too", {cue(3000, 2000, u8("a"))}, regels({"1 3000-3000 a"})},
+        // Starts that go back are put in order first (stable: equal starts keep their order).
+        {"starts that go back",
+         {cue(100, 400, u8("One.")), cue(5000, 5500, u8("Two.")), cue(2000, 2500, u8("Three."))},
+         regels({"1 100-400 One.", "2 2000-2500 Three.", "3 5000-5500 Two."})},
+        {"equal starts",
+         {cue(1000, 2000, u8("a")), cue(0, 500, u8("b")), cue(1000, 1500, u8("c"))},
+         regels({"1 0-500 b", "2 1000-1500 a", "3 1500-1500 c"})},
+        // b's start moved to 1500; c starts before that and is made to start there.
+        {"a start moved past the next start",
+         {cue(0, 2000, u8("a")), cue(1000, 3000, u8("b")), cue(1200, 1400, u8("c"))},
+         regels({"1 0-1500 a", "2 1500-1500 b", "3 1500-1500 c"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
@@ -310,6 +336,66 @@ TEST(uLeesSRTVTTs, RenderingRepairsOverlapsInTheListItself) {
         vul(srt, c.in);
         srt.schrijfVTTResultaat();
         EXPECT_EQ(cues(srt), c.out);
+        // The SRT rendering sees the same repaired list.
+        TleesSRTs alsSrt;
+        vul(alsSrt, c.in);
+        alsSrt.schrijfSRTResultaat();
+        EXPECT_EQ(cues(alsSrt), c.out);
+    }
+}
+
+TEST(uLeesSRTVTTs, WideningPutsCuesInOrderOfStartFirst) {
+    // Three speakers' words joined: "Three." was spoken before "Two.".
+    TleesSRTs srt;
+    vul(srt,
+        {cue(100, 400, u8("One.")), cue(5000, 5500, u8("Two.")), cue(2000, 2500, u8("Three."))});
+    srt.veruimToontijd(100, 200);
+    srt.schrijfSRTResultaat();
+    EXPECT_EQ(cues(srt), regels({"1 0-600 One.", "2 1900-2700 Three.", "3 4900-5700 Two."}));
+}
+
+TEST(uLeesSRTVTTs, TimesPastADayKeepCountingInBothRenderings) {
+    TleesSRTs srt;
+    vul(srt, {cue(86399900, 86400700, u8("a")), cue(360000000, 360001000, u8("b"))});
+    srt.schrijfSRTResultaat();
+    EXPECT_EQ(srt.deRegels.at(1), u8("23:59:59,900 --> 24:00:00,700"));
+    EXPECT_EQ(srt.deRegels.at(5), u8("100:00:00,000 --> 100:00:01,000"));
+    srt.schrijfVTTResultaat();
+    EXPECT_EQ(srt.deRegels.at(2), u8("23:59:59.900 --> 24:00:00.700"));
+    EXPECT_EQ(srt.deRegels.at(5), u8("100:00:00.000 --> 100:00:01.000"));
+}
+
+TEST(uLeesSRTVTTs, SrtTagsStayTagsInWebVttWhenKept) {
+    const struct {
+        const char* T;
+        const char* behouden;
+        const char* ontsnapt;
+    } cases[] = {
+        {"<i>so</i> <b>very</b> <u>much</u>", "<i>so</i> <b>very</b> <u>much</u>",
+         "&lt;i&gt;so&lt;/i&gt; &lt;b&gt;very&lt;/b&gt; &lt;u&gt;much&lt;/u&gt;"},
+        {"<font color=red>x</font> <I>y</I> <i >z",
+         "&lt;font color=red&gt;x&lt;/font&gt; "
+         "&lt;I&gt;y&lt;/I&gt; &lt;i &gt;z",
+         "&lt;font color=red&gt;x&lt;/font&gt; &lt;I&gt;y&lt;/I&gt; &lt;i &gt;z"},
+        {"a < b & <i>c</i> > d", "a &lt; b &amp; <i>c</i> &gt; d",
+         "a &lt; b &amp; &lt;i&gt;c&lt;/i&gt; &gt; d"},
+        {"<i", "&lt;i", "&lt;i"},
+        // A tag without its partner, or crossing another, stays text: WebVTT needs them paired.
+        {"<i>no</ i> <b>x", "&lt;i&gt;no&lt;/ i&gt; &lt;b&gt;x",
+         "&lt;i&gt;no&lt;/ i&gt; &lt;b&gt;x"},
+        {"<i><b>a</i></b>", "&lt;i&gt;<b>a&lt;/i&gt;</b>",
+         "&lt;i&gt;&lt;b&gt;a&lt;/i&gt;&lt;/b&gt;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.T);
+        TleesSRTs srt;
+        vul(srt, {cue(0, 1000, u8(c.T), u8("v Host"))});
+        srt.srtOpmaakBehouden = true;
+        srt.schrijfVTTResultaat();
+        EXPECT_EQ(srt.deRegels.at(3), u8("<v Host> ") + u8(c.behouden));
+        srt.srtOpmaakBehouden = false;
+        srt.schrijfVTTResultaat();
+        EXPECT_EQ(srt.deRegels.at(3), u8("<v Host> ") + u8(c.ontsnapt));
     }
 }
 
@@ -426,14 +512,25 @@ TEST_F(SrtLezenTest, FilesWithoutTimeLinesOrLines) {
     EXPECT_EQ(srt.aantalCues, 0);
 }
 
-TEST_F(SrtLezenTest, MalformedTimeEndsTheReadAfterTheEarlierCues) {
+TEST_F(SrtLezenTest, MalformedTimeEndsTheReadAfterTheEarlierCuesAndNamesItsLine) {
+    // The line is the file's: the "[empty cue]" lines the reading adds and the empty lines
+    // it drops do not count.
     EXPECT_EQ(failureOf([&] {
-                  lees("00:00:01,000 --> 00:00:02,000\na\n\n0:00:03,000 --> 00:00:04,000\nb\n");
+                  lees("00:00:01,000 --> 00:00:02,000\n\n\n\na\n\n"
+                       "0:00:03,000 --> 00:00:04,000\nb\n");
               }),
-              u8("'0:' is not a valid integer value"));
+              map.pad("in.srt") + u8(":7: '0:' is not a valid integer value"));
     EXPECT_EQ(srt.aantalCues, srt.aantalRegels);
-    EXPECT_EQ(beschrijf(srt.Cues.at(0)), u8("1 1000-2000 a"));
+    EXPECT_EQ(beschrijf(srt.Cues.at(0)), u8("1 1000-2000 [empty cue]"));
     EXPECT_EQ(srt.Cues.at(1).id, 2);
+}
+
+TEST_F(SrtLezenTest, HoursPastADayAreReadAsTheyAreWritten) {
+    lees("1\n25:00:00,000 --> 25:00:01,000\nB\n\n2\n100:00:00,000 --> 1000:00:00,5\nC\n");
+    EXPECT_EQ(cues(srt), regels({"1 90000000-90001000 B", "2 360000000-3600000500 C"}));
+    srt.schrijfSRTResultaat();
+    EXPECT_EQ(srt.deRegels.at(1), u8("25:00:00,000 --> 25:00:01,000"));
+    EXPECT_EQ(srt.deRegels.at(5), u8("100:00:00,000 --> 1000:00:00,500"));
 }
 
 TEST(uLeesSRTVTTs, CleanTextKeepsBareLowerCaseWords) {
@@ -463,25 +560,25 @@ TEST(uLeesSRTVTTs, CleanTextKeepsBareLowerCaseWords) {
 
 TEST(uLeesSRTVTTs, CleanReserveCleansTheEntriesItHolds) {
     TleesSRTs srt;
-    srt.tempCues(0);
     srt.tempCues(3);
-    reserveCues[0].T = u8("[music] Yes.[laughs] No!");
-    reserveCues[1].T = u8("a] B [c");
-    reserveCues[2].T = u8("Left Alone.");
+    srt.reserveCues[0].T = u8("[music] Yes.[laughs] No!");
+    srt.reserveCues[1].T = u8("a] B [c");
+    srt.reserveCues[2].T = u8("Left Alone.");
     srt.maakRecords(2);
     srt.cleanReserve();
-    EXPECT_EQ(reserveCues[0].T, u8("yes no"));
-    EXPECT_EQ(reserveCues[1].T, u8("a] b [c"));
-    EXPECT_EQ(reserveCues[2].T, u8("Left Alone."));
+    EXPECT_EQ(srt.reserveCues[0].T, u8("yes no"));
+    EXPECT_EQ(srt.reserveCues[1].T, u8("a] b [c"));
+    EXPECT_EQ(srt.reserveCues[2].T, u8("Left Alone."));
 
     // More cues than reserve entries: only the entries there are cleaned.
     srt.tempCues(1);
-    reserveCues[0].T = u8("[x] Hi");
+    srt.reserveCues[0].T = u8("[x] Hi");
     srt.maakRecords(5);
     srt.cleanReserve();
-    EXPECT_EQ(reserveCues.size(), 1);
-    EXPECT_EQ(reserveCues[0].T, u8("hi"));
-    srt.tempCues(0);
+    EXPECT_EQ(srt.reserveCues.size(), 1);
+    EXPECT_EQ(srt.reserveCues[0].T, u8("hi"));
+    // Each list has its own reserve.
+    EXPECT_TRUE(TleesSRTs().reserveCues.isEmpty());
 }
 
 TEST(uLeesSRTVTTs, GeefRegelGivesTheTrimmedTextOfACue) {
@@ -493,4 +590,115 @@ TEST(uLeesSRTVTTs, GeefRegelGivesTheTrimmedTextOfACue) {
     EXPECT_EQ(srt.geefRegel(3), QString());
     srt.aantalCues = 1;
     EXPECT_EQ(srt.geefRegel(2), QString());
+}
+
+namespace {
+
+// An SRT file converted to WebVTT cue by cue, as lines, checked against reading the whole
+// cue list and writing it: the two must give the same bytes.
+QStringList alsVtt(const TTestMap& map, const QByteArray& srtBytes,
+                   TSrtAlsVtt* uitkomst = nullptr) {
+    const QString pad = map.schrijf("cues.srt", srtBytes);
+    const TSrtAlsVtt vtt = srtBestandNaarVtt(pad);
+    TleesSRTs srt;
+    srt.fileNaam = pad;
+    srt.srtOpmaakBehouden = true;
+    srt.leesBestand();
+    srt.schrijfVTTResultaat();
+    EXPECT_EQ(vtt.vtt, codeerRegels(srt.deRegels));
+    if (uitkomst != nullptr)
+        *uitkomst = vtt;
+    return splitsRegels(decodeerTekst(vtt.vtt, pad));
+}
+
+} // namespace
+
+TEST(SrtBestandNaarVtt, GivesValidWebVttWhateverTheTimes) {
+    const struct {
+        const char* naam;
+        QByteArray srt;
+        QStringList vtt;
+    } cases[] = {
+        {"hours past a day", "1\n25:00:00,000 --> 25:00:01,000\nB\n",
+         regels({"WEBVTT", "", "25:00:00.000 --> 25:00:01.000", "B", ""})},
+        {"a cue inside another",
+         "1\n00:00:01,000 --> 00:00:05,000\nA\n\n2\n00:00:02,000 --> 00:00:03,000\nB\n",
+         regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000", "A", "",
+                 "00:00:02.000 --> 00:00:03.000", "B", ""})},
+        {"cues out of order are sorted by start, equal starts in file order",
+         "1\n00:00:05,000 --> 00:00:06,000\nC\n\n2\n00:00:01,000 --> 00:00:02,000\nA\n\n"
+         "3\n00:00:05,000 --> 00:00:05,500\nD\n\n4\n00:00:03,000 --> 00:00:04,000\nB\n",
+         regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000", "A", "",
+                 "00:00:03.000 --> 00:00:04.000", "B", "", "00:00:05.000 --> 00:00:05.500", "C", "",
+                 "00:00:05.500 --> 00:00:05.500", "D", ""})},
+        {"a cue that ends before it starts",
+         "1\n00:00:02,000 --> 00:00:01,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n",
+         regels({"WEBVTT", "", "00:00:02.000 --> 00:00:02.000", "A", "",
+                 "00:00:03.000 --> 00:00:04.000", "B", ""})},
+        {"SRT's tags stay, other signs are escaped",
+         "1\n00:00:01,000 --> 00:00:02,000\n"
+         "<i>so</i> <font>&</font>\n",
+         regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000",
+                 "<i>so</i> &lt;font&gt;&amp;&lt;/font&gt;", ""})},
+    };
+    TTestMap map;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        EXPECT_EQ(alsVtt(map, c.srt), c.vtt);
+    }
+}
+
+TEST(SrtBestandNaarVtt, CountsTheBlocksThatAreNoCues) {
+    const struct {
+        const char* naam;
+        QByteArray srt;
+        qint64 aantal;
+        qint32 eerste;
+    } cases[] = {
+        {"none", "1\n00:00:01,000 --> 00:00:02,000\nA\n", 0, 0},
+        // Line 4 is "<br>", which the reading makes an empty line.
+        {"a block without a time line, after a blank run",
+         "1\n00:00:01,000 --> 00:00:02,000\nA\n<br>\n\n\nnot a cue\nat all\n\n"
+         "00:00:03,000 --> 00:00:04,000\nB\n\njunk\n",
+         2, 7},
+        {"out of order, so read twice",
+         "x\n\n00:00:05,000 --> 00:00:06,000\nA\n\ny\n\n00:00:01,000 --> 00:00:02,000\nB\n", 2, 1},
+        {"only text", "just\ntext\n", 1, 1},
+    };
+    TTestMap map;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        TSrtAlsVtt uitkomst;
+        alsVtt(map, c.srt, &uitkomst);
+        EXPECT_EQ(uitkomst.aantalOvergeslagen, c.aantal);
+        EXPECT_EQ(uitkomst.eersteOvergeslagen, c.eerste);
+    }
+}
+
+TEST(SrtBestandNaarVtt, FailsAsReadingTheCueListFails) {
+    const struct {
+        const char* naam;
+        QByteArray srt;
+        const char* boodschap; // "@" stands for the file's path
+    } cases[] = {
+        {"a one-digit hour", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n1:00:03,000 --> x\nB\n",
+         "@:6: '1:' is not a valid integer value"},
+        {"after a cue out of order",
+         "00:00:05,000 --> 00:00:06,000\nA\n\n00:00:01,000 --> 00:00:02,000\nB\n\n"
+         "00:00:0x,000 --> 00:00:09,000\nC\n",
+         "@:7: '0x' is not a valid integer value"},
+        // The whole file is read before a time is judged: the bad text wins.
+        {"a line that is no UTF-8 after a bad time", "00:00:0x,000 --> 00:00:09,000\nC\n\n\xE9\n",
+         "\"@\" is not UTF-8 text (line 4). Save it as UTF-8 and open it again."},
+    };
+    TTestMap map;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        const QString pad = map.schrijf("cues.srt", c.srt);
+        const QString boodschap = u8(c.boodschap).replace(QLatin1Char('@'), pad);
+        EXPECT_EQ(failureOf([&] { srtBestandNaarVtt(pad); }), boodschap);
+        TleesSRTs srt;
+        srt.fileNaam = pad;
+        EXPECT_EQ(failureOf([&] { srt.leesBestand(); }), boodschap);
+    }
 }

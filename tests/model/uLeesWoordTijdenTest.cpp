@@ -199,11 +199,10 @@ TEST(WoordTijdenTest, MalformedFilesAreToldByFileAndLine) {
         {"TextGrid not in UTF-8", "/data/a.TextGrid",
          textGridKop +
              "0\n2\n<exists>\n1\n\"IntervalTier\"\n\"words\"\n0\n2\n1\n0\n1\n\"caf\xE9\"\n",
-         "/data/a.TextGrid: No mapping for the Unicode character exists in the target "
-         "multi-byte code page"},
-        // A CTM keeps the messages it has always given.
+         "\"/data/a.TextGrid\" is not UTF-8 text (line 15). Save it as UTF-8 and open it again."},
+        // A CTM gives the messages of the CTM reader.
         {"CTM without a confidence", "/data/a.ctm", QByteArray("t 1 0 1 word\n"),
-         "'word' is not a valid floating point value"},
+         "/data/a.ctm:1: 'word' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);

@@ -340,7 +340,7 @@ struct MisluktOpenen {
     const char* naam;
     bool ctm;
     QByteArray inhoud;
-    const char* boodschap;
+    const char* boodschap; // "@" stands for the file's path
 };
 
 void PrintTo(const MisluktOpenen& geval, std::ostream* uit) {
@@ -366,7 +366,7 @@ TEST_P(OpenFout, ShowsTheExactMessageAndKeepsWhatWasShown) {
         openText(slecht);
     }
 
-    EXPECT_EQ(dialogen->fouten, QStringList{u(geval.boodschap)});
+    EXPECT_EQ(dialogen->fouten, QStringList{u(geval.boodschap).replace(QLatin1Char('@'), slecht)});
     const TJob& job = venster->huidigeJob();
     EXPECT_EQ(job.ctmNaam(), ctm);
     EXPECT_EQ(job.tekstNaam(), txt);
@@ -384,15 +384,13 @@ INSTANTIATE_TEST_SUITE_P(
     VensterTest, OpenFout,
     ::testing::Values(
         MisluktOpenen{"CtmWithBadUtf8", true, "interview\t1\t0.00\t0.42\th\xC3\x28llo\t0.97\r\n",
-                      "No mapping for the Unicode character exists in the target multi-byte "
-                      "code page"},
+                      "\"@\" is not UTF-8 text (line 1). Save it as UTF-8 and open it again."},
         MisluktOpenen{"CtmWithMalformedLine", true,
                       "interview\t1\t0.00\t0.42\thello\t0.97\r\n"
                       "interview\t1\tabc\t0.90\tworld\t0.95\r\n",
-                      "'abc' is not a valid floating point value"},
+                      "@:2: 'abc' is not a valid floating point value"},
         MisluktOpenen{"TranscriptWithBadUtf8", false, "Hello \xFF world.\r\n",
-                      "No mapping for the Unicode character exists in the target multi-byte "
-                      "code page"}),
+                      "\"@\" is not UTF-8 text (line 1). Save it as UTF-8 and open it again."}),
     [](const ::testing::TestParamInfo<MisluktOpenen>& info) {
         return std::string(info.param.naam);
     });

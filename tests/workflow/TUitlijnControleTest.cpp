@@ -331,3 +331,29 @@ TEST_F(UitlijnControle, ReadsNistCtmWithDurationsAndHintsAtThemOtherwise) {
     openCTM(zonderCommentaar);
     EXPECT_FALSE(job.eindenVoorStart());
 }
+
+TEST_F(UitlijnControle, NamesTheFirstRowWhereTheTimesGoBackwards) {
+    const struct {
+        const char* naam;
+        QByteArray ctm;
+        const char* samenvatting;
+    } gevallen[] = {
+        {"three speakers' files joined",
+         "rec\t1\t0.1\t0.4\tone\t0.9\nrec\t1\t5.0\t5.5\ttwo\t0.9\n"
+         "rec\t1\t2.0\t2.5\tthree\t0.9\nrec\t1\t1.0\t1.5\tfour\t0.9\n",
+         "All 4 words agree. Times go backwards at row 3."},
+        {"equal starts do not go back",
+         "rec\t1\t0.1\t0.4\tone\t0.9\nrec\t1\t0.1\t0.5\ttwo\t0.9\n"
+         "rec\t1\t0.5\t0.6\tthree\t0.9\nrec\t1\t0.7\t0.8\tfour\t0.9\n",
+         "All 4 words agree."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        openCTM(map.schrijf("job.ctm", g.ctm));
+        const TUitlijnControle& c = converteer("One. Two. Three. Four.");
+        EXPECT_EQ(c.samenvatting(u8("Duration")), u8(g.samenvatting));
+    }
+    EXPECT_EQ(converteer("One. Two. Three. Four.").tijdTerug, -1);
+    openCTM(map.schrijf("job.ctm", gevallen[0].ctm));
+    EXPECT_EQ(converteer("One. Two. Three. Four.").tijdTerug, 2);
+}

@@ -83,7 +83,8 @@ void bewaarAls(TOmgeving& o, const QString& srt) {
 
 // ---- Building blocks of the cases --------------------------------------------------------
 
-TGeval slechteCTM(const char* naam, QByteArray bytes, const char* boodschap,
+// A CTM file whose line regel cannot be read: the message names the file and the line.
+TGeval slechteCTM(const char* naam, QByteArray bytes, int regel, const char* boodschap,
                   bool tabScheiding = true) {
     return {naam,
             [bytes, tabScheiding](TOmgeving& o) {
@@ -91,13 +92,27 @@ TGeval slechteCTM(const char* naam, QByteArray bytes, const char* boodschap,
                 o.instellingen.scheiding = tabScheiding ? TScheiding::Tab : TScheiding::Spatie;
             },
             [](TOmgeving& o) { o.job.openCTM(pad(o, "bad.ctm"), o.instellingen); },
-            [boodschap](const TOmgeving&) { return u8(boodschap); }};
+            [regel, boodschap](const TOmgeving& o) {
+                return QStringLiteral("%1:%2: %3")
+                    .arg(pad(o, "bad.ctm"), QString::number(regel), u8(boodschap));
+            }};
 }
 
-TGeval slechteTekst(const char* naam, QByteArray bytes) {
+// A CTM file whose line regel is no text of its encoding.
+TGeval geenTekstCTM(const char* naam, QByteArray bytes, int regel, const char* codering = "UTF-8") {
+    return {naam, [bytes](TOmgeving& o) { o.map.schrijf("bad.ctm", bytes); },
+            [](TOmgeving& o) { o.job.openCTM(pad(o, "bad.ctm"), o.instellingen); },
+            [regel, codering](const TOmgeving& o) {
+                return geenTekst(pad(o, "bad.ctm"), regel, codering);
+            }};
+}
+
+TGeval slechteTekst(const char* naam, QByteArray bytes, int regel, const char* codering = "UTF-8") {
     return {naam, [bytes](TOmgeving& o) { o.map.schrijf("bad.txt", bytes); },
             [](TOmgeving& o) { o.job.openText(pad(o, "bad.txt"), o.instellingen); },
-            [](const TOmgeving&) { return u8(geenUtf8); }};
+            [regel, codering](const TOmgeving& o) {
+                return geenTekst(pad(o, "bad.txt"), regel, codering);
+            }};
 }
 
 TGeval opslaanGeweigerd(const char* naam, std::function<void(TOmgeving&)> voorbereiding,
@@ -119,23 +134,26 @@ QString kanNietMaken(const TOmgeving& o, const char* naam, const char* reden) {
 std::vector<TGeval> gevallen() {
     const QByteArray ctmRegel = "rec\t1\t0.000\t0.420\thello\t0.90\n";
     std::vector<TGeval> lijst = {
-        slechteCTM("CtmLatin1", latin1("rec\t1\t0\t0.5\t"), geenUtf8),
-        slechteCTM("CtmWindows1252", windows1252("rec\t1\t0\t0.5\t"), geenUtf8),
-        slechteCTM("CtmUtf16LE", utf16(ctmRegel, false), geenUtf8),
-        slechteCTM("CtmUtf16BE", utf16(ctmRegel, true), geenUtf8),
-        slechteCTM("CtmLineWithoutConfidence", ctmRegel + "rec\t1\t0.5\t0.9\tword\n",
+        geenTekstCTM("CtmLatin1", latin1("rec\t1\t0\t0.5\t"), 1),
+        geenTekstCTM("CtmWindows1252", ctmRegel + windows1252("rec\t1\t0\t0.5\t"), 2),
+        // A byte-order mark chooses UTF-16; a lone surrogate in it is no text.
+        geenTekstCTM("CtmUtf16LELoneSurrogate", utf16(ctmRegel, false) + QByteArray("\x00\xDC", 2),
+                     2, "UTF-16"),
+        slechteCTM("CtmLineWithoutConfidence", ctmRegel + "rec\t1\t0.5\t0.9\tword\n", 2,
                    "'word' is not a valid floating point value"),
-        slechteCTM("CtmBlankLine", ctmRegel + "\n" + ctmRegel,
+        slechteCTM("CtmBlankLine", ctmRegel + "\n" + ctmRegel, 2,
                    "'' is not a valid floating point value"),
-        slechteCTM("CtmTabFileReadWithBlanks", voorbeeldCTM(),
+        slechteCTM("CtmTabFileReadWithBlanks", voorbeeldCTM(), 1,
                    "'' is not a valid floating point value", false),
-        slechteCTM("CtmBlankFileReadWithTabs", "rec 1 0.000 0.420 hello 0.90\n",
+        slechteCTM("CtmBlankFileReadWithTabs", "rec 1 0.000 0.420 hello 0.90\n", 1,
                    "'' is not a valid floating point value", true),
 
-        slechteTekst("TextLatin1", latin1("[Speaker: SP_1 - A]\n")),
-        slechteTekst("TextWindows1252", windows1252("[Speaker: SP_1 - A]\n")),
-        slechteTekst("TextUtf16LE", utf16("[Speaker: SP_1 - A]\r\nHello world.\r\n", false)),
-        slechteTekst("TextUtf16BE", utf16("[Speaker: SP_1 - A]\r\nHello world.\r\n", true)),
+        slechteTekst("TextLatin1", latin1("[Speaker: SP_1 - A]\n"), 2),
+        slechteTekst("TextWindows1252", windows1252("[Speaker: SP_1 - A]\r\n\r\n"), 3),
+        slechteTekst(
+            "TextUtf32BECutOff",
+            metMerk("[Speaker: SP_1 - A]\r\nHello world.", QStringConverter::Utf32BE).chopped(1), 2,
+            "UTF-32"),
 
         // A time-stamp line without digits: every step up to the document runs, the
         // document step fails on the time heading; the last results stay.
@@ -144,7 +162,10 @@ std::vector<TGeval> gevallen() {
              o.job.openText(o.map.schrijf("stamp.txt", "[StartTime: -- ms]\r\n" + voorbeeldTekst()),
                             o.instellingen);
          },
-         converteer, [](const TOmgeving&) { return u8("'--' is not a valid integer value"); }},
+         converteer,
+         [](const TOmgeving& o) {
+             return pad(o, "stamp.txt") + u8(":1: '--' is not a valid integer value");
+         }},
 
         // Five aligned words for twelve transcript words: the sixth has none.
         {"MoreWordsThanRows",
@@ -271,3 +292,28 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputs, ::testing::ValuesIn(gevallen()),
                          [](const ::testing::TestParamInfo<TGeval>& info) {
                              return std::string(info.param.naam);
                          });
+
+// Inputs that once failed: a UTF-16 or UTF-32 file with its byte-order mark reads as the
+// UTF-8 file does, and the job gives the same results.
+TEST(Encodings, Utf16AndUtf32InputsGiveWhatUtf8InputsGive) {
+    const auto resultaten = [](const QString& ctm, const QString& tekst) {
+        const TJobInstellingen instellingen;
+        TJob job;
+        job.openCTM(ctm, instellingen);
+        job.openText(tekst, instellingen);
+        const auto r = ::converteer(job, instellingen);
+        return QList<QStringList>{cellen(r->sgCTM), r->srt, r->vtt, r->word};
+    };
+    TTestMap map;
+    const QByteArray tekstUtf8 =
+        voorbeeldTekst().replace("Hello world.", "H\xC3\xA9llo w\xC3\xB6rld\xF0\x9F\x98\x80.");
+    const auto verwacht =
+        resultaten(map.schrijf("job.ctm", voorbeeldCTM()), map.schrijf("job.txt", tekstUtf8));
+    for (const auto codering : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                QStringConverter::Utf32LE, QStringConverter::Utf32BE}) {
+        SCOPED_TRACE(static_cast<int>(codering));
+        const auto uitkomst = resultaten(map.schrijf("job.ctm", metMerk(voorbeeldCTM(), codering)),
+                                         map.schrijf("job.txt", metMerk(tekstUtf8, codering)));
+        EXPECT_EQ(uitkomst, verwacht);
+    }
+}

@@ -105,13 +105,14 @@ TEST_F(Commands, AFailedOpenKeepsTheJobAsItWas) {
     const QString slecht = map.schrijf("bad.ctm", "rec\t1\t0.1\t0.2\tword\n");
     const quint64 versie = job.versie();
     EXPECT_EQ(failureOf([&] { job.openCTM(slecht, instellingen); }),
-              u8("'word' is not a valid floating point value"));
+              slecht + u8(":1: 'word' is not a valid floating point value"));
     EXPECT_EQ(job.ctmNaam(), ctm);
     EXPECT_EQ(job.ctmTabel().rowCount(), 8);
 
     const QString slechteTekst = map.schrijf("bad.txt", "caf\xE9\n");
     EXPECT_EQ(failureOf([&] { job.openText(slechteTekst, instellingen); }),
-              u8("No mapping for the Unicode character exists in the target multi-byte code page"));
+              u8("\"") + slechteTekst +
+                  u8("\" is not UTF-8 text (line 1). Save it as UTF-8 and open it again."));
     EXPECT_EQ(failureOf([&] { job.openText(map.pad("none.txt"), instellingen); }),
               u8("Cannot open file \"") + map.pad("none.txt") +
                   u8("\". No such file or directory"));

@@ -1,6 +1,6 @@
 // Cue filling shapes every cue as soon as it is filled. The result must be exactly that of
 // filling the whole list and then shaping it: the cues and their count, wherever the long
-// (split) phrases stand.
+// (split) phrases stand. Words whose times go back give cues in order of time.
 #include "workflowTestHulp.h"
 
 #include "model/uTekst.h"
@@ -66,5 +66,44 @@ TEST(Cues, FillingShapesEachCueAsFillingThenShapingAllWould) {
         TleesSRTs cues;
         vulCues(zinnen, instellingen, cues);
         EXPECT_EQ(beschrijf(cues), beschrijf(verwacht));
+    }
+}
+
+TEST(Cues, WordsThatGoBackInTimeGiveCuesInOrderOfTime) {
+    // Three speakers' CTM files joined: "Three." was said before "Two.".
+    TTestMap map;
+    const QString ctm = map.schrijf("joined.ctm", "rec\t1\t0.1\t0.4\tone\t0.9\n"
+                                                  "rec\t1\t5.0\t5.5\ttwo\t0.9\n"
+                                                  "rec\t1\t2.0\t2.5\tthree\t0.9\n");
+    const QString tekst = map.schrijf("joined.txt", "One. Two. Three.\n");
+    const struct {
+        const char* naam;
+        bool enlarge;
+        QStringList srt;
+    } gevallen[] = {
+        {"widened", true,
+         regels({"1", "00:00:00,000 --> 00:00:00,600", "One.", "", "2",
+                 "00:00:01,900 --> 00:00:02,700", "Three.", "", "3",
+                 "00:00:04,900 --> 00:00:05,700", "Two.", ""})},
+        {"not widened", false,
+         regels({"1", "00:00:00,100 --> 00:00:00,400", "One.", "", "2",
+                 "00:00:02,000 --> 00:00:02,500", "Three.", "", "3",
+                 "00:00:05,000 --> 00:00:05,500", "Two.", ""})},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TJobInstellingen instellingen;
+        instellingen.enlarge = geval.enlarge;
+        TJob job;
+        job.openCTM(ctm, instellingen);
+        job.openText(tekst, instellingen);
+        const auto r = converteer(job, instellingen);
+        EXPECT_EQ(r->srt, geval.srt);
+        // The WebVTT file shows the same cues at the same times.
+        QStringList vtt = regels({"WEBVTT", ""});
+        for (qsizetype i = 0; i < geval.srt.size(); i += 4)
+            vtt << QString(geval.srt.at(i + 1)).replace(QLatin1Char(','), QLatin1Char('.'))
+                << geval.srt.at(i + 2) << QString();
+        EXPECT_EQ(r->vtt, vtt);
     }
 }

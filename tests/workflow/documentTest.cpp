@@ -7,7 +7,7 @@ using namespace workflowtest;
 namespace {
 
 QStringList document(const QStringList& tekst, const QString& fnText = u8("/t/interview.txt")) {
-    return maakDocument(tekst, documentNaam(fnText));
+    return maakDocument(tekst, documentNaam(fnText), fnText);
 }
 
 QStringList kop(const char* naam) {
@@ -76,5 +76,45 @@ TEST(TranscriptDocument, ATimeLineWithoutDigitsFails) {
     EXPECT_EQ(failureOf([&] {
                   document(regels({"Hi.", "[StartTime: ms]"}), u8("/t/x.txt"));
               }),
-              u8("'' is not a valid integer value"));
+              u8("/t/x.txt:2: '' is not a valid integer value"));
+}
+
+TEST(TranscriptDocument, HoursPastADayKeepCounting) {
+    EXPECT_EQ(document(regels({"[StartTime: 90061001 ms]", "[Speaker: SP_1 - A]", "Hi.",
+                               "[StartTime: 360000000 ms]", "[Speaker: SP_2 - B]", "Yo."}),
+                       u8("/a/b.txt")),
+              kop("b_word.txt") + regels({"\t25:01:01", "A\tHi.", "\t100:00:00", "B\tYo."}));
+}
+
+TEST(TranscriptDocument, ATimeLineThatCannotBeReadNamesTheTranscriptAndItsLine) {
+    const struct {
+        const char* naam;
+        QStringList tekst;
+        std::vector<qsizetype> nummers; // of the cleaned lines
+        const char* boodschap;
+    } gevallen[] = {
+        // Dropped, emptied and joined lines before it do not shift its number.
+        {"after dropped and joined lines",
+         regels({"[EndTime: 1 ms]", "Hi.", "there.", "", "[StartTime: -- ms]",
+                 "[Speaker: SP_1 - A]", "Yo."}),
+         {2, 5, 6, 7},
+         "/t/x.txt:5: '--' is not a valid integer value"},
+        // A time line that travels down to the next label keeps its own number.
+        {"moved down past the turn",
+         regels({"[Speaker: SP_1 - A]", "[StartTime: 1x ms]", "Hi.", "[Speaker: SP_2 - B]"}),
+         {1, 3, 2, 4},
+         "/t/x.txt:2: '1x' is not a valid integer value"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList schoon = g.tekst;
+        std::vector<qsizetype> nummers;
+        schoonDocumentRegels(schoon, nummers);
+        EXPECT_EQ(nummers, g.nummers);
+        QStringList doc;
+        EXPECT_EQ(failureOf([&] {
+                      schrijfDocument(u8("/t/x_word.txt"), schoon, doc, u8("/t/x.txt"), nummers);
+                  }),
+                  u8(g.boodschap));
+    }
 }

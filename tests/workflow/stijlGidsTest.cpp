@@ -149,6 +149,6 @@ TEST(StijlGids, AGuideFileThatCannotBeReadSaysWhy) {
               QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(pad));
     const QString slecht = map.schrijf("bad.guide", "frame rate = 25\nname = \xff\n");
     EXPECT_EQ(failureOf([&] { leesGidsBestand(slecht); }),
-              u8("No mapping for the Unicode character exists in the target multi-byte code "
-                 "page"));
+              u8("\"") + slecht +
+                  u8("\" is not UTF-8 text (line 2). Save it as UTF-8 and open it again."));
 }

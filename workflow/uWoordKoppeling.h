@@ -1,0 +1,96 @@
+// Pairs the transcript's words with the aligned words by matching them, not by position:
+// a word the recogniser dropped or added, a filler, a split or joined word or a number
+// spelled out shifts no later word onto another word's time. Then gives every transcript
+// word its time from the pairing.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+enum class TKoppelSoort : quint8 {
+    // The same words: one and one, or a word written as one on one side and as several on
+    // the other ("third-quarter" and "third" "quarter", "2020" and "twenty" "twenty").
+    Gelijk,
+    // One transcript word in place of one different aligned word: a corrected word.
+    Vervangen,
+    // A transcript word that no aligned word stands for.
+    AlleenTekst,
+    // An aligned word that no transcript word stands for: a filler, a repeated word.
+    AlleenUitlijning,
+};
+
+// A run of transcript words paired with a run of aligned words. The groups of one pairing
+// follow each other on both sides: each begins where the one before it ends, so a group
+// with no word on one side still tells where it stands there.
+// Sixteen bytes: a million-word job has about a million groups.
+struct TKoppelGroep {
+    qint32 tekstBegin = 0;  // index of the first transcript word
+    qint16 tekstAantal = 0; // 0 for AlleenUitlijning, 1 unless a Gelijk group n:1 (n < 32)
+    qint32 faBegin = 0;     // index of the first aligned word
+    qint16 faAantal = 0;    // 0 for AlleenTekst, 1 unless a Gelijk group 1:n (n < 32)
+    TKoppelSoort soort = TKoppelSoort::Gelijk;
+
+    bool operator==(const TKoppelGroep& b) const {
+        return tekstBegin == b.tekstBegin && tekstAantal == b.tekstAantal && faBegin == b.faBegin &&
+               faAantal == b.faAantal && soort == b.soort;
+    }
+};
+
+// Pairs tekstWoorden (the transcript's words in order) with faWoorden (the aligned words in
+// order, silences left out). Gives the groups in order; together they hold every word of
+// both lists once. Words compare as the alignment check compares them (case and the signs
+// of TUitlijnControle::schoonWoord aside); a word with "-" or "/" equals the words it joins
+// (also where "'" splits it: "didn't" and "didn" "t"), and a number in digits equals its
+// words (see getalUitspraken). Everything else pairs by the fewest changes: a changed word
+// costs less than a dropped plus an added word, so a corrected word keeps the time of the
+// word it replaces. Between equally cheap pairings a changed word goes to the aligned word
+// that looks most like it and not to a filler ("uh", "um"), and otherwise to the first one.
+//
+// How: equal words pair one by one, so lists of the same words give exactly the pairing
+// by position, every group 1:1 Gelijk. Where they differ, the stretch ends at the nearest
+// place where both lists agree again for a few words in a row (farther away: where the
+// longest chain of word runs found once on each side begins), and the words of the stretch
+// pair by the fewest changes. Time and memory grow with the number of words: a stretch of
+// more than about two million word pairs is cut, a few words against a long passage
+// pairing at its start and two long passages in pieces along their diagonal.
+std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
+                                        const std::vector<QStringView>& faWoorden);
+std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
+                                        const QStringList& faWoorden);
+
+struct TWoordTijd {
+    qint64 start = 0; // ms
+    qint64 eind = 0;  // ms
+
+    bool operator==(const TWoordTijd& b) const { return start == b.start && eind == b.eind; }
+};
+
+// The time of every transcript word (eindigtZin.size() words) from the groups that
+// koppelWoorden gave and the aligned words' times (faTijden: one per aligned word):
+// - a paired transcript word takes its aligned word's time, or spans its aligned words;
+//   several transcript words on one aligned word share its time in equal parts;
+// - transcript words without an aligned word share, in equal parts, the time between the
+//   paired words before and after them in the same sentence; where their sentence has a
+//   paired word on one side only, they take no time at that word's edge; a sentence with no
+//   paired word at all shares the time between the paired words around it (none before it:
+//   no time at the next one's start; none after it: at the last one's end; none at all: 0);
+// - aligned words without a transcript word give no time to any word;
+// - no word starts before the word before it ends, and none ends before it starts.
+// eindigtZin: per transcript word, whether it ends a sentence (zinseinden below).
+std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
+                                     const std::vector<TWoordTijd>& faTijden,
+                                     const std::vector<bool>& eindigtZin);
+
+// Whether a transcript word ends a sentence: its last character is ".", "!" or "?".
+bool sluitZin(QStringView woord);
+// sluitZin of every word.
+std::vector<bool> zinseinden(const QStringList& woorden);
+
+// The word cleaned as TUitlijnControle::schoonWoord cleans it, without building a new
+// text when the word is already clean: gives the word itself, or the cleaned text written
+// into buffer.
+QStringView schoonWoordIn(QStringView woord, std::u16string& buffer);
