@@ -284,6 +284,9 @@ void TformQuillometer::maakTabs() {
     srtModel = new TTabelModel(&legeZinTabel, this);
     sgCTM = maakTabel(ctmModel, "sgCTM");
     sgSRT = maakTabel(srtModel, "sgSRT");
+    // The last column takes the room the others leave, so "Speaker" is not cut off beside
+    // empty space.
+    sgCTM->horizontalHeader()->setStretchLastSection(true);
     sgSRT->installEventFilter(this);
     zetKolomBreedtes();
     meText = maakTekstVeld("meText");
@@ -782,7 +785,12 @@ void TformQuillometer::openTextBestand(const QString& pad) {
 void TformQuillometer::miConvertClick() {
     neemTekstViewOver();
     voerUit(TTabellen::KunnenWijzigen, [this] {
-        resultaten = converteer(job, instellingen);
+        std::unique_ptr<TResultaten> nieuw = converteer(job, instellingen);
+        // The views let go of the old results' tables before those go; ververs shows the
+        // new ones.
+        ctmModel->toon(&job.ctmTabel());
+        srtModel->toon(&legeZinTabel);
+        resultaten = std::move(nieuw);
         onbewaard = true;
         laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
         tcData->setCurrentWidget(tiCTM);

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -368,6 +370,25 @@ TEST_F(WerkTest, TheSubtitleStyleAndItsCheckReachTheJobAndMarkTheBreakingCues) {
     EXPECT_EQ(venster->huidigeInstellingen().controleGids, std::optional<TStijlGids>(gidsen.at(1)));
     kiesInLijst(cbStijl, 0);
     EXPECT_FALSE(venster->huidigeInstellingen().stijl.has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WerkTest, TheWindowHasAMinimumSizeAndTheWordTableFillsItsWidth) {
+    EXPECT_GE(venster->minimumSize().width(), 600);
+    EXPECT_GE(venster->minimumSize().height(), 400);
+    zoek<QTabWidget>("tcData")->setCurrentWidget(zoek<QWidget>("tiCTM"));
+    const auto* sgCTM = zoek<QTableView>("sgCTM");
+    for (const int breedte : {1004, 1600}) {
+        SCOPED_TRACE(breedte);
+        venster->resize(breedte, 710);
+        QCoreApplication::processEvents();
+        const QHeaderView* koppen = sgCTM->horizontalHeader();
+        EXPECT_EQ(koppen->sectionViewportPosition(5) + koppen->sectionSize(5),
+                  sgCTM->viewport()->width());
+    }
 }
 
 } // namespace
