@@ -88,7 +88,7 @@ const TKoppelJob& koppelJob(qint64 aantalWoorden) {
     std::unique_ptr<TKoppelJob>& job = jobs[aantalWoorden];
     if (!job) {
         TJobGenerator generator;
-        const TJob bron = generator.maakJob(aantalWoorden);
+        const TGegenereerdeJob bron = generator.maakJob(aantalWoorden);
         job = std::make_unique<TKoppelJob>();
         QStringList sprekers;
         schraapRegels(QString::fromUtf8(bron.transcript).split(QLatin1Char('\n')),

@@ -21,7 +21,8 @@ const QString convertGebruik = QStringLiteral(
     "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
     "                       [--tables DIR] [--cdn-host HOST] [--offline-page]\n"
     "                       [--style classic|netflix|bbc|dcmp|FILE] [--check GUIDE]\n"
-    "                       [--style-report FILE] [--report FILE] [--strict]\n"
+    "                       [--style-report FILE] [--pairing position|match]\n"
+    "                       [--report FILE] [--strict]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli --help\n");
 
@@ -54,6 +55,10 @@ const QString hulpTekst = QStringLiteral(
     "  --cdn-host HOST       the host that serves jQuery to the karaoke page\n"
     "                        (default ajax.googleapis.com)\n"
     "  --offline-page        a karaoke page with its own script: no request to the web\n"
+    "  --pairing position|match\n"
+    "                        pair the transcript's words with the aligned words word for\n"
+    "                        word in order (default), or by matching them: dropped, added,\n"
+    "                        split, joined, spelled-out and corrected words keep their times\n"
     "  --style GUIDE         shape the cues to a style guide: classic (default), netflix,\n"
     "                        bbc, dcmp, or a guide file (key = value lines); then check it\n"
     "  --check GUIDE         check the cues against a guide without reshaping them\n"

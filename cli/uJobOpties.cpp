@@ -61,7 +61,8 @@ TJobOpties::TJobOpties()
             metWaarde("cdn-host", "HOST"),
             vlag("offline-page"),
             metWaarde("style", "GUIDE"),
-            metWaarde("check", "GUIDE")} {}
+            metWaarde("check", "GUIDE"),
+            metWaarde("pairing", "HOW")} {}
 
 QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st) const {
     const auto gezet = [&parser](const char* naam) {
@@ -72,6 +73,13 @@ QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st)
     };
     if (gezet("separator") && !leesScheiding(waarde("separator"), st.scheiding))
         return QStringLiteral("--separator takes tab, space or blanks");
+    if (gezet("pairing")) {
+        const QString hoe = waarde("pairing");
+        if (hoe != QLatin1String("position") && hoe != QLatin1String("match"))
+            return QStringLiteral("--pairing takes position or match");
+        st.koppeling =
+            hoe == QLatin1String("match") ? TKoppeling::DoorMatchen : TKoppeling::OpPositie;
+    }
     if (gezet("media")) {
         const QString media = waarde("media");
         if (media != QLatin1String("wav") && media != QLatin1String("mp4"))

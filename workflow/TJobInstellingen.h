@@ -9,6 +9,12 @@
 #include <QString>
 #include <optional>
 
+// How Convert pairs the transcript's words with the aligned words.
+enum class TKoppeling {
+    OpPositie,  // "Word for word, in order": the n-th word takes the n-th aligned word's times
+    DoorMatchen // "By matching words": dropped, added, split and changed words kept apart
+};
+
 struct TJobInstellingen {
     // Open, CTM: how the word list is read.
     TScheiding scheiding = TScheiding::Tab; // what separates a CTM file's fields
@@ -16,6 +22,7 @@ struct TJobInstellingen {
     // Open, Text: the text that begins a speaker label line.
     QString speakerID = QStringLiteral("[Speaker:");
     // Convert.
+    TKoppeling koppeling = TKoppeling::OpPositie;
     bool skipSilence = true;   // "Skip <SIL>"
     bool skipStarWords = true; // "Skip *-words"
     bool enlarge = true;       // "Enlarge the display time of the cues"
@@ -40,8 +47,8 @@ struct TJobInstellingen {
     // Whether Convert gives the same results under both: results made under other values
     // are out of date.
     static bool zelfdeConversie(const TJobInstellingen& a, const TJobInstellingen& b) {
-        return a.skipSilence == b.skipSilence && a.skipStarWords == b.skipStarWords &&
-               a.enlarge == b.enlarge && a.tV == b.tV && a.tN == b.tN && a.stijl == b.stijl &&
-               a.controleGids == b.controleGids;
+        return a.koppeling == b.koppeling && a.skipSilence == b.skipSilence &&
+               a.skipStarWords == b.skipStarWords && a.enlarge == b.enlarge && a.tV == b.tV &&
+               a.tN == b.tN && a.stijl == b.stijl && a.controleGids == b.controleGids;
     }
 };

@@ -11,17 +11,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct TResultaten {
     TResultaten();
 
-    TTekstTabel sgCTM;  // the word table: aligned words with their transcript words and labels
-    TTekstTabel sgSRT;  // the phrase table
-    TleesSRTs mijnSRTs; // the shaped cues
-    QStringList srt;    // the SRT file's lines
-    QStringList vtt;    // the WebVTT file's lines
-    QString fnWord;     // the transcript document, beside the transcript
-    QStringList word;   // its lines
+    TTekstTabel sgCTM; // the word table: aligned words with their transcript words and labels
+    TTekstTabel sgSRT; // the phrase table
+    // Pairing by matching words: per row of the word table its kind (TKoppelSoort as a
+    // number, -1 for a silence); empty under pairing by position.
+    std::vector<qint8> rijSoorten;
+    TleesSRTs mijnSRTs;        // the shaped cues
+    QStringList srt;           // the SRT file's lines
+    QStringList vtt;           // the WebVTT file's lines
+    QString fnWord;            // the transcript document, beside the transcript
+    QStringList word;          // its lines
     TUitlijnControle controle; // how the words paired
     // The style check of the cues, when the settings name a guide.
     std::optional<TStijlControle> stijlControle;

@@ -5,6 +5,7 @@
 
 #include "model/uTekst.h"
 #include "workflow/uTabelCsv.h"
+#include "workflow/uWoordKoppeling.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -356,6 +357,10 @@ QString TUitlijnControle::soortNaam(TVerschilSoort soort) {
         return QStringLiteral("slip-extra");
     case TVerschilSoort::SlipMissend:
         return QStringLiteral("slip-missing");
+    case TVerschilSoort::ZonderFAWoord:
+        return QStringLiteral("no-aligned-word");
+    case TVerschilSoort::ZonderTekstWoord:
+        return QStringLiteral("no-transcript-word");
     case TVerschilSoort::Slip:
         break;
     }
@@ -376,6 +381,73 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
     terugZin = terugInTijdZin(*this, woordTabel);
 }
 
+void TUitlijnControle::controleerKoppeling(const TTekstTabel& woordTabel,
+                                           const std::vector<qint8>& soorten,
+                                           bool eindenVoorStartBijOpenen) {
+    *this = TUitlijnControle();
+    uitgevoerd = true;
+    doorMatchen = true;
+    eindenVoorStart = eindenVoorStartBijOpenen;
+    int anders = 0;
+    for (int r = 0; r < static_cast<int>(soorten.size()); ++r) {
+        const qint8 soort = soorten[static_cast<size_t>(r)];
+        if (soort < 0)
+            continue;
+        const auto koppelSoort = static_cast<TKoppelSoort>(soort);
+        const bool tekstWoord = !woordTabel.cell(r, kolTekstWoord).isEmpty();
+        if (koppelSoort == TKoppelSoort::Gelijk) {
+            aantalGelijk += tekstWoord ? 1 : 0;
+            aantalVergeleken += tekstWoord ? 1 : 0;
+            continue;
+        }
+        TVerschil v;
+        v.rij = r;
+        v.nummer = rijNummer(woordTabel, r);
+        switch (koppelSoort) {
+        case TKoppelSoort::Vervangen:
+            v.soort = TVerschilSoort::Vervanging;
+            ++aantalVergeleken;
+            ++anders;
+            break;
+        case TKoppelSoort::AlleenTekst:
+            v.soort = TVerschilSoort::ZonderFAWoord;
+            ++aantalVergeleken;
+            ++ongepaardeTekstWoorden;
+            break;
+        default:
+            v.soort = TVerschilSoort::ZonderTekstWoord;
+            ++ongepaardeFAWoorden;
+            break;
+        }
+        verschillen.push_back(v);
+    }
+    if (!verschillen.empty())
+        eersteVerschil = verschillen.front().rij;
+    tijdTerug = eersteTerugInTijd(woordTabel);
+    QStringList delen;
+    if (aantalGelijk == aantalVergeleken)
+        delen << QStringLiteral("All %1 match an aligned word")
+                     .arg(meervoud(aantalVergeleken, "word", "words"));
+    else
+        delen << getal(aantalGelijk) + QStringLiteral(" of ") +
+                     meervoud(aantalVergeleken, "word", "words") +
+                     QStringLiteral(" match an aligned word");
+    const auto werkwoord = [](qint64 n, const char* een, const char* meer) {
+        return QLatin1String(n == 1 ? een : meer);
+    };
+    if (anders > 0)
+        delen << getal(anders) + werkwoord(anders, " differs", " differ");
+    if (ongepaardeTekstWoorden > 0)
+        delen << getal(ongepaardeTekstWoorden) +
+                     werkwoord(ongepaardeTekstWoorden, " has none", " have none");
+    if (ongepaardeFAWoorden > 0)
+        delen << meervoud(ongepaardeFAWoorden, "aligned word", "aligned words") +
+                     werkwoord(ongepaardeFAWoorden, " has no transcript word",
+                               " have no transcript word");
+    samenvattingZonderHint = delen.join(QStringLiteral("; "));
+    terugZin = terugInTijdZin(*this, woordTabel);
+}
+
 QString TUitlijnControle::duurHint(const QString& keuze) {
     return QStringLiteral("most words end before they start: does field 4 hold durations? Try ") +
            keuze + QLatin1Char('.');
@@ -385,6 +457,9 @@ QString TUitlijnControle::samenvatting(const QString& duurKeuze) const {
     QString s = samenvattingZonderHint;
     if (eindenVoorStart)
         s += QStringLiteral("; ") + duurHint(duurKeuze);
+    // Under pairing by position a slip shifts every later word: matching keeps them apart.
+    if (!slips.empty())
+        s += QStringLiteral("; pairing by matching words may follow the transcript");
     if (!s.endsWith(QLatin1Char('.')))
         s += QLatin1Char('.');
     return s + terugZin;

@@ -15,6 +15,9 @@ enum class TVerschilSoort {
     SlipExtra,   // "slip-extra": the transcript has a word the alignment lacks
     SlipMissend, // "slip-missing": the transcript misses a word the alignment has
     Slip,        // "slip": the pairing slips, but not by one word either way
+    // Pairing by matching words:
+    ZonderFAWoord,    // "no-aligned-word": a transcript word no aligned word stands for
+    ZonderTekstWoord, // "no-transcript-word": an aligned word no transcript word stands for
 };
 
 // A row of the word table that disagrees.
@@ -30,6 +33,13 @@ public:
     // words. eindenVoorStart: the CTM file, read with end times, has mostly words that end
     // before they start (see meesteWoordenEindigenVoorStart).
     void controleer(const TTekstTabel& woordTabel, int aantalTekstWoorden, bool eindenVoorStart);
+
+    // Checks a word table that pairing by matching words made: soorten holds each row's
+    // kind (TKoppelSoort as a number, -1 for a silence row). The summary counts the kinds:
+    // "2,386 of 2,715 words match an aligned word; 214 differ; 115 have none; 255 aligned
+    // words have no transcript word."
+    void controleerKoppeling(const TTekstTabel& woordTabel, const std::vector<qint8>& soorten,
+                             bool eindenVoorStart);
 
     // True when more than half of the words end before they start: a sign that field 4
     // holds durations.
@@ -69,6 +79,7 @@ public:
     int ongepaardeTekstWoorden = 0;     // transcript words that found no aligned word
     int ongepaardeFAWoorden = 0;        // aligned words that got no transcript word
     bool eindenVoorStart = false;       // see controleer
+    bool doorMatchen = false;           // the table was paired by matching words
     int tijdTerug = -1; // row index of the first row whose word starts before the one above it
 
 private:

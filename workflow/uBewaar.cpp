@@ -7,6 +7,7 @@
 #include "model/uTekst.h"
 #include "workflow/uKaraokePagina.h"
 #include "workflow/uTabelCsv.h"
+#include "workflow/uWoordKoppeling.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,17 @@ void maakMap(const QString& map) {
         throw EQuillometer(QStringLiteral("Cannot create file \"%1\". %2")
                                .arg(tekst::fullPath(map), tekst::systemReason(reden)));
     }
+}
+
+// The word table as CSV; after pairing by matching words with each row's kind.
+QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
+    if (resultaten.rijSoorten.empty())
+        return tabelAlsCsv(resultaten.sgCTM);
+    QStringList soorten;
+    soorten.reserve(static_cast<qsizetype>(resultaten.rijSoorten.size()));
+    for (const qint8 soort : resultaten.rijSoorten)
+        soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
+    return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
 }
 
 } // namespace
@@ -86,7 +98,7 @@ void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstelling
     schrijfTekstbestand(namen.word, resultaten.word);
     if (!namen.tabellenMap.isEmpty()) {
         maakMap(namen.tabellenMap);
-        schrijfBytesVeilig(namen.woordenCsv, tabelAlsCsv(resultaten.sgCTM));
+        schrijfBytesVeilig(namen.woordenCsv, woordTabelAlsCsv(resultaten));
         schrijfBytesVeilig(namen.zinnenCsv, tabelAlsCsv(resultaten.sgSRT));
     }
 }

@@ -6,6 +6,7 @@
 #include "model/uTekst.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
+#include "workflow/uWoordKoppeling.h"
 
 #include <utility>
 #include <vector>
@@ -76,6 +77,112 @@ void lijnSprekerkolomUit(TTekstTabel& tabel) {
         tabel.setCell(r, kolSpreker, uitgelijnd.at(r));
 }
 
+// ---- Pairing by matching words -------------------------------------------------------------
+
+// Builds the word table of a matching pairing: one row per aligned word (its own times,
+// "SIL" on silences, the transcript word it stands for or nothing) and one row inserted per
+// transcript word no aligned word stands for, each word in one place. A transcript word
+// takes its time from the pairing (koppelTijden) on the row that holds it; a word that
+// several transcript words share gets rows inserted after it for all but the first.
+class TGekoppeldeTabel {
+public:
+    TGekoppeldeTabel(const TTekstTabel& ctm, const QStringList& woorden)
+        : uit(ctm.koppen()), ctm(ctm), woorden(woorden) {}
+
+    void bouw(std::vector<qint8>& soorten, std::vector<int>& rijVanWoord) {
+        std::vector<int> faRijen;
+        std::vector<QStringView> faWoorden;
+        std::vector<TWoordTijd> faTijden;
+        for (int r = 0; r < ctm.rowCount(); ++r) {
+            if (isStilte(ctm.cell(r, kolFAWoord)))
+                continue;
+            faRijen.push_back(r);
+            faWoorden.push_back(ctm.cell(r, kolFAWoord));
+            faTijden.push_back({msVan(ctm.cell(r, kolStart)), msVan(ctm.cell(r, kolEind))});
+        }
+        const std::vector<TKoppelGroep> groepen = koppelWoorden(woorden, faWoorden);
+        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, zinseinden(woorden));
+        rijVanWoord.assign(static_cast<size_t>(woorden.size()), -1);
+        for (const TKoppelGroep& g : groepen) {
+            const auto soort = static_cast<qint8>(g.soort);
+            if (g.faAantal == 0) { // transcript words without an aligned word: rows of their own
+                for (int t = g.tekstBegin; t < g.tekstBegin + g.tekstAantal; ++t)
+                    voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
+                continue;
+            }
+            for (int f = g.faBegin; f < g.faBegin + g.faAantal; ++f) {
+                const int bron = faRijen[static_cast<size_t>(f)];
+                kopieerStiltesTot(bron, soorten);
+                const int rij = kopieerRij(bron, soorten, soort);
+                if (f == g.faBegin && g.tekstAantal > 0) {
+                    zetWoord(rij, g.tekstBegin, tijden, rijVanWoord);
+                } else if (f > g.faBegin) {
+                    // The other aligned words of one transcript word: part of its time.
+                    continue;
+                }
+            }
+            for (int t = g.tekstBegin + 1; t < g.tekstBegin + g.tekstAantal; ++t)
+                voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
+        }
+        kopieerStiltesTot(ctm.rowCount(), soorten);
+    }
+
+    TTekstTabel uit;
+
+private:
+    static qint64 msVan(QStringView cel) { return tekst::strToInt64(cel.toString()); }
+
+    int nieuweRij() {
+        const int rij = uit.rowCount();
+        uit.setRowCount(rij + 1);
+        return rij;
+    }
+
+    int kopieerRij(int bron, std::vector<qint8>& soorten, qint8 soort) {
+        const int rij = nieuweRij();
+        for (int k = kolNummer; k <= kolFAWoord; ++k)
+            uit.setCell(rij, k, ctm.cell(bron, k));
+        soorten.push_back(soort);
+        gekopieerd = bron + 1;
+        return rij;
+    }
+
+    // The silences up to row bron of the CTM table that are not in the table yet.
+    void kopieerStiltesTot(int bron, std::vector<qint8>& soorten) {
+        for (; gekopieerd < bron;) {
+            const int rij = kopieerRij(gekopieerd, soorten, -1);
+            uit.setCell(rij, kolTekstWoord, stilteWoord());
+        }
+    }
+
+    void zetWoord(int rij, int woord, const std::vector<TWoordTijd>& tijden,
+                  std::vector<int>& rijVanWoord) {
+        const TWoordTijd& tijd = tijden[static_cast<size_t>(woord)];
+        uit.setCell(rij, kolStart, tekst::Getal(tijd.start).tekst());
+        uit.setCell(rij, kolEind, tekst::Getal(tijd.eind).tekst());
+        uit.setCell(rij, kolTekstWoord, woorden.at(woord));
+        rijVanWoord[static_cast<size_t>(woord)] = rij;
+    }
+
+    void voegTekstRijToe(int woord, const std::vector<TWoordTijd>& tijden, qint8 soort,
+                         std::vector<qint8>& soorten, std::vector<int>& rijVanWoord) {
+        // Silences before the word's time come first, so that the times keep their order.
+        const qint64 start = tijden[static_cast<size_t>(woord)].start;
+        while (gekopieerd < ctm.rowCount() && isStilte(ctm.cell(gekopieerd, kolFAWoord)) &&
+               msVan(ctm.cell(gekopieerd, kolStart)) < start) {
+            const int stilte = kopieerRij(gekopieerd, soorten, -1);
+            uit.setCell(stilte, kolTekstWoord, stilteWoord());
+        }
+        const int rij = nieuweRij();
+        soorten.push_back(soort);
+        zetWoord(rij, woord, tijden, rijVanWoord);
+    }
+
+    const TTekstTabel& ctm;
+    const QStringList& woorden;
+    int gekopieerd = 0; // the CTM table's rows before this one are in the table
+};
+
 // ---- Phrases -----------------------------------------------------------------------------
 
 // A phrase as the walk collects it; its fields stay apart, so a "|" in a word stays text.
@@ -133,11 +240,22 @@ QString decimaleKomma(QStringView tijd) {
     return tekst::replaceAll(tijd.toString(), QStringLiteral("."), QStringLiteral(","));
 }
 
-std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords) {
+// Where a phrase starting at row r starts. Under matching, aligned words that no transcript
+// word stands for (fillers) give no text, like silences: a phrase starts at its first word.
+QStringView startVan(const TTekstTabel& woordTabel, int r, bool naarWoord) {
+    if (naarWoord) {
+        for (int w = r; w < woordTabel.rowCount(); ++w)
+            if (!woordTabel.cell(w, kolTekstWoord).isEmpty())
+                return tekst::trim(woordTabel.cell(w, kolStart));
+    }
+    return tekst::trim(woordTabel.cell(r, kolStart));
+}
+
+std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, bool startBijWoord) {
     std::vector<TZin> zinnen;
     const int rijen = woordTabel.rowCount();
     TZin zin;
-    zin.start = tekst::trim(woordTabel.cell(0, kolStart));
+    zin.start = startVan(woordTabel, 0, startBijWoord);
     bool laatsteWasZinseinde = false;
     for (int r = 0; r < rijen; ++r) {
         zin.eind = tekst::trim(woordTabel.cell(r, kolEind));
@@ -151,13 +269,13 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords) {
         voegWoordToe(zin.tekst, woord);
         if (isStilte(zin.tekst)) {
             zin.tekst.clear();
-            zin.start = tekst::trim(woordTabel.cell(r + 1, kolStart));
+            zin.start = startVan(woordTabel, r + 1, startBijWoord);
         }
         if (laatsteWasZinseinde) {
             zinnen.push_back(zin);
             zin.tekst.clear();
             if (r + 1 < rijen)
-                zin.start = tekst::trim(woordTabel.cell(r + 1, kolStart));
+                zin.start = startVan(woordTabel, r + 1, startBijWoord);
             zin.spreker.clear();
         }
     }
@@ -204,6 +322,23 @@ void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
     lijnSprekerkolomUit(woordTabel);
 }
 
+TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,
+                               const QStringList& sprekers, std::vector<qint8>& soorten) {
+    TGekoppeldeTabel gekoppeld(ctmTabel, woorden);
+    std::vector<int> rijVanWoord;
+    soorten.clear();
+    gekoppeld.bouw(soorten, rijVanWoord);
+    // Each label goes on the row of the word after it; one after the last word is dropped.
+    for (const QString& marker : sprekers) {
+        const int streep = tekst::pos(QStringLiteral("|"), marker);
+        const qint32 woordNummer = tekst::strToInt(tekst::copy(marker, 1, streep - 1));
+        if (woordNummer < static_cast<qint32>(rijVanWoord.size()))
+            gekoppeld.uit.setCell(rijVanWoord[static_cast<size_t>(woordNummer)], kolSpreker,
+                                  tekst::copyFrom(marker, streep + 1));
+    }
+    return std::move(gekoppeld.uit);
+}
+
 QStringList zinTabelKoppen() {
     return {QStringLiteral("#"),      QStringLiteral("StartTime"), QStringLiteral("EndTime"),
             QStringLiteral("#Chars"), QStringLiteral("Text"),      QStringLiteral("Speaker")};
@@ -211,7 +346,8 @@ QStringList zinTabelKoppen() {
 
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
                  TTekstTabel& zinTabel) {
-    const std::vector<TZin> zinnen = zinnenVan(woordTabel, instellingen.skipStarWords);
+    const std::vector<TZin> zinnen = zinnenVan(woordTabel, instellingen.skipStarWords,
+                                               instellingen.koppeling == TKoppeling::DoorMatchen);
     zinTabel.setRowCount(static_cast<int>(zinnen.size()));
     qsizetype tekstTekens = 0;
     for (const TZin& z : zinnen)
@@ -279,11 +415,17 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
     r->jobVersie = job.versie();
     r->instellingen = instellingen;
     r->titel = tekst::removeFileExt(tekst::extractFileName(job.tekstNaam()));
-    r->sgCTM = job.ctmTabel();
     r->woorden = job.woorden().Woorden;
-    plaatsTekstWoorden(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
-    r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
-                           job.eindenVoorStart());
+    if (instellingen.koppeling == TKoppeling::DoorMatchen) {
+        r->sgCTM = koppelTekstWoorden(job.ctmTabel(), job.gescraapteWoorden(),
+                                      job.gescraapteSprekers(), r->rijSoorten);
+        r->controle.controleerKoppeling(r->sgCTM, r->rijSoorten, job.eindenVoorStart());
+    } else {
+        r->sgCTM = job.ctmTabel();
+        plaatsTekstWoorden(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
+        r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
+                               job.eindenVoorStart());
+    }
     maakPhrases(r->sgCTM, instellingen, r->sgSRT);
     const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
     if (instellingen.stijl) {

@@ -16,6 +16,10 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
 // a transcript word finds no row.
 void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
                         const QStringList& sprekers);
+// Pairing by matching words: the word table of the aligned words with every transcript word
+// in one place, and per row its kind (TKoppelSoort as a number, -1 for a silence).
+TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,
+                               const QStringList& sprekers, std::vector<qint8>& soorten);
 // Phrase building: the phrases of the word table, cut at sentence ends.
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
                  TTekstTabel& zinTabel);

@@ -96,6 +96,14 @@ TPaginaZekerheid paginaZekerheid(float co) {
     return uit;
 }
 
+// The aligned word a row of the word table shows, by its "#" number; none for a row without
+// one (a transcript word that no aligned word stands for).
+static const TWoord* woordVanRij(QStringView nummer, const QVector<TWoord>& deWoorden) {
+    bool ok = false;
+    const qsizetype n = nummer.toLongLong(&ok);
+    return ok && n >= 1 && n <= deWoorden.size() ? &deWoorden.at(n - 1) : nullptr;
+}
+
 QString msNaarSeconden(const QString& ms) {
     QString s(secondenLengte(ms), Qt::Uninitialized);
     schrijfSeconden(s.data(), ms);
@@ -133,7 +141,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
             html.append(woordRegel(woorden.cell(r, kolStart), woord,
-                                   r < deWoorden.size() ? &deWoorden.at(r) : nullptr));
+                                   woordVanRij(woorden.cell(r, kolNummer), deWoorden)));
             laatsteTeken = woord.back();
         }
     }

@@ -29,16 +29,30 @@ void voegKoppenToe(QByteArray& uit, const QStringList& koppen) {
     uit += '\n';
 }
 
-void voegRijToe(QByteArray& uit, const TTekstTabel& tabel, int rij) {
+void voegRijToe(QByteArray& uit, const TTekstTabel& tabel, int rij,
+                const QString* extra = nullptr) {
     for (int k = 0; k < tabel.columnCount(); ++k) {
         if (k > 0)
             uit += ',';
         voegVeldToe(uit, tabel.cell(rij, k));
     }
+    if (extra != nullptr) {
+        uit += ',';
+        voegVeldToe(uit, *extra);
+    }
     uit += '\n';
 }
 
 } // namespace
+
+QByteArray tabelAlsCsv(const TTekstTabel& tabel, const QString& extraKop,
+                       const QStringList& extraKolom) {
+    QByteArray uit;
+    voegKoppenToe(uit, tabel.koppen() + QStringList{extraKop});
+    for (int r = 0; r < tabel.rowCount(); ++r)
+        voegRijToe(uit, tabel, r, &extraKolom.at(r));
+    return uit;
+}
 
 QByteArray tabelAlsCsv(const TTekstTabel& tabel) {
     QByteArray uit;

@@ -7,3 +7,6 @@
 #include <QByteArray>
 
 QByteArray tabelAlsCsv(const TTekstTabel& tabel);
+// The same with one more column after the table's own: its caption and a text per row.
+QByteArray tabelAlsCsv(const TTekstTabel& tabel, const QString& extraKop,
+                       const QStringList& extraKolom);

@@ -1074,3 +1074,17 @@ std::vector<bool> zinseinden(const QStringList& woorden) {
         uit.push_back(sluitZin(woord));
     return uit;
 }
+
+QString koppelSoortNaam(TKoppelSoort soort) {
+    switch (soort) {
+    case TKoppelSoort::Gelijk:
+        return QStringLiteral("matched");
+    case TKoppelSoort::Vervangen:
+        return QStringLiteral("substituted");
+    case TKoppelSoort::AlleenTekst:
+        return QStringLiteral("no aligned word");
+    case TKoppelSoort::AlleenUitlijning:
+        break;
+    }
+    return QStringLiteral("no transcript word");
+}

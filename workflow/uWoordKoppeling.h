@@ -85,6 +85,10 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
                                      const std::vector<TWoordTijd>& faTijden,
                                      const std::vector<bool>& eindigtZin);
 
+// The kind as the word table's CSV names it: "matched", "substituted", "no aligned word" or
+// "no transcript word".
+QString koppelSoortNaam(TKoppelSoort soort);
+
 // Whether a transcript word ends a sentence: its last character is ".", "!" or "?".
 bool sluitZin(QStringView woord);
 // sluitZin of every word.

@@ -47,9 +47,10 @@ TEST_F(AlignmentReport, WritesTheDisagreeingRowsAndStrictMakesThemFail) {
             args << u8("--strict");
         const TUitkomst u = voerUit(args);
         EXPECT_EQ(u.status, streng ? 3 : 0) << u.fout.toStdString();
-        EXPECT_TRUE(u.uit.endsWith(
-            u8("\n19 of 33 words agree; first difference at row 24: \"tool\" / \"handy\"; the "
-               "pairing slips at row 24: the transcript has an extra word.\n")))
+        EXPECT_TRUE(u.uit.endsWith(u8(
+            "\n19 of 33 words agree; first difference at row 24: \"tool\" / \"handy\"; the "
+            "pairing slips at row 24: the transcript has an extra word; pairing by matching words "
+            "may follow the transcript.\n")))
             << u.uit.toStdString();
         // Every result is written before the status says the words disagree.
         EXPECT_TRUE(QFileInfo::exists(map.pad("slipped.srt")));

@@ -168,7 +168,8 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
          QStringList(8, u8("slip-extra")),
          {7},
          u8("5 of 13 words agree; first difference at row 8: \"over\" / \"right\"; the pairing "
-            "slips at row 8: the transcript has an extra word.")},
+            "slips at row 8: the transcript has an extra word; pairing by matching words may "
+            "follow the transcript.")},
         {"missing word",
          "The quick brown fox jumps the lazy dog. And runs far away!",
          12,
@@ -178,7 +179,7 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
          {7},
          u8("5 of 12 words agree; first difference at row 8: \"over\" / \"the\"; the pairing "
             "slips at row 8: the transcript misses a word; 1 aligned word got no transcript "
-            "word.")},
+            "word; pairing by matching words may follow the transcript.")},
         {"word replaced by two",
          "The quick brown fox jumps over the sleepy old dog. And runs far",
          13,
@@ -187,7 +188,8 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
          QStringList(6, u8("slip-extra")),
          {9},
          u8("7 of 13 words agree; first difference at row 10: \"lazy\" / \"sleepy\"; the pairing "
-            "slips at row 10: the transcript has an extra word.")},
+            "slips at row 10: the transcript has an extra word; pairing by matching words may "
+            "follow the transcript.")},
         {"three words differ, no shift",
          "The quick brown fox jumps above a crazy dog. And runs "
          "far away!",
@@ -197,7 +199,7 @@ TEST_F(UitlijnControle, FindsSubstitutionsSlipsAndTheirDirection) {
          QStringList(3, u8("slip")),
          {7},
          u8("10 of 13 words agree; first difference at row 8: \"over\" / \"above\"; the pairing "
-            "slips at row 8.")},
+            "slips at row 8; pairing by matching words may follow the transcript.")},
         {"two words differ",
          "The quick brown fox jumps above a lazy dog. And runs far away!",
          13,
@@ -239,7 +241,8 @@ TEST_F(UitlijnControle, AWordThatAgreesByChanceDoesNotEndASlip) {
     EXPECT_EQ(rijenVan(c.slips), std::vector<int>({1}));
     EXPECT_EQ(c.samenvatting(u8("Duration")),
               u8("2 of 9 words agree; first difference at row 2: \"said\" / \"truly\"; the "
-                 "pairing slips at row 2: the transcript has an extra word."));
+                 "pairing slips at row 2: the transcript has an extra word; pairing by matching "
+                 "words may follow the transcript."));
 }
 
 TEST_F(UitlijnControle, StepsFromDifferenceToDifferenceAndWritesThemAsCsv) {

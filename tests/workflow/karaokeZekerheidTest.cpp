@@ -22,6 +22,8 @@ QStringList woordRegels(const std::vector<std::pair<const char*, const char*>>& 
     TTekstTabel tabel({});
     tabel.setRowCount(static_cast<int>(rijen.size()));
     for (int r = 0; r < tabel.rowCount(); ++r) {
+        // Rows show the aligned words in order: "#" r + 1 names the word of the list.
+        tabel.setCell(r, kolNummer, QString::number(r + 1));
         tabel.setCell(r, kolStart, u8(rijen[static_cast<size_t>(r)].first));
         tabel.setCell(r, kolTekstWoord, u8(rijen[static_cast<size_t>(r)].second));
     }
