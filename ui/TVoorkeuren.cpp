@@ -43,6 +43,7 @@ void TVoorkeuren::leesInstellingen(TJobInstellingen& st) {
     v.beginGroup(QStringLiteral("settings"));
     leesKeuze(v, "separator", st.scheiding, TScheiding::Blanks);
     leesKeuze(v, "field4", st.veld4, TVeld4::Duur);
+    leesKeuze(v, "pairing", st.koppeling, TKoppeling::DoorMatchen);
     leesKeuze(v, "media", st.media, TMediaSoort::Mp3);
     leesKeuze(v, "karaokeScript", st.karaokeScript, TKaraokeScript::IngebouwdInPagina);
     const QString speakerID = v.value(QStringLiteral("speakerID")).toString();
@@ -62,6 +63,7 @@ void TVoorkeuren::schrijfInstellingen(const TJobInstellingen& st) {
     v.beginGroup(QStringLiteral("settings"));
     v.setValue(QStringLiteral("separator"), static_cast<int>(st.scheiding));
     v.setValue(QStringLiteral("field4"), static_cast<int>(st.veld4));
+    v.setValue(QStringLiteral("pairing"), static_cast<int>(st.koppeling));
     v.setValue(QStringLiteral("media"), static_cast<int>(st.media));
     v.setValue(QStringLiteral("karaokeScript"), static_cast<int>(st.karaokeScript));
     v.setValue(QStringLiteral("speakerID"), st.speakerID);

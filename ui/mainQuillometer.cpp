@@ -360,7 +360,12 @@ QWidget* TformQuillometer::maakWoordenPaneel() {
     scVorigVerschil = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
     scVolgendVerschil = new QShortcut(QKeySequence(Qt::Key_F3), this);
 
+    btMatchen = metNaam(new QPushButton(QStringLiteral("Pair by matching words")), "btMatchen");
+    btMatchen->setToolTip(
+        QStringLiteral("Convert again, pairing the words by matching them instead of in order"));
+    btMatchen->hide();
     regel->addWidget(laUitlijning, 1);
+    regel->addWidget(btMatchen);
     regel->addWidget(btVorigVerschil);
     regel->addWidget(btVolgendVerschil);
     laag->addLayout(regel);
@@ -442,6 +447,17 @@ QWidget* TformQuillometer::maakInstellingen() {
         QStringLiteral("The fourth field is the duration of the word (NIST CTM)"));
     veld4->addWidget(rbEndTime);
     veld4->addWidget(rbDuration);
+
+    auto* koppeling = groep("gbKoppeling", "Pairing");
+    rbOpPositie =
+        metNaam(new QRadioButton(QStringLiteral("Word for word, in order")), "rbOpPositie");
+    rbDoorMatchen = metNaam(new QRadioButton(QStringLiteral("By matching words")), "rbDoorMatchen");
+    rbOpPositie->setToolTip(
+        QStringLiteral("The n-th transcript word takes the times of the n-th aligned word"));
+    rbDoorMatchen->setToolTip(QStringLiteral(
+        "Words are matched, so a dropped, added, split or changed word spoils no other"));
+    koppeling->addWidget(rbOpPositie);
+    koppeling->addWidget(rbDoorMatchen);
 
     auto* toonTijd = groep("gbToonTijd", "Show Time");
     cbEnlarge =
@@ -532,6 +548,7 @@ QWidget* TformQuillometer::maakInstellingen() {
     (st.karaokeScript == TKaraokeScript::JQueryVanWeb ? rbScriptWeb : rbScriptIngebouwd)
         ->setChecked(true);
     (st.veld4 == TVeld4::EindTijd ? rbEndTime : rbDuration)->setChecked(true);
+    (st.koppeling == TKoppeling::OpPositie ? rbOpPositie : rbDoorMatchen)->setChecked(true);
     cbEnlarge->setChecked(st.enlarge);
     sbBefore->setValue(static_cast<int>(st.tV));
     sbAfter->setValue(static_cast<int>(st.tN));
@@ -671,6 +688,14 @@ void TformQuillometer::verbind() {
                 st.karaokeScript =
                     aan ? TKaraokeScript::JQueryVanWeb : TKaraokeScript::IngebouwdInPagina;
             }));
+    connect(rbOpPositie, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                st.koppeling = aan ? TKoppeling::OpPositie : TKoppeling::DoorMatchen;
+            }));
+    // A slip under pairing in order: one click converts again with matching.
+    connect(btMatchen, &QPushButton::clicked, this, [this] {
+        rbDoorMatchen->setChecked(true);
+        miConvertClick();
+    });
     connect(rbEndTime, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
                 st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur;
             }));
@@ -1109,6 +1134,8 @@ void TformQuillometer::toonUitlijning() {
     const bool heeftBreuken = !brekendeZinnen().empty();
     btVorigeBreuk->setEnabled(heeftBreuken);
     btVolgendeBreuk->setEnabled(heeftBreuken);
+    btMatchen->setVisible(controle != nullptr && !controle->slips.empty() &&
+                          resultaten->instellingen.koppeling == TKoppeling::OpPositie);
     const bool heeftVerschillen = controle != nullptr && !controle->verschillen.empty();
     for (QPushButton* knop : {btVorigVerschil, btVolgendVerschil}) {
         knop->setEnabled(heeftVerschillen);

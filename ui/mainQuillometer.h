@@ -188,6 +188,9 @@ private:
     QRadioButton* rbBlanks = nullptr;
     QRadioButton* rbScriptWeb = nullptr;
     QRadioButton* rbScriptIngebouwd = nullptr;
+    QRadioButton* rbOpPositie = nullptr;
+    QRadioButton* rbDoorMatchen = nullptr;
+    QPushButton* btMatchen = nullptr;
     QRadioButton* rbEndTime = nullptr;
     QRadioButton* rbDuration = nullptr;
     QCheckBox* cbEnlarge = nullptr;

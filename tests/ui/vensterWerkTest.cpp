@@ -392,3 +392,27 @@ TEST_F(WerkTest, TheWindowHasAMinimumSizeAndTheWordTableFillsItsWidth) {
 }
 
 } // namespace
+
+namespace {
+
+// A missing transcript word makes the pairing in order slip; the window offers matching,
+// which one click applies and converts with.
+TEST_F(WerkTest, ASlipOffersPairingByMatchingWords) {
+    EXPECT_TRUE(zoek<QRadioButton>("rbOpPositie")->isChecked());
+    auto* btMatchen = zoek<QPushButton>("btMatchen");
+    converteer();
+    EXPECT_FALSE(btMatchen->isVisibleTo(venster.get())) << "no slip, nothing to offer";
+
+    converteer("[Speaker: SP_1 - Anna]\nHello.\nHow are you?\n");
+    ASSERT_FALSE(venster->laatsteResultaten()->controle.slips.empty());
+    ASSERT_TRUE(btMatchen->isVisibleTo(venster.get()));
+    btMatchen->click();
+    EXPECT_EQ(venster->huidigeInstellingen().koppeling, TKoppeling::DoorMatchen);
+    EXPECT_TRUE(zoek<QRadioButton>("rbDoorMatchen")->isChecked());
+    ASSERT_NE(venster->laatsteResultaten(), nullptr);
+    EXPECT_EQ(venster->laatsteResultaten()->instellingen.koppeling, TKoppeling::DoorMatchen);
+    EXPECT_TRUE(magBewaren());
+    EXPECT_FALSE(btMatchen->isVisibleTo(venster.get()));
+}
+
+} // namespace
