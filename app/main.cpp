@@ -1,11 +1,17 @@
-// Program entry: the application object, the one main window, the event loop.
+// Program entry: the application object, the one main window, the event loop. Files named
+// on the command line (quillometer JOB.ctm JOB.txt) are opened as if dropped on the window.
 #include "ui/mainQuillometer.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TformQuillometer formQuillometer;
     formQuillometer.show();
+    const QStringList paden = app.arguments().mid(1);
+    if (!paden.isEmpty()) {
+        formQuillometer.openBestanden(paden);
+    }
     return app.exec();
 }

@@ -1,11 +1,33 @@
 // The real dialogs of the window: QFileDialog for open and save, QMessageBox for errors.
 #include "ui/TDialogen.h"
 
+#include "ui/TVoorkeuren.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
-TBestandsDialogen::TBestandsDialogen(QWidget* ouder) : ouder(ouder) {}
+QString vervangVraag(const QStringList& bestaande) {
+    const QString een = QStringLiteral("This file already exists:");
+    const QString meer = QStringLiteral("These files already exist:");
+    return (bestaande.size() == 1 ? een : meer) + QStringLiteral("\n\n") +
+           bestaande.join(QLatin1Char('\n')) + QStringLiteral("\n\nReplace them?");
+}
+
+QString verschillenVraag(int aantal) {
+    const QString woorden = aantal == 1
+                                ? QStringLiteral("1 word disagrees")
+                                : QString::number(aantal) + QStringLiteral(" words disagree");
+    return woorden + QStringLiteral(" with the CTM file. Save anyway?");
+}
+
+QString sluitVraag() {
+    return QStringLiteral("The results of the last Convert have not been saved. Exit anyway?");
+}
+
+TBestandsDialogen::TBestandsDialogen(QWidget* ouder)
+    : ouder(ouder), laatsteOpenMap(TVoorkeuren::leesOpenMap()) {}
 
 QString TBestandsDialogen::openBestand(const QStringList& filters, int filterIndex) {
     QFileDialog dialoog(ouder, QString(), laatsteOpenMap);
@@ -18,6 +40,7 @@ QString TBestandsDialogen::openBestand(const QStringList& filters, int filterInd
     }
     const QString gekozen = dialoog.selectedFiles().constFirst();
     laatsteOpenMap = QFileInfo(gekozen).absolutePath();
+    TVoorkeuren::schrijfOpenMap(laatsteOpenMap);
     return gekozen;
 }
 
@@ -44,4 +67,26 @@ QString TBestandsDialogen::bewaarBestand(const QString& titel, const QString& ma
 
 void TBestandsDialogen::toonFout(const QString& boodschap) {
     QMessageBox::critical(ouder, QStringLiteral("Quillometer"), boodschap);
+}
+
+bool TBestandsDialogen::vraag(const QString& tekst, const QString& doorgaan) {
+    QMessageBox doos(QMessageBox::Question, QStringLiteral("Quillometer"), tekst,
+                     QMessageBox::NoButton, ouder);
+    QPushButton* ja = doos.addButton(doorgaan, QMessageBox::AcceptRole);
+    QPushButton* nee = doos.addButton(QMessageBox::Cancel);
+    doos.setDefaultButton(nee);
+    doos.exec();
+    return doos.clickedButton() == ja;
+}
+
+bool TBestandsDialogen::vervangBestanden(const QStringList& bestaande) {
+    return vraag(vervangVraag(bestaande), QStringLiteral("Replace"));
+}
+
+bool TBestandsDialogen::bewaarMetVerschillen(int aantal) {
+    return vraag(verschillenVraag(aantal), QStringLiteral("Save"));
+}
+
+bool TBestandsDialogen::sluitZonderBewaren() {
+    return vraag(sluitVraag(), QStringLiteral("Exit"));
 }

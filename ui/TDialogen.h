@@ -18,7 +18,20 @@ public:
                                   const QString& bestandsNaam, const QStringList& filters) = 0;
     // Shows a command's failure message.
     virtual void toonFout(const QString& boodschap) = 0;
+    // Asks whether Save may replace the files named; true for Replace, false for Cancel.
+    virtual bool vervangBestanden(const QStringList& bestaande) = 0;
+    // Asks whether Save may write results in which aantal compared words disagree with the
+    // word timings; true for Save, false for Cancel.
+    virtual bool bewaarMetVerschillen(int aantal) = 0;
+    // Asks whether the window may close although its results were not saved; true to
+    // close without saving, false to stay.
+    virtual bool sluitZonderBewaren() = 0;
 };
+
+// The questions' texts, the same in the real and the test dialogs.
+QString vervangVraag(const QStringList& bestaande);
+QString verschillenVraag(int aantal);
+QString sluitVraag();
 
 // The real dialogs: Qt's file dialogs and a message box, modal to the window.
 class TBestandsDialogen : public TDialogen {
@@ -29,9 +42,16 @@ public:
     QString bewaarBestand(const QString& titel, const QString& map, const QString& bestandsNaam,
                           const QStringList& filters) override;
     void toonFout(const QString& boodschap) override;
+    bool vervangBestanden(const QStringList& bestaande) override;
+    bool bewaarMetVerschillen(int aantal) override;
+    bool sluitZonderBewaren() override;
 
 private:
+    // A question with one button that goes on and Cancel, Cancel being the default.
+    bool vraag(const QString& tekst, const QString& doorgaan);
+
     QWidget* ouder;
-    QString laatsteOpenMap;      // the open dialog starts where the last file was chosen
+    QString laatsteOpenMap;      // the open dialog starts where the last file was chosen,
+                                 // also in a later session (remembered in the preferences)
     QString gekozenBewaarFilter; // the save dialog keeps the file type chosen last
 };

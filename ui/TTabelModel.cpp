@@ -2,6 +2,8 @@
 // tints of the rows the alignment check found disagreeing.
 #include "ui/TTabelModel.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 
@@ -45,7 +47,14 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
 // The check's rows are sorted, so the lookup is a binary search: cheap enough for every
 // cell a scrolling view paints.
 QVariant TTabelModel::tint(int rij, int role) const {
-    if (uitlijning == nullptr || uitlijning->verschillen.empty()) {
+    if (uitlijning == nullptr) {
+        if (!std::binary_search(gemarkeerd.begin(), gemarkeerd.end(), rij)) {
+            return QVariant();
+        }
+        return role == Qt::ForegroundRole ? QVariant(QBrush(Qt::black))
+                                          : QVariant(QBrush(vervangingTint));
+    }
+    if (uitlijning->verschillen.empty()) {
         return QVariant();
     }
     const TVerschil* verschil = uitlijning->verschilOpRij(rij);
@@ -74,9 +83,11 @@ Qt::ItemFlags TTabelModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-void TTabelModel::toon(const TTekstTabel* nieuw, const TUitlijnControle* nieuweUitlijning) {
+void TTabelModel::toon(const TTekstTabel* nieuw, const TUitlijnControle* nieuweUitlijning,
+                       std::vector<int> nieuwGemarkeerd) {
     beginResetModel();
     tabel = nieuw;
     uitlijning = nieuweUitlijning;
+    gemarkeerd = std::move(nieuwGemarkeerd);
     endResetModel();
 }

@@ -5,6 +5,7 @@
 #include "workflow/TUitlijnControle.h"
 
 #include <QAbstractTableModel>
+#include <vector>
 
 // The window points the model at the table it shows (the opened job's or the last results')
 // with toon(), which reloads the views as a whole. Given the alignment check, the model
@@ -24,7 +25,9 @@ public:
 
     // Shows another table (or the same one, changed), with the check that tints its rows;
     // null shows nothing.
-    void toon(const TTekstTabel* tabel, const TUitlijnControle* uitlijning = nullptr);
+    // Without a check, the rows named in gemarkeerd (sorted) are tinted instead.
+    void toon(const TTekstTabel* tabel, const TUitlijnControle* uitlijning = nullptr,
+              std::vector<int> gemarkeerd = {});
     const TTekstTabel* getoond() const { return tabel; }
 
 private:
@@ -32,4 +35,5 @@ private:
 
     const TTekstTabel* tabel;
     const TUitlijnControle* uitlijning = nullptr;
+    std::vector<int> gemarkeerd;
 };

@@ -5,14 +5,20 @@
 #include "model/EQuillometer.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTabelModel.h"
+#include "ui/uFoutHints.h"
+#include "ui/uMarkering.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uSprekerLijst.h"
+#include "workflow/uStijlGids.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +41,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -102,6 +109,8 @@ TSoortBestand soortVan(const QString& pad) {
 const QStringList openFilters = {
     QStringLiteral("CTM/SPK-files (*.ctm *.spk)"), QStringLiteral("Text-files (*.txt)"),
     QStringLiteral("Other word timings (*.json *.TextGrid)"), QStringLiteral("all files (*)")};
+const QStringList stijlFilters = {QStringLiteral("Style guides (*.txt *.style)"),
+                                  QStringLiteral("all files (*)")};
 const QStringList bewaarFilters = {QStringLiteral("srt-files (*.srt)"),
                                    QStringLiteral("vtt-files (*.vtt)"),
                                    QStringLiteral("All files (*)")};
@@ -122,6 +131,8 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setWindowTitle(QStringLiteral("Quillometer"));
     setWindowIcon(icoon("quill"));
     setAcceptDrops(true);
+    // The Settings tab starts as the user left it.
+    TVoorkeuren::leesInstellingen(instellingen);
 
     auto* bovenkant = new QWidget(this);
     auto* bovenLaag = new QVBoxLayout(bovenkant);
@@ -137,6 +148,15 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     middenLaag->setContentsMargins(0, 0, 0, 0);
     middenLaag->setSpacing(0);
     maakTabs();
+    laVerouderd = metNaam(
+        new QLabel(QStringLiteral("The results are out of date: Convert again before saving.")),
+        "laVerouderd");
+    laVerouderd->setContentsMargins(10, 4, 10, 4);
+    laVerouderd->setAutoFillBackground(true);
+    laVerouderd->setBackgroundRole(QPalette::ToolTipBase);
+    laVerouderd->setForegroundRole(QPalette::ToolTipText);
+    laVerouderd->hide();
+    middenLaag->addWidget(laVerouderd);
     middenLaag->addWidget(tcData, 1);
     maakVoet(midden);
     setCentralWidget(midden);
@@ -146,8 +166,11 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     btSpeakerID->setEnabled(false);
     verbind();
     tcData->setCurrentWidget(tiCTM);
+    toonRecenteJobs(TVoorkeuren::leesRecenteJobs());
     ververs(TTabellen::KunnenWijzigen);
+    setMinimumSize(640, 480);
     resize(1004, 710);
+    restoreGeometry(TVoorkeuren::leesGeometrie());
 }
 
 // The views outlive the job and its results (the base class deletes them), so they let go
@@ -204,6 +227,11 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     miText->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     miOpen->addAction(miCTM);
     miOpen->addAction(miText);
+    miOpen->addSeparator();
+    miRecent = metNaam(new QMenu(QStringLiteral("Recent jobs"), this), "miRecent");
+    miRecent->setToolTipsVisible(true);
+    miOpen->addMenu(miRecent);
+    miOpen->setToolTipsVisible(true);
     miConvert =
         metNaam(new QAction(icoon("ic_import_export_black_48dp"), QStringLiteral("Convert"), this),
                 "miConvert");
@@ -217,6 +245,11 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     mbTarnwell->addAction(miSave);
     // Added to the window as well, so the shortcuts work whatever has the focus.
     addActions({miExit, miCTM, miText, miConvert, miSave});
+    // The tool tips name the shortcuts, so they can be found without a manual.
+    for (QAction* actie : {miExit, miCTM, miText, miConvert, miSave}) {
+        actie->setToolTip(actie->text().simplified() + QStringLiteral(" (") +
+                          actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
     bovenkant->layout()->addWidget(mbTarnwell);
 }
 
@@ -252,12 +285,19 @@ void TformQuillometer::maakTabs() {
     srtModel = new TTabelModel(&legeZinTabel, this);
     sgCTM = maakTabel(ctmModel, "sgCTM");
     sgSRT = maakTabel(srtModel, "sgSRT");
+    // The last column takes the room the others leave, so "Speaker" is not cut off beside
+    // empty space.
+    sgCTM->horizontalHeader()->setStretchLastSection(true);
     sgSRT->installEventFilter(this);
     zetKolomBreedtes();
     meText = maakTekstVeld("meText");
     meSRT = maakTekstVeld("meSRT");
     meVTT = maakTekstVeld("meVTT");
     meWord = maakTekstVeld("meWord");
+    // What Convert made is shown as it will be saved: only the transcript can be edited.
+    for (QPlainTextEdit* uitvoer : {meSRT, meVTT, meWord}) {
+        uitvoer->setReadOnly(true);
+    }
     weergaveText.veld = meText;
     weergaveSRT.veld = meSRT;
     weergaveVTT.veld = meVTT;
@@ -275,7 +315,7 @@ void TformQuillometer::maakTabs() {
     voegToe(maakInstellingen(), "tiSettings", "icon", "Settings");
     tiCTM = voegToe(maakWoordenPaneel(), "tiCTM", "file-sketch-with-text-lines", "CTM");
     tiText = voegToe(meText, "tiText", "edit-document", "Text");
-    voegToe(sgSRT, "tiPhrases", "documents-symbol", "Phrases");
+    voegToe(maakZinnenPaneel(), "tiPhrases", "documents-symbol", "Phrases");
     voegToe(meSRT, "tiSRT", "image-file-sketch", "SRT");
     voegToe(meVTT, "tiVTT", "image-file-sketch", "VTT");
     voegToe(meWord, "tiWord", "documents-symbol", "Word");
@@ -321,11 +361,45 @@ QWidget* TformQuillometer::maakWoordenPaneel() {
     scVorigVerschil = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
     scVolgendVerschil = new QShortcut(QKeySequence(Qt::Key_F3), this);
 
+    btMatchen = metNaam(new QPushButton(QStringLiteral("Pair by matching words")), "btMatchen");
+    btMatchen->setToolTip(
+        QStringLiteral("Convert again, pairing the words by matching them instead of in order"));
+    btMatchen->hide();
     regel->addWidget(laUitlijning, 1);
+    regel->addWidget(btMatchen);
     regel->addWidget(btVorigVerschil);
     regel->addWidget(btVolgendVerschil);
     laag->addLayout(regel);
     laag->addWidget(sgCTM, 1);
+    return paneel;
+}
+
+// The phrase table under the style check's summary and the buttons through the breaking
+// cues.
+QWidget* TformQuillometer::maakZinnenPaneel() {
+    auto* paneel = metNaam(new QWidget(), "paZinnen");
+    auto* laag = new QVBoxLayout(paneel);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+    auto* regel = new QHBoxLayout();
+    regel->setContentsMargins(10, 3, 4, 3);
+    laStijl = metNaam(new QLabel(), "laStijl");
+    laStijl->setTextFormat(Qt::PlainText);
+    laStijl->setWordWrap(true);
+    laStijl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    btVorigeBreuk = metNaam(
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Previous")),
+        "btVorigeBreuk");
+    btVorigeBreuk->setToolTip(QStringLiteral("Select the previous phrase of a breaking cue"));
+    btVolgendeBreuk = metNaam(
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Next")),
+        "btVolgendeBreuk");
+    btVolgendeBreuk->setToolTip(QStringLiteral("Select the next phrase of a breaking cue"));
+    regel->addWidget(laStijl, 1);
+    regel->addWidget(btVorigeBreuk);
+    regel->addWidget(btVolgendeBreuk);
+    laag->addLayout(regel);
+    laag->addWidget(sgSRT, 1);
     return paneel;
 }
 
@@ -374,6 +448,17 @@ QWidget* TformQuillometer::maakInstellingen() {
         QStringLiteral("The fourth field is the duration of the word (NIST CTM)"));
     veld4->addWidget(rbEndTime);
     veld4->addWidget(rbDuration);
+
+    auto* koppeling = groep("gbKoppeling", "Pairing");
+    rbOpPositie =
+        metNaam(new QRadioButton(QStringLiteral("Word for word, in order")), "rbOpPositie");
+    rbDoorMatchen = metNaam(new QRadioButton(QStringLiteral("By matching words")), "rbDoorMatchen");
+    rbOpPositie->setToolTip(
+        QStringLiteral("The n-th transcript word takes the times of the n-th aligned word"));
+    rbDoorMatchen->setToolTip(QStringLiteral(
+        "Words are matched, so a dropped, added, split or changed word spoils no other"));
+    koppeling->addWidget(rbOpPositie);
+    koppeling->addWidget(rbDoorMatchen);
 
     auto* toonTijd = groep("gbToonTijd", "Show Time");
     cbEnlarge =
@@ -431,6 +516,27 @@ QWidget* TformQuillometer::maakInstellingen() {
     cbSaveVTT = metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT");
     cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
     bewaarVTT->addWidget(cbSaveVTT);
+
+    auto* stijl = groep("gbStijl", "Subtitle style");
+    cbStijl = metNaam(new QComboBox(), "cbStijl");
+    cbStijl->setToolTip(QStringLiteral(
+        "How Convert shapes the cues: the classic phrases, a style guide's limits, or a "
+        "guide of your own loaded from a file"));
+    cbStijl->addItem(QStringLiteral("Classic"));
+    for (const TStijlGids& gids : ingebouwdeGidsen()) {
+        cbStijl->addItem(gids.naam);
+    }
+    cbStijl->addItem(QStringLiteral("Custom..."));
+    stijl->addWidget(cbStijl);
+    auto* stijlControle = groep("gbStijlControle", "Style check");
+    cbStijlControle = metNaam(new QComboBox(), "cbStijlControle");
+    cbStijlControle->setToolTip(
+        QStringLiteral("The guide the cues are checked against after Convert"));
+    cbStijlControle->addItem(QStringLiteral("The subtitle style's own guide"));
+    for (const TStijlGids& gids : ingebouwdeGidsen()) {
+        cbStijlControle->addItem(gids.naam);
+    }
+    stijlControle->addWidget(cbStijlControle);
     kolom->addStretch(1);
     panel3->setWidget(groepen);
 
@@ -443,6 +549,7 @@ QWidget* TformQuillometer::maakInstellingen() {
     (st.karaokeScript == TKaraokeScript::JQueryVanWeb ? rbScriptWeb : rbScriptIngebouwd)
         ->setChecked(true);
     (st.veld4 == TVeld4::EindTijd ? rbEndTime : rbDuration)->setChecked(true);
+    (st.koppeling == TKoppeling::OpPositie ? rbOpPositie : rbDoorMatchen)->setChecked(true);
     cbEnlarge->setChecked(st.enlarge);
     sbBefore->setValue(static_cast<int>(st.tV));
     sbAfter->setValue(static_cast<int>(st.tN));
@@ -563,7 +670,7 @@ void TformQuillometer::verbind() {
     const auto zet = [this](void (*wijziging)(TJobInstellingen&, bool)) {
         return [this, wijziging](bool aan) {
             wijziging(instellingen, aan);
-            ververs(TTabellen::Blijven);
+            instellingGewijzigd();
         };
     };
     connect(rbTab, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
@@ -582,6 +689,14 @@ void TformQuillometer::verbind() {
                 st.karaokeScript =
                     aan ? TKaraokeScript::JQueryVanWeb : TKaraokeScript::IngebouwdInPagina;
             }));
+    connect(rbOpPositie, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
+                st.koppeling = aan ? TKoppeling::OpPositie : TKoppeling::DoorMatchen;
+            }));
+    // A slip under pairing in order: one click converts again with matching.
+    connect(btMatchen, &QPushButton::clicked, this, [this] {
+        rbDoorMatchen->setChecked(true);
+        miConvertClick();
+    });
     connect(rbEndTime, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
                 st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur;
             }));
@@ -597,6 +712,25 @@ void TformQuillometer::verbind() {
     connect(cbSaveVTT, &QCheckBox::toggled, this,
             zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
+    connect(sgCTM, &QTableView::doubleClicked, this, &TformQuillometer::toonWoordInTekst);
+    connect(cbStijl, &QComboBox::activated, this, &TformQuillometer::cbStijlChange);
+    connect(cbStijlControle, &QComboBox::activated, this, [this](int keuze) {
+        const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+        instellingen.controleGids = keuze >= 1 && keuze <= gidsen.size()
+                                        ? std::optional<TStijlGids>(gidsen.at(keuze - 1))
+                                        : std::nullopt;
+        instellingGewijzigd();
+    });
+    connect(btVolgendeBreuk, &QPushButton::clicked, this, [this] { gaNaarBreuk(true); });
+    connect(btVorigeBreuk, &QPushButton::clicked, this, [this] { gaNaarBreuk(false); });
+    // An edit of the transcript outdates the results at once; the edited lines are taken
+    // over by the commands that read them.
+    // Filling the view (achter) is no edit.
+    connect(meText->document(), &QTextDocument::modificationChanged, this, [this](bool bewerkt) {
+        if (bewerkt && !weergaveText.achter) {
+            ververs(TTabellen::Blijven);
+        }
+    });
 }
 
 void TformQuillometer::toonUitleg() {
@@ -645,7 +779,12 @@ void TformQuillometer::miTextClick() {
 
 void TformQuillometer::openCTMBestand(const QString& pad) {
     voerUit(TTabellen::KunnenWijzigen, [this, &pad] {
-        job.openCTM(pad, instellingen);
+        try {
+            job.openCTM(pad, instellingen);
+        } catch (const EQuillometer& fout) {
+            throw EQuillometer(metHint(fout.message(), pad, true));
+        }
+        onthoudJob();
         // Word timings of another format than CTM say which one was read.
         const QString formaat =
             job.formaat() == TWoordFormaat::CTM
@@ -658,7 +797,12 @@ void TformQuillometer::openCTMBestand(const QString& pad) {
 
 void TformQuillometer::openTextBestand(const QString& pad) {
     voerUit(TTabellen::Blijven, [this, &pad] {
+        const QString opname = metHint(QString(), pad, false);
+        if (!opname.isEmpty()) {
+            throw EQuillometer(opname);
+        }
         job.openText(pad, instellingen);
+        onthoudJob();
         laFooter3->setText(QStringLiteral("Text-file: ") + pad);
         tcData->setCurrentWidget(tiText);
     });
@@ -667,7 +811,13 @@ void TformQuillometer::openTextBestand(const QString& pad) {
 void TformQuillometer::miConvertClick() {
     neemTekstViewOver();
     voerUit(TTabellen::KunnenWijzigen, [this] {
-        resultaten = converteer(job, instellingen);
+        std::unique_ptr<TResultaten> nieuw = converteer(job, instellingen);
+        // The views let go of the old results' tables before those go; ververs shows the
+        // new ones.
+        ctmModel->toon(&job.ctmTabel());
+        srtModel->toon(&legeZinTabel);
+        resultaten = std::move(nieuw);
+        onbewaard = true;
         laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
         tcData->setCurrentWidget(tiCTM);
         // The last row comes into view: the end of the job, where a slip shows most.
@@ -675,8 +825,77 @@ void TformQuillometer::miConvertClick() {
     });
 }
 
+// For word timings the hint goes under the reader's message; a recording opened as a
+// transcript gets a message of its own before anything is read (empty when the file is
+// no recording).
+QString TformQuillometer::metHint(const QString& boodschap, const QString& pad, bool alsCTM) const {
+    const QByteArray begin = beginVan(pad);
+    if (!alsCTM) {
+        return isOpname(begin) ? opnameAlsTekstBoodschap(pad) : QString();
+    }
+    const QString hint = ctmHint(begin, instellingen.scheiding);
+    return hint.isEmpty() ? boodschap : boodschap + QStringLiteral("\n\n") + hint;
+}
+
+// An edit of the transcript not yet taken over makes them out of date as well.
 bool TformQuillometer::resultatenActueel() const {
-    return resultaten && resultaten->actueelVoor(job, instellingen);
+    return resultaten && resultaten->actueelVoor(job, instellingen) &&
+           !(!weergaveText.achter && meText->document()->isModified());
+}
+
+bool TformQuillometer::magBewaren(const TBewaarNamen& namen) {
+    QStringList bestaande;
+    for (const QString& naam : namen.alle()) {
+        if (QFileInfo::exists(naam)) {
+            bestaande.append(naam);
+        }
+    }
+    if (!bestaande.isEmpty() && !dialogen->vervangBestanden(bestaande)) {
+        return false;
+    }
+    const TUitlijnControle& controle = resultaten->controle;
+    const int verschillend = controle.aantalVergeleken - controle.aantalGelijk;
+    return verschillend == 0 || dialogen->bewaarMetVerschillen(verschillend);
+}
+
+void TformQuillometer::closeEvent(QCloseEvent* event) {
+    if (onbewaard && resultaten && !dialogen->sluitZonderBewaren()) {
+        event->ignore();
+        return;
+    }
+    TVoorkeuren::schrijfGeometrie(saveGeometry());
+    event->accept();
+}
+
+void TformQuillometer::onthoudJob() {
+    if (!job.ctmNaam().isEmpty() && !job.tekstNaam().isEmpty()) {
+        toonRecenteJobs(
+            TVoorkeuren::voegRecenteJobToe({QFileInfo(job.ctmNaam()).absoluteFilePath(),
+                                            QFileInfo(job.tekstNaam()).absoluteFilePath()}));
+    }
+}
+
+void TformQuillometer::toonRecenteJobs(const QVector<TRecenteJob>& jobs) {
+    // Later, not now: the menu may be changed by one of its own actions.
+    for (QAction* oud : miRecent->actions()) {
+        miRecent->removeAction(oud);
+        oud->deleteLater();
+    }
+    for (int i = 0; i < jobs.size(); ++i) {
+        const TRecenteJob recent = jobs.at(i);
+        QAction* actie = miRecent->addAction(
+            QStringLiteral("&%1 %2 + %3")
+                .arg(i + 1)
+                .arg(QFileInfo(recent.ctm).fileName(), QFileInfo(recent.tekst).fileName()));
+        actie->setToolTip(recent.ctm + QLatin1Char('\n') + recent.tekst);
+        connect(actie, &QAction::triggered, this, [this, recent] { openRecenteJob(recent); });
+    }
+    miRecent->setEnabled(!jobs.isEmpty());
+}
+
+void TformQuillometer::openRecenteJob(const TRecenteJob& recent) {
+    openCTMBestand(recent.ctm);
+    openTextBestand(recent.tekst);
 }
 
 void TformQuillometer::miSaveClick() {
@@ -692,7 +911,11 @@ void TformQuillometer::miSaveClick() {
             return;
         }
         const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, gekozen);
+        if (!magBewaren(namen)) {
+            return;
+        }
         bewaar(*resultaten, job, instellingen, namen);
+        onbewaard = false;
         const QString bewaard = QStringLiteral("Saved: ");
         laFooter1->setText(bewaard + namen.srt);
         laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
@@ -704,11 +927,73 @@ void TformQuillometer::miSaveClick() {
 
 void TformQuillometer::sbBeforeChange(int waarde) {
     instellingen.tV = waarde;
-    ververs(TTabellen::Blijven);
+    instellingGewijzigd();
 }
 
 void TformQuillometer::sbAfterChange(int waarde) {
     instellingen.tN = waarde;
+    instellingGewijzigd();
+}
+
+// Classic, a built-in guide, or a guide loaded from a file; a cancelled or failed load
+// keeps the style there was.
+void TformQuillometer::cbStijlChange(int keuze) {
+    const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+    if (keuze == 0) {
+        instellingen.stijl.reset();
+    } else if (keuze <= gidsen.size()) {
+        instellingen.stijl = gidsen.at(keuze - 1);
+    } else {
+        const QString pad = dialogen->openBestand(stijlFilters, 0);
+        if (!pad.isEmpty()) {
+            voerUit(TTabellen::Blijven,
+                    [this, &pad] { instellingen.stijl = leesGidsBestand(pad); });
+        }
+    }
+    toonStijlKeuze();
+    instellingGewijzigd();
+}
+
+// The combo box shows the style the settings hold; a guide from a file as "Custom...".
+void TformQuillometer::toonStijlKeuze() {
+    const QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+    int keuze = 0;
+    if (instellingen.stijl) {
+        keuze = static_cast<int>(gidsen.indexOf(*instellingen.stijl)) + 1;
+        if (keuze == 0) {
+            keuze = cbStijl->count() - 1;
+        }
+    }
+    cbStijl->setCurrentIndex(keuze);
+}
+
+// The phrases of the breaking cues, from the phrase table's current row, round at the end.
+void TformQuillometer::gaNaarBreuk(bool vooruit) {
+    const std::vector<int> zinnen = brekendeZinnen();
+    if (zinnen.empty()) {
+        return;
+    }
+    const QModelIndex huidig = sgSRT->currentIndex();
+    const int van = huidig.isValid() ? huidig.row() : (vooruit ? -1 : srtModel->rowCount());
+    int rij = vooruit ? volgendeSlip(zinnen, van) : vorigeSlip(zinnen, van);
+    if (rij < 0) {
+        rij = vooruit ? zinnen.front() : zinnen.back();
+    }
+    const QModelIndex cel = srtModel->index(rij, std::max(0, huidig.column()));
+    sgSRT->setCurrentIndex(cel);
+    sgSRT->scrollTo(cel);
+}
+
+std::vector<int> TformQuillometer::brekendeZinnen() const {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr || !r->stijlControle) {
+        return {};
+    }
+    return zinnenVanCues(r->sgSRT, r->mijnSRTs.Cues, brekendeCues(*r->stijlControle));
+}
+
+void TformQuillometer::instellingGewijzigd() {
+    TVoorkeuren::schrijfInstellingen(instellingen);
     ververs(TTabellen::Blijven);
 }
 
@@ -725,22 +1010,27 @@ void TformQuillometer::btZoekSpeakersClick() {
         tijdelijk = zoeking.voorstel;
     }
     btSpeakerID->setEnabled(!zoeking.deSpeakers.isEmpty());
+    // Taking over an edited transcript may have outdated the results.
+    ververs(TTabellen::Blijven);
 }
 
 // The prefix applies from the next Open, Text: the open transcript is not scraped again.
 void TformQuillometer::btSpeakerIDClick() {
     instellingen.speakerID = tijdelijk;
+    TVoorkeuren::schrijfInstellingen(instellingen);
 }
 
-// From the word table's current row; past the last disagreeing row Next starts again at the
-// first, and before the first Previous goes round to the last.
+// From the word table's current row to the start of the next stretch of disagreeing rows
+// (a slip spoils many rows in a row, and one stop for it is enough); past the last Next
+// starts again at the first, and before the first Previous goes round to the last.
 void TformQuillometer::btVolgendVerschilClick() {
     const TUitlijnControle* controle = getoondeControle();
     if (controle == nullptr) {
         return;
     }
-    const int rij = controle->volgendVerschil(sgCTM->currentIndex().row());
-    gaNaarVerschil(rij >= 0 ? rij : controle->volgendVerschil(-1));
+    const std::vector<int> begins = slipBegins(*controle);
+    const int rij = volgendeSlip(begins, sgCTM->currentIndex().row());
+    gaNaarVerschil(rij >= 0 ? rij : volgendeSlip(begins, -1));
 }
 
 void TformQuillometer::btVorigVerschilClick() {
@@ -749,8 +1039,9 @@ void TformQuillometer::btVorigVerschilClick() {
         return;
     }
     const QModelIndex huidig = sgCTM->currentIndex();
-    const int rij = controle->vorigVerschil(huidig.isValid() ? huidig.row() : ctmModel->rowCount());
-    gaNaarVerschil(rij >= 0 ? rij : controle->vorigVerschil(ctmModel->rowCount()));
+    const std::vector<int> begins = slipBegins(*controle);
+    const int rij = vorigeSlip(begins, huidig.isValid() ? huidig.row() : ctmModel->rowCount());
+    gaNaarVerschil(rij >= 0 ? rij : vorigeSlip(begins, ctmModel->rowCount()));
 }
 
 // The word table comes to the front with the row selected and scrolled into view.
@@ -808,7 +1099,8 @@ void TformQuillometer::ververs(TTabellen tabellen) {
         // The word table of the results, or before Convert the aligned words alone.
         const TResultaten* r = resultatenVanJob();
         ctmModel->toon(r != nullptr ? &r->sgCTM : &job.ctmTabel(), getoondeControle());
-        srtModel->toon(resultaten ? &resultaten->sgSRT : &legeZinTabel);
+        srtModel->toon(resultaten ? &resultaten->sgSRT : &legeZinTabel, nullptr,
+                       gemarkeerdeZinnen());
         zetKolomBreedtes();
     }
     toonRegels(weergaveText, job.tekst());
@@ -818,6 +1110,11 @@ void TformQuillometer::ververs(TTabellen tabellen) {
 
     miConvert->setEnabled(job.kanConverteren());
     miSave->setEnabled(resultatenActueel());
+    laVerouderd->setVisible(resultaten != nullptr && !resultatenActueel());
+    const QFileInfo naam(job.tekstNaam().isEmpty() ? job.ctmNaam() : job.tekstNaam());
+    setWindowTitle(naam.fileName().isEmpty()
+                       ? QStringLiteral("Quillometer")
+                       : naam.completeBaseName() + QStringLiteral(" \u2014 Quillometer"));
     toonUitlijning();
     vulZichtbareWeergaven();
 }
@@ -836,6 +1133,13 @@ void TformQuillometer::toonUitlijning() {
     } else {
         laUitlijning->clear();
     }
+    const TResultaten* r = resultatenVanJob();
+    laStijl->setText(r != nullptr && r->stijlControle ? r->stijlControle->samenvatting : QString());
+    const bool heeftBreuken = !brekendeZinnen().empty();
+    btVorigeBreuk->setEnabled(heeftBreuken);
+    btVolgendeBreuk->setEnabled(heeftBreuken);
+    btMatchen->setVisible(controle != nullptr && !controle->slips.empty() &&
+                          resultaten->instellingen.koppeling == TKoppeling::OpPositie);
     const bool heeftVerschillen = controle != nullptr && !controle->verschillen.empty();
     for (QPushButton* knop : {btVorigVerschil, btVolgendVerschil}) {
         knop->setEnabled(heeftVerschillen);
@@ -865,6 +1169,70 @@ void TformQuillometer::vul(TTekstWeergave& weergave) {
     weergave.veld->setPlainText(weergave.regels.join(QLatin1Char('\n')));
     weergave.veld->document()->setModified(false);
     weergave.achter = false;
+    if (weergave.veld == meSRT) {
+        markeerSRTBlokken();
+    }
+}
+
+// The phrases holding words that disagree with the alignment, when the results are the
+// job's.
+std::vector<int> TformQuillometer::gemarkeerdeZinnen() const {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr) {
+        return {};
+    }
+    return samen(zinnenMetVerschil(r->sgCTM, r->sgSRT, r->controle), brekendeZinnen());
+}
+
+// The cues holding disagreeing words or breaking the style check.
+std::vector<int> TformQuillometer::gemarkeerdeCues() const {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr) {
+        return {};
+    }
+    const std::vector<int> verschillen = cuesMetVerschil(r->sgCTM, r->mijnSRTs.Cues, r->controle);
+    return r->stijlControle ? samen(verschillen, brekendeCues(*r->stijlControle)) : verschillen;
+}
+
+// The SRT view marks the blocks of those cues (cue n is block n).
+void TformQuillometer::markeerSRTBlokken() {
+    const std::vector<std::pair<int, int>> blokken = srtBlokken(weergaveSRT.regels);
+    QList<QTextEdit::ExtraSelection> selecties;
+    QTextCharFormat tint;
+    tint.setBackground(QColor(0xFF, 0xE6, 0xB3));
+    tint.setForeground(Qt::black);
+    tint.setProperty(QTextFormat::FullWidthSelection, true);
+    for (const int cue : gemarkeerdeCues()) {
+        if (cue >= static_cast<int>(blokken.size())) {
+            break;
+        }
+        const auto [eerste, laatste] = blokken[static_cast<size_t>(cue)];
+        for (int regel = eerste; regel <= laatste; ++regel) {
+            QTextEdit::ExtraSelection selectie;
+            selectie.cursor = QTextCursor(meSRT->document()->findBlockByNumber(regel));
+            selectie.format = tint;
+            selecties.append(selectie);
+        }
+    }
+    meSRT->setExtraSelections(selecties);
+}
+
+// A double click on a word row shows the transcript line holding its word.
+void TformQuillometer::toonWoordInTekst(const QModelIndex& cel) {
+    const TResultaten* r = resultatenVanJob();
+    if (r == nullptr || !cel.isValid()) {
+        return;
+    }
+    const int regel = tekstRegelVanRij(r->sgCTM, cel.row(), job.tekst(), instellingen.speakerID);
+    if (regel < 0) {
+        return;
+    }
+    tcData->setCurrentWidget(tiText);
+    QTextCursor cursor(meText->document()->findBlockByNumber(regel));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    meText->setTextCursor(cursor);
+    meText->centerCursor();
+    meText->setFocus();
 }
 
 // The user may have edited the transcript view; Convert and the speaker search read it.
@@ -873,7 +1241,7 @@ void TformQuillometer::neemTekstViewOver() {
         return;
     }
     weergaveText.regels = regelsVan(meText);
-    job.zetTekst(weergaveText.regels);
+    job.zetTekst(weergaveText.regels, instellingen);
     meText->document()->setModified(false);
 }
 

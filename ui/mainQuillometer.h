@@ -4,17 +4,21 @@
 #pragma once
 
 #include "ui/TDialogen.h"
+#include "ui/TVoorkeuren.h"
 #include "workflow/TJob.h"
 #include "workflow/TJobInstellingen.h"
 #include "workflow/TResultaten.h"
+#include "workflow/uBewaar.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +26,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QModelIndex;
 class QPlainTextEdit;
 class QRadioButton;
 class QShortcut;
@@ -65,11 +70,15 @@ public:
     // Open, CTM and Open, Text after the dialog: also what a dropped file does.
     void openCTMBestand(const QString& pad);
     void openTextBestand(const QString& pad);
+    // Opens each file as its extension says: word timings, or else a transcript. What the
+    // program does with the files named on its command line and with dropped files.
+    void openBestanden(const QStringList& paden);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -105,6 +114,15 @@ private:
     void toonRegels(TTekstWeergave& weergave, const QStringList& regels);
     void vulZichtbareWeergaven();
     void vul(TTekstWeergave& weergave);
+    std::vector<int> gemarkeerdeZinnen() const;
+    std::vector<int> gemarkeerdeCues() const;
+    std::vector<int> brekendeZinnen() const;
+    QWidget* maakZinnenPaneel();
+    void cbStijlChange(int keuze);
+    void toonStijlKeuze();
+    void gaNaarBreuk(bool vooruit);
+    void markeerSRTBlokken();
+    void toonWoordInTekst(const QModelIndex& cel);
     void neemTekstViewOver();
     void selecteerRij(int rij);
     void gaNaarVerschil(int rij);
@@ -112,13 +130,23 @@ private:
     void pasTekstKolomAan();
 
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
-    void openBestanden(const QStringList& paden);
+    // The recent jobs in the Open menu, most recent first.
+    void toonRecenteJobs(const QVector<TRecenteJob>& jobs);
+    void onthoudJob();
+    void openRecenteJob(const TRecenteJob& recent);
+    // A setting changed in the Settings tab: remembered, and shown.
+    void instellingGewijzigd();
+    // Asks the questions before Save writes; false when the user cancels.
+    bool magBewaren(const TBewaarNamen& namen);
+    // The result of an Open that failed, with what to do when the likely cause is known.
+    QString metHint(const QString& boodschap, const QString& pad, bool alsCTM) const;
 
     TJob job;
     TJobInstellingen instellingen;
     std::unique_ptr<TResultaten> resultaten;
     TTekstTabel legeZinTabel{zinTabelKoppen()}; // the phrase table before the first Convert
-    QString tijdelijk; // the speaker prefix proposed by the last search that found something
+    QString tijdelijk;      // the speaker prefix proposed by the last search that found something
+    bool onbewaard = false; // the last Convert's results have not been saved
 
     std::unique_ptr<TDialogen> dialogen;
     TTabelModel* ctmModel = nullptr;
@@ -134,6 +162,8 @@ private:
     QAction* miText = nullptr;
     QAction* miConvert = nullptr;
     QAction* miSave = nullptr;
+    QMenu* miRecent = nullptr;
+    QLabel* laVerouderd = nullptr;
     QTabWidget* tcData = nullptr;
     QWidget* tiCTM = nullptr;
     QWidget* tiText = nullptr;
@@ -158,6 +188,9 @@ private:
     QRadioButton* rbBlanks = nullptr;
     QRadioButton* rbScriptWeb = nullptr;
     QRadioButton* rbScriptIngebouwd = nullptr;
+    QRadioButton* rbOpPositie = nullptr;
+    QRadioButton* rbDoorMatchen = nullptr;
+    QPushButton* btMatchen = nullptr;
     QRadioButton* rbEndTime = nullptr;
     QRadioButton* rbDuration = nullptr;
     QCheckBox* cbEnlarge = nullptr;
@@ -168,6 +201,11 @@ private:
     QRadioButton* rbAsWav = nullptr;
     QRadioButton* rbAsMP4 = nullptr;
     QCheckBox* cbSaveVTT = nullptr;
+    QComboBox* cbStijl = nullptr;
+    QComboBox* cbStijlControle = nullptr;
+    QLabel* laStijl = nullptr;
+    QPushButton* btVorigeBreuk = nullptr;
+    QPushButton* btVolgendeBreuk = nullptr;
     QLineEdit* edSpeakerID = nullptr;
     QPushButton* btZoekSpeakers = nullptr;
     QPushButton* btSpeakerID = nullptr;

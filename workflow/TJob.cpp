@@ -87,6 +87,19 @@ void TJob::openText(const QString& pad, const TJobInstellingen& instellingen) {
     ++openTeller;
 }
 
+void TJob::zetTekst(const QStringList& regels, const TJobInstellingen& instellingen) {
+    if (regels == deText) {
+        return;
+    }
+    QStringList woorden;
+    QStringList sprekers;
+    schraapRegels(regels, instellingen.speakerID, woorden, sprekers);
+    deText = regels;
+    deWoorden = std::move(woorden);
+    deSprekers = std::move(sprekers);
+    ++openTeller;
+}
+
 bool TJob::kanConverteren() const {
     return tekst::fileExists(fnCTM) && tekst::fileExists(fnText);
 }

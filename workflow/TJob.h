@@ -22,9 +22,10 @@ public:
     // Reads the transcript and scrapes it with the settings' speaker ID. On a failure the
     // job keeps what it had.
     void openText(const QString& pad, const TJobInstellingen& instellingen);
-    // The transcript's lines as the user edited them: what the transcript document and the
-    // speaker search read. The scraped words stay those of the last Open, Text.
-    void zetTekst(const QStringList& regels) { deText = regels; }
+    // The transcript's lines as the user edited them, scraped again with the settings'
+    // speaker ID, so that the next Convert pairs what the user sees. Lines equal to the
+    // current ones change nothing; other lines make earlier results out of date.
+    void zetTekst(const QStringList& regels, const TJobInstellingen& instellingen);
 
     // Both files exist, so Convert can run.
     bool kanConverteren() const;

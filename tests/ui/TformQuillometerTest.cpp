@@ -96,6 +96,16 @@ std::vector<int> kolomBreedtes(const QTableView* tabel) {
     return uit;
 }
 
+// The word table's columns keep their widths; the last one ("Speaker") stretches to the
+// table's right edge, never narrower than its own width.
+void verwachtWoordKolommen(const QTableView* sgCTM) {
+    std::vector<int> breedtes = kolomBreedtes(sgCTM);
+    ASSERT_EQ(breedtes.size(), 6u);
+    EXPECT_GE(breedtes.back(), 179);
+    breedtes.pop_back();
+    EXPECT_EQ(breedtes, (std::vector<int>{33, 120, 120, 200, 200}));
+}
+
 std::unique_ptr<QMimeData> bestandenAlsSleep(const QStringList& paden) {
     auto data = std::make_unique<QMimeData>();
     QList<QUrl> urls;
@@ -184,7 +194,7 @@ TEST_F(VensterTest, TablesHaveTheirColumnsAndTheTextColumnFillsThePhraseTable) {
               regels({"#", "StartTime", "EndTime", "FA-Word", "Text-word", "Speaker"}));
     EXPECT_EQ(koppen(sgSRT->model()),
               regels({"#", "StartTime", "EndTime", "#Chars", "Text", "Speaker"}));
-    EXPECT_EQ(kolomBreedtes(sgCTM), (std::vector<int>{33, 120, 120, 200, 200, 179}));
+    verwachtWoordKolommen(sgCTM);
     EXPECT_EQ(sgCTM->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_EQ(sgSRT->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 
@@ -228,7 +238,7 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
     ASSERT_EQ(woorden->rowCount(), 7);
     EXPECT_EQ(rij(woorden, 2), regels({"3", "900", "1350", "world", "", ""}));
     EXPECT_FALSE(zoek<QAction>("miConvert")->isEnabled());
-    EXPECT_EQ(kolomBreedtes(sgCTM), (std::vector<int>{33, 120, 120, 200, 200, 179}));
+    verwachtWoordKolommen(sgCTM);
 
     openText(txt);
     EXPECT_EQ(zoek<QLabel>("laFooter3")->text(), u("Text-file: ") + txt);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,12 +46,25 @@ public:
         return bewaarAntwoorden.isEmpty() ? QString() : bewaarAntwoorden.takeFirst();
     }
     void toonFout(const QString& boodschap) override { fouten.append(boodschap); }
+    // The yes/no questions are recorded by their text; no prepared answer means go on, so
+    // that a test only answers the questions it is about.
+    bool vervangBestanden(const QStringList& bestaande) override {
+        return beantwoord(vervangVraag(bestaande));
+    }
+    bool bewaarMetVerschillen(int aantal) override { return beantwoord(verschillenVraag(aantal)); }
+    bool sluitZonderBewaren() override { return beantwoord(sluitVraag()); }
+    bool beantwoord(const QString& vraag) {
+        vragen.append(vraag);
+        return vraagAntwoorden.isEmpty() ? true : vraagAntwoorden.takeFirst();
+    }
 
     QStringList openAntwoorden;
     QStringList bewaarAntwoorden;
     std::vector<OpenVraag> openVragen;
     std::vector<BewaarVraag> bewaarVragen;
     QStringList fouten;
+    QList<bool> vraagAntwoorden;
+    QStringList vragen;
 };
 
 // A shown window with test dialogs and a temporary folder for its files.
@@ -58,10 +72,16 @@ class VensterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(map.isValid());
+        // Each test starts as a first start: nothing remembered from the test before.
+        vergeetVoorkeuren();
         auto eigenDialogen = std::make_unique<TTestDialogen>();
         dialogen = eigenDialogen.get();
         venster = std::make_unique<TformQuillometer>(std::move(eigenDialogen));
         venster->show();
+    }
+
+    static void vergeetVoorkeuren() {
+        QSettings(QStringLiteral("Quillometer"), QStringLiteral("Quillometer")).clear();
     }
 
     // A child by object name; a missing one fails the test.

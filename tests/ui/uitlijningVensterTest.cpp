@@ -150,11 +150,19 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
         }
     }
 
-    // Next, by button and by F3, goes down the disagreeing rows from the current row and
-    // round to the first; Previous, by button and by Shift+F3, goes back up and round.
+    // Next, by button and by F3, goes down the starts of the stretches of disagreeing rows
+    // (a slip spoils every row after it: one stop for it) from the current row and round to
+    // the first; Previous, by button and by Shift+F3, goes back up and round.
+    std::vector<int> begins;
+    for (const int r : verschillen) {
+        if (std::find(verschillen.begin(), verschillen.end(), r - 1) == verschillen.end()) {
+            begins.push_back(r);
+        }
+    }
+    ASSERT_LT(begins.size(), verschillen.size()) << "the fixture has a stretch of rows";
     zetHuidigeRij(0);
     std::vector<int> vooruit;
-    for (size_t i = 0; i <= verschillen.size(); ++i) {
+    for (size_t i = 0; i <= begins.size(); ++i) {
         if (i % 2 == 0) {
             btVolgend->click();
         } else {
@@ -162,12 +170,12 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
         }
         vooruit.push_back(getoondeRij());
     }
-    std::vector<int> verwachtVooruit = verschillen;
-    verwachtVooruit.push_back(verschillen.front());
+    std::vector<int> verwachtVooruit = begins;
+    verwachtVooruit.push_back(begins.front());
     EXPECT_EQ(vooruit, verwachtVooruit);
 
     std::vector<int> terug;
-    for (size_t i = 0; i < verschillen.size(); ++i) {
+    for (size_t i = 0; i < begins.size(); ++i) {
         if (i % 2 == 0) {
             QTest::keyClick(venster.get(), Qt::Key_F3, Qt::ShiftModifier);
         } else {
@@ -175,7 +183,7 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
         }
         terug.push_back(getoondeRij());
     }
-    EXPECT_EQ(terug, std::vector<int>(verschillen.rbegin(), verschillen.rend()));
+    EXPECT_EQ(terug, std::vector<int>(begins.rbegin(), begins.rend()));
     EXPECT_EQ(sgCTM->currentIndex().column(), 3) << "the user's column stays";
 
     // From between two disagreeing rows, and from another tab, which F3 leaves for the table.

@@ -1,0 +1,42 @@
+// What the window remembers between sessions: the Settings tab, the open dialog's folder,
+// the window's geometry and the recent jobs. Kept with QSettings under organisation and
+// application "Quillometer"; tests point QSettings at a temporary folder.
+#pragma once
+
+#include "workflow/TJobInstellingen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// A job as the Open menu offers it again: its word timings and its transcript.
+struct TRecenteJob {
+    QString ctm;
+    QString tekst;
+    bool operator==(const TRecenteJob& ander) const {
+        return ctm == ander.ctm && tekst == ander.tekst;
+    }
+};
+
+class TVoorkeuren {
+public:
+    static constexpr int maxRecenteJobs = 8;
+
+    // The remembered settings over the given ones; a missing or unknown value keeps the
+    // given one, so a first start has the defaults.
+    static void leesInstellingen(TJobInstellingen& instellingen);
+    static void schrijfInstellingen(const TJobInstellingen& instellingen);
+
+    // The folder the open dialog showed last; empty when none is remembered.
+    static QString leesOpenMap();
+    static void schrijfOpenMap(const QString& map);
+
+    // The window's geometry as QWidget::saveGeometry gives it; empty when none.
+    static QByteArray leesGeometrie();
+    static void schrijfGeometrie(const QByteArray& geometrie);
+
+    // The recent jobs, most recent first.
+    static QVector<TRecenteJob> leesRecenteJobs();
+    // Puts the job in front (once) and keeps at most maxRecenteJobs; returns the new list.
+    static QVector<TRecenteJob> voegRecenteJobToe(const TRecenteJob& job);
+};
