@@ -33,6 +33,28 @@ QString replaceAll(const QString& s, const QString& find, const QString& by);
 // for texts searched very often, quicker than a general search when that character is rare.
 bool bevat(QStringView s, QLatin1String zoek, qsizetype anker);
 
+// The signs the cleaning of cue texts (and of words compared with each other) turns into
+// spaces.
+constexpr bool isTeken(char16_t u) {
+    switch (u) {
+    case u'.':
+    case u',':
+    case u'!':
+    case u'-':
+    case u'?':
+    case u':':
+    case u';':
+    case u'\u2018':
+    case u'\u2019':
+    case u'"':
+    case u'\u2026':
+    case u'\'':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether a word ends a sentence: its last character is "!", "." or "?".
 inline bool isZinseinde(QChar laatste) {
     return laatste == QLatin1Char('!') || laatste == QLatin1Char('.') ||

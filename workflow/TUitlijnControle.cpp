@@ -22,32 +22,11 @@ const int richtingVenster = 3;
 // Rows of the word table as indexes, in the order the pairing filled them.
 using TRijen = std::vector<int>;
 
-// The signs cleanText turns into spaces.
-bool isTeken(char16_t u) {
-    switch (u) {
-    case u'.':
-    case u',':
-    case u'!':
-    case u'-':
-    case u'?':
-    case u':':
-    case u';':
-    case u'\u2018':
-    case u'\u2019':
-    case u'"':
-    case u'\u2026':
-    case u'\'':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Most aligned words are already clean: no sign, capital, space or control character.
 bool isAlSchoon(QStringView woord) {
     for (const QChar c : woord) {
         const char16_t u = c.unicode();
-        if (tekst::isWitruimte(c) || (u >= u'A' && u <= u'Z') || isTeken(u))
+        if (tekst::isWitruimte(c) || (u >= u'A' && u <= u'Z') || tekst::isTeken(u))
             return false;
     }
     return true;
@@ -58,13 +37,13 @@ bool isAlSchoon(QStringView woord) {
 bool heeftKaleKern(QStringView woord, QStringView& kern) {
     qsizetype begin = 0;
     qsizetype einde = woord.size();
-    while (begin < einde && isTeken(woord.at(begin).unicode()))
+    while (begin < einde && tekst::isTeken(woord.at(begin).unicode()))
         ++begin;
-    while (einde > begin && isTeken(woord.at(einde - 1).unicode()))
+    while (einde > begin && tekst::isTeken(woord.at(einde - 1).unicode()))
         --einde;
     kern = woord.mid(begin, einde - begin);
     for (const QChar c : kern) {
-        if (tekst::isWitruimte(c) || isTeken(c.unicode()))
+        if (tekst::isWitruimte(c) || tekst::isTeken(c.unicode()))
             return false;
     }
     return true;
@@ -309,7 +288,7 @@ QString TUitlijnControle::schoonWoord(QStringView woord) {
     uit.reserve(woord.size());
     bool naSpatie = false;
     for (const QChar c : woord) {
-        char16_t u = isTeken(c.unicode()) ? u' ' : c.unicode();
+        char16_t u = tekst::isTeken(c.unicode()) ? u' ' : c.unicode();
         if (u == u' ' && naSpatie)
             continue;
         naSpatie = u == u' ';

@@ -2,6 +2,7 @@
 // transcript word its time from that pairing.
 #include "workflow/uWoordKoppeling.h"
 
+#include "model/uTekst.h"
 #include "workflow/uGetalWoorden.h"
 
 #include <QHash>
@@ -16,39 +17,18 @@ namespace {
 
 // ---- Cleaning ---------------------------------------------------------------------------
 
-// The signs the cue-text cleaning turns into spaces.
-constexpr bool isTeken(char16_t u) {
-    switch (u) {
-    case u'.':
-    case u',':
-    case u'!':
-    case u'-':
-    case u'?':
-    case u':':
-    case u';':
-    case u'\u2018':
-    case u'\u2019':
-    case u'"':
-    case u'\u2026':
-    case u'\'':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The characters below 128 that the cleaning changes: controls and the space (trimmed or
 // collapsed), A to Z (lower-cased) and the signs.
 constexpr std::array<bool, 128> maakVeranderdAscii() {
     std::array<bool, 128> uit{};
     for (char16_t u = 0; u < 128; ++u)
-        uit[u] = u <= 32 || (u >= u'A' && u <= u'Z') || isTeken(u);
+        uit[u] = u <= 32 || (u >= u'A' && u <= u'Z') || tekst::isTeken(u);
     return uit;
 }
 constexpr std::array<bool, 128> veranderdAscii = maakVeranderdAscii();
 
 bool veranderdDoorSchoonmaken(char16_t u) {
-    return u < 128 ? veranderdAscii[u] : isTeken(u);
+    return u < 128 ? veranderdAscii[u] : tekst::isTeken(u);
 }
 
 // Most aligned words are clean already: no sign, capital, space or control character.
@@ -104,7 +84,7 @@ QStringView schoonMaken(QStringView woord, std::u16string& buffer) {
     size_t einde = 0;
     bool naSpatie = false;
     for (qsizetype k = 0; k < woord.size(); ++k) {
-        char16_t u = isTeken(in[k]) ? u' ' : in[k];
+        char16_t u = tekst::isTeken(in[k]) ? u' ' : in[k];
         if (u == u' ' && naSpatie)
             continue;
         naSpatie = u == u' ';
