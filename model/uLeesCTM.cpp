@@ -34,12 +34,11 @@ struct TScheider {
 
     static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-    // The position of the first separator in s from van on, or -1.
+    // The position of the first separator in s from van on, or -1. Fields are short: a plain
+    // loop finds the end of one sooner than a general search.
     qsizetype zoek(QStringView s, qsizetype van = 0) const {
-        if (!blanks)
-            return s.indexOf(teken, van);
         for (qsizetype i = van; i < s.size(); ++i) {
-            if (isBlank(s.at(i)))
+            if (blanks ? isBlank(s.at(i)) : s.at(i) == teken)
                 return i;
         }
         return -1;
@@ -65,8 +64,47 @@ TSnede knip(QStringView s, const TScheider& sep) {
 // midpoints that later steps take of two times would no longer be exact or fit in 64 bits.
 const double grootsteMs = 9007199254740992.0;
 
+// Seconds as most files write them, digits with at most three decimals, are a whole number
+// of milliseconds, read without floating point: the value the conversion through a double
+// gives, for it is exact to far less than half a millisecond below 2^50 ms. False for any
+// other text.
+bool heleMilliseconden(QStringView seconden, qint64& ms) {
+    qsizetype i = seconden.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool negatief = i == 1;
+    const qsizetype cijfersBegin = i;
+    qint64 waarde = 0;
+    for (; i < seconden.size() && i - cijfersBegin < 12; ++i) {
+        const char16_t c = seconden.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        waarde = waarde * 10 + (c - u'0');
+    }
+    if (i == cijfersBegin)
+        return false;
+    int decimalen = 0;
+    if (i < seconden.size() && seconden.at(i) == QLatin1Char('.')) {
+        for (++i; i < seconden.size() && decimalen < 3; ++i, ++decimalen) {
+            const char16_t c = seconden.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            waarde = waarde * 10 + (c - u'0');
+        }
+        if (decimalen == 0)
+            return false;
+    }
+    if (i != seconden.size())
+        return false;
+    for (; decimalen < 3; ++decimalen)
+        waarde *= 10;
+    ms = negatief ? -waarde : waarde;
+    return true;
+}
+
 // Seconds as written in the file, to whole milliseconds (halves to even).
 qint64 milliseconden(QStringView seconden) {
+    qint64 heel = 0;
+    if (heleMilliseconden(seconden, heel))
+        return heel;
     const double ms = tekst::strToFloat(seconden) * 1000;
     if (std::fabs(ms) > grootsteMs)
         throw EQuillometer(
@@ -89,7 +127,7 @@ QString woordTekst(QStringView woord) {
     return isStilte(woord) ? stilteWoord() : woord.toString();
 }
 
-bool isCommentaar(const QString& regel) {
+bool isCommentaar(QStringView regel) {
     return tekst::trim(regel).startsWith(QLatin1String(";;"));
 }
 
@@ -154,6 +192,30 @@ void leesWoord(QStringView regel, const TScheider& scheider, bool duur, TWoord& 
     }
 }
 
+// Appends the words of the lines that lees hands out one at a time (false after the last).
+// NIST files carry ";;" comment lines; they hold no word. A line that cannot be read is named
+// by its number in the message.
+template <typename TLees>
+void vulWoorden(QVector<TWoord>& woorden, TLees lees, const TScheider& scheider, bool duur,
+                const QString& fileNaam) {
+    QStringView regel;
+    qint32 r = 0;
+    try {
+        for (; lees(regel); ++r) {
+            if (duur && isCommentaar(regel))
+                continue;
+            woorden.emplace_back();
+            TWoord& woord = woorden.last();
+            woord.id = static_cast<qint32>(woorden.size());
+            leesWoord(regel, scheider, duur, woord);
+        }
+    } catch (const EQuillometer& fout) {
+        throw EQuillometer(
+            QStringLiteral("%1:%2: %3")
+                .arg(tekst::fullPath(fileNaam), QString::number(r + 1), fout.message()));
+    }
+}
+
 } // namespace
 
 void TleesCTM::leesWoorden() {
@@ -186,6 +248,34 @@ void TleesCTM::leesWoorden() {
                                .arg(tekst::fullPath(fileNaam), QString::number(regelIndex(i) + 1),
                                     fout.message()));
     }
+    if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
+        maakRecords(aantalWoorden - 1);
+}
+
+void TleesCTM::leesWoordenUit(const QByteArray& bytes) {
+    deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
+    deRegels.clear();
+    aantalRegels = 0;
+    Woorden.clear();
+    Woorden.reserve(hoogstensRegels(bytes));
+    try {
+        TRegelLezer lezer(bytes, fileNaam);
+        const auto lees = [&](QStringView& regel) {
+            if (!lezer.volgende(regel))
+                return false;
+            regel = tekst::trim(regel);
+            ++aantalRegels;
+            return true;
+        };
+        vulWoorden(Woorden, lees, TScheider{sep, blanksScheiden}, veld4 == TVeld4::Duur, fileNaam);
+    } catch (const EQuillometer&) {
+        // Read whole first, a file shows a fault of its encoding before any fault of a field;
+        // read so again, it throws the message that names the fault found first that way.
+        Woorden.clear();
+        leesInhoud(bytes);
+        throw;
+    }
+    aantalWoorden = static_cast<qint32>(Woorden.size());
     if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
         maakRecords(aantalWoorden - 1);
 }

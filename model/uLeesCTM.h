@@ -33,6 +33,10 @@ public:
     void leesBestand();
     // The same for the bytes of fileNaam that the caller has read.
     void leesInhoud(const QByteArray& bytes);
+    // The words of the bytes, as leesInhoud reads them, parsed line by line as they are cut:
+    // a large file is read without holding its lines. deRegels stays empty; aantalRegels
+    // counts the lines read. Throws the message leesInhoud throws.
+    void leesWoordenUit(const QByteArray& bytes);
     void schrijfBestand();
     // Sets aantalWoorden to n and resizes Woorden; records that stay keep their values.
     void maakRecords(qint32 n);

@@ -264,13 +264,33 @@ QStringList regelsUitBytes(const QByteArray& bytes, const QString& path) {
     TRegelLezer lezer(bytes, path);
     QStringList lines;
     // The list is made once at its size: a file of a million lines is not copied as it grows.
-    const auto lf = std::count(bytes.cbegin(), bytes.cend(), '\n');
-    const auto cr = std::count(bytes.cbegin(), bytes.cend(), '\r');
-    lines.reserve(qMax(lf, cr) + 1);
+    lines.reserve(hoogstensRegels(bytes));
     QString regel;
     while (lezer.volgende(regel))
         lines.append(regel);
     return lines;
+}
+
+namespace {
+
+qsizetype aantalBytes(QByteArrayView bytes, char teken) {
+    qsizetype aantal = 0;
+    const char* plek = bytes.data();
+    const char* const einde = plek + bytes.size();
+    while (plek < einde) {
+        const void* gevonden = std::memchr(plek, teken, static_cast<size_t>(einde - plek));
+        if (gevonden == nullptr)
+            break;
+        ++aantal;
+        plek = static_cast<const char*>(gevonden) + 1;
+    }
+    return aantal;
+}
+
+} // namespace
+
+qsizetype hoogstensRegels(QByteArrayView bytes) {
+    return qMax(aantalBytes(bytes, '\n'), aantalBytes(bytes, '\r')) + 1;
 }
 
 QByteArray leesBytes(const QString& path) {
@@ -299,7 +319,33 @@ bool TRegelLezer::volgende(QString& regel) {
     return breed ? volgendeBreed(regel) : volgendeUtf8(regel);
 }
 
-bool TRegelLezer::volgendeUtf8(QString& regel) {
+bool TRegelLezer::volgende(QStringView& regel) {
+    if (breed) {
+        qsizetype begin = 0;
+        qsizetype lengte = 0;
+        if (!volgendeBreedPlek(begin, lengte))
+            return false;
+        regel = QStringView(tekst).mid(begin, lengte);
+        return true;
+    }
+    QByteArrayView bytesVanRegel;
+    bool ascii = false;
+    if (!volgendeUtf8Bytes(bytesVanRegel, ascii))
+        return false;
+    if (ascii) {
+        // The buffer is never shared, so it keeps its room from line to line.
+        regelBuffer.resize(0);
+        regelBuffer.append(QLatin1String(bytesVanRegel));
+    } else {
+        regelBuffer = decoder.decode(bytesVanRegel);
+        if (decoder.hasError())
+            geenTekst();
+    }
+    regel = regelBuffer;
+    return true;
+}
+
+bool TRegelLezer::volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii) {
     const qsizetype n = bytes.size();
     if (plek >= n)
         return false;
@@ -311,8 +357,20 @@ bool TRegelLezer::volgendeUtf8(QString& regel) {
     unsigned char alleBits = 0;
     while (einde < n && data[einde] != '\r' && data[einde] != '\n')
         alleBits |= static_cast<unsigned char>(data[einde++]);
-    const QByteArrayView bytesVanRegel(data + plek, einde - plek);
-    if ((alleBits & 0x80) == 0) {
+    regel = QByteArrayView(data + plek, einde - plek);
+    ascii = (alleBits & 0x80) == 0;
+    if (einde + 1 < n && data[einde] == '\r' && data[einde + 1] == '\n')
+        ++einde;
+    plek = einde + 1;
+    return true;
+}
+
+bool TRegelLezer::volgendeUtf8(QString& regel) {
+    QByteArrayView bytesVanRegel;
+    bool ascii = false;
+    if (!volgendeUtf8Bytes(bytesVanRegel, ascii))
+        return false;
+    if (ascii) {
         // Plain ASCII, as most lines are, is its own UTF-8 and its own Latin-1.
         regel = bytesVanRegel.isEmpty() ? QString() : QString::fromLatin1(bytesVanRegel);
     } else {
@@ -320,13 +378,10 @@ bool TRegelLezer::volgendeUtf8(QString& regel) {
         if (decoder.hasError())
             geenTekst();
     }
-    if (einde + 1 < n && data[einde] == '\r' && data[einde + 1] == '\n')
-        ++einde;
-    plek = einde + 1;
     return true;
 }
 
-bool TRegelLezer::volgendeBreed(QString& regel) {
+bool TRegelLezer::volgendeBreedPlek(qsizetype& begin, qsizetype& lengte) {
     const qsizetype n = tekst.size();
     if (plek >= n && (foutOp < 0 || plek > foutOp))
         return false;
@@ -338,11 +393,28 @@ bool TRegelLezer::volgendeBreed(QString& regel) {
     // The line reaches the unit that is no character when no line end comes before it.
     if (foutOp >= 0 && einde >= foutOp)
         geenTekst();
-    regel = tekst.mid(plek, einde - plek);
+    begin = plek;
+    lengte = einde - plek;
     if (einde + 1 < n && data[einde] == QLatin1Char('\r') && data[einde + 1] == QLatin1Char('\n'))
         ++einde;
     plek = einde + 1;
     return true;
+}
+
+bool TRegelLezer::volgendeBreed(QString& regel) {
+    qsizetype begin = 0;
+    qsizetype lengte = 0;
+    if (!volgendeBreedPlek(begin, lengte))
+        return false;
+    regel = tekst.mid(begin, lengte);
+    return true;
+}
+
+char* schrijfRegelUtf8(char* plek, QStringView regel) {
+    char* einde = schrijfUtf8(plek, regel);
+    *einde++ = '\r';
+    *einde++ = '\n';
+    return einde;
 }
 
 void codeerRegel(QByteArray& bytes, QStringView regel) {
@@ -351,9 +423,7 @@ void codeerRegel(QByteArray& bytes, QStringView regel) {
     if (nodig > bytes.capacity())
         bytes.reserve(qMax(nodig, 2 * bytes.capacity()));
     bytes.resize(nodig);
-    char* einde = schrijfUtf8(bytes.data() + begin, regel);
-    *einde++ = '\r';
-    *einde++ = '\n';
+    const char* einde = schrijfRegelUtf8(bytes.data() + begin, regel);
     bytes.truncate(einde - bytes.constData());
 }
 

@@ -30,10 +30,17 @@ public:
     // The next line; false after the last. Throws the encoding message for a line that is not
     // text of the file's encoding.
     bool volgende(QString& regel);
+    // The same as a view into the reader's own text, valid until the next call: a caller that
+    // only parses its lines reads a large file without a text per line.
+    bool volgende(QStringView& regel);
 
 private:
     bool volgendeUtf8(QString& regel);
     bool volgendeBreed(QString& regel);
+    // Cuts the next line of UTF-8 at plek; false after the last.
+    bool volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii);
+    // Cuts the next line of the decoded text at plek; false after the last.
+    bool volgendeBreedPlek(qsizetype& begin, qsizetype& lengte);
     [[noreturn]] void geenTekst() const;
 
     const QByteArray bytes; // shared with the caller's, not copied
@@ -47,7 +54,11 @@ private:
     bool breed = false;
     QString tekst;
     qsizetype foutOp = -1;
+    QString regelBuffer; // the line that volgende(QStringView&) gave last
 };
+
+// The number of lines of a file's bytes at most: its line ends, and one more.
+qsizetype hoogstensRegels(QByteArrayView bytes);
 
 // Throws "Cannot open file ..." with the system's reason unless path names a readable file.
 void controleerLeesbaar(const QString& path);
@@ -65,6 +76,10 @@ QByteArray codeerRegels(const QStringList& lines);
 // Appends one line as codeerRegels writes it: UTF-8, then CR LF (start from
 // codeerRegels({}) for the byte-order mark).
 void codeerRegel(QByteArray& bytes, QStringView regel);
+
+// Writes one line as codeerRegel encodes it at plek and returns its end, for a writer with
+// a buffer of its own: room for 3 bytes per code unit and 2 more suffices.
+char* schrijfRegelUtf8(char* plek, QStringView regel);
 
 // Writes lines as codeerRegels encodes them. The file is replaced as a whole: a failed
 // write leaves any previous file of that name untouched.

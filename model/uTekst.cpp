@@ -291,6 +291,21 @@ Getal::Getal(qint64 n) {
         cijfers[--begin] = u'-';
 }
 
+qint64 alsGetal(QStringView s, bool* ok) {
+    const bool negatief = s.startsWith(QLatin1Char('-'));
+    const QStringView cijfers = negatief ? s.mid(1) : s;
+    if (cijfers.isEmpty() || cijfers.size() > 18)
+        return s.toLongLong(ok);
+    qint64 waarde = 0;
+    for (const QChar c : cijfers) {
+        if (!isDigit(c))
+            return s.toLongLong(ok);
+        waarde = waarde * 10 + (c.unicode() - u'0');
+    }
+    *ok = true;
+    return negatief ? -waarde : waarde;
+}
+
 QString intToStr(qint64 n) {
     return Getal(n).tekst().toString();
 }

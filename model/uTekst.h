@@ -85,6 +85,10 @@ qint32 strToInt(const QString& s);
 qint32 strToInt(QStringView s);
 qint64 strToInt64(const QString& s);
 
+// What QStringView::toLongLong gives (0 and ok false for no number), with a short way for
+// the plain digits that tables write: passes over many rows read one number per row.
+qint64 alsGetal(QStringView s, bool* ok);
+
 // Decimal digits with a leading minus sign when negative.
 QString intToStr(qint64 n);
 

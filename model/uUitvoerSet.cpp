@@ -6,6 +6,7 @@
 #include "model/uTekst.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -93,17 +94,24 @@ mode_t procesUmask() {
 }
 
 // Encodes lines as schrijfTekstbestand does and writes them a part at a time, so that a
-// page of a million words is never held whole.
+// page of a million words is never held whole. The lines are encoded straight into a buffer
+// of fixed size, which is written out when the next line might not fit.
 class TBestandRegels : public TRegelStroom {
 public:
-    explicit TBestandRegels(int fd) : descriptor(fd), buffer(codeerRegels({})) {
-        buffer.reserve(deel + deel / 2);
+    explicit TBestandRegels(int fd) : descriptor(fd), buffer(deel, Qt::Uninitialized) {
+        const QByteArray bom = codeerRegels({});
+        std::copy(bom.begin(), bom.end(), buffer.data());
+        gevuld = bom.size();
     }
     using TRegelStroom::voegToe;
     void voegToe(QString regel) override {
-        codeerRegel(buffer, regel);
-        if (buffer.size() >= deel)
+        const qsizetype nodig = 3 * regel.size() + 2;
+        if (gevuld + nodig > buffer.size()) {
             spoel();
+            if (nodig > buffer.size())
+                buffer.resize(nodig);
+        }
+        gevuld = schrijfRegelUtf8(buffer.data() + gevuld, regel) - buffer.constData();
     }
     // Writes what is left; false, with errno set, when a write failed.
     bool sluit() {
@@ -113,11 +121,11 @@ public:
 
 private:
     void spoel() {
-        if (gelukt && !writeAll(descriptor, buffer.constData(), buffer.size())) {
+        if (gelukt && !writeAll(descriptor, buffer.constData(), gevuld)) {
             gelukt = false;
             fout = errno;
         }
-        buffer.truncate(0);
+        gevuld = 0;
         if (!gelukt)
             errno = fout;
     }
@@ -125,6 +133,7 @@ private:
     static constexpr qsizetype deel = 1 << 18;
     const int descriptor;
     QByteArray buffer;
+    qsizetype gevuld = 0; // the bytes of buffer still to be written
     bool gelukt = true;
     int fout = 0;
 };

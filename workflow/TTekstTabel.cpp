@@ -83,9 +83,12 @@ void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
         ruimOp();
     if (tekens.size() + lengte > grootsteBuffer)
         throw std::bad_alloc();
-    plek.begin = static_cast<std::uint32_t>(tekens.size());
+    const qsizetype begin = tekens.size();
+    plek.begin = static_cast<std::uint32_t>(begin);
     plek.lengte = static_cast<std::uint32_t>(lengte);
-    tekens.append(tekst);
+    // Growing by resize and copying is the same as append, with fewer checks per cell.
+    tekens.resize(begin + lengte);
+    std::copy(tekst.begin(), tekst.end(), tekens.data() + begin);
 }
 
 void TTekstTabel::TKolom::laatVallenVanaf(size_t rij) {

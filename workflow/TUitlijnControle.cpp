@@ -72,7 +72,7 @@ bool rijIsGelijk(const TTekstTabel& tabel, int faRij, int tekstRij) {
 // The row's name: its "#" number, or row index + 1 on a row added beyond the CTM.
 qint64 rijNummer(const TTekstTabel& tabel, int rij) {
     bool ok = false;
-    const qint64 nummer = tabel.cell(rij, kolNummer).toLongLong(&ok);
+    const qint64 nummer = tekst::alsGetal(tabel.cell(rij, kolNummer), &ok);
     return ok ? nummer : rij + 1;
 }
 
@@ -226,7 +226,7 @@ int eersteTerugInTijd(const TTekstTabel& tabel) {
     qint64 vorige = 0;
     for (int r = 0; r < tabel.rowCount(); ++r) {
         bool ok = false;
-        const qint64 start = tabel.cell(r, kolStart).toLongLong(&ok);
+        const qint64 start = tekst::alsGetal(tabel.cell(r, kolStart), &ok);
         if (!ok)
             continue;
         if (heeftVorige && start < vorige)

@@ -43,27 +43,87 @@ QString sprekerAttribuut(const TWoord* bron) {
     return QStringLiteral(" speaker=\"") + htmlEscape(htmlEscape(bron->spk)) + QLatin1Char('"');
 }
 
-// A page holds one of these per word, so each is written in place into a text of exactly
-// its length.
-QString woordRegel(QStringView ms, QStringView woord, const TWoord* bron) {
+// A confidence in whole hundredths, as the text of a word line shows it; 0 for one that is
+// no number.
+qint64 honderdstenVan(float co) {
+    const double honderdsten = static_cast<double>(co) * 100;
+    return std::isfinite(honderdsten) ? tekst::roundHalfEven(qBound(-1e15, honderdsten, 1e15)) : 0;
+}
+
+// The class follows the text, so that 0.7 (0.699999988 as a float) is "0.70" and conf7 alike.
+int zekerheidKlasse(qint64 h) {
+    return static_cast<int>(qBound(qint64(0), h / 10, qint64(10)));
+}
+
+// The confidence text of h hundredths: "1" for full confidence, else two decimals. Written
+// in place, because a page writes one per word.
+struct TZekerheidTekst {
+    explicit TZekerheidTekst(qint64 h) : heel(h < 0 ? -h / 100 : h / 100), vol(h == 100) {
+        negatief = h < 0;
+        const qint64 decimalen = (h < 0 ? -h : h) % 100;
+        tienden = static_cast<char>('0' + decimalen / 10);
+        honderdsten = static_cast<char>('0' + decimalen % 10);
+    }
+    qsizetype lengte() const { return vol ? 1 : (negatief ? 1 : 0) + heel.tekst().size() + 3; }
+    QChar* schrijf(QChar* plek) const {
+        if (vol) {
+            *plek++ = QLatin1Char('1');
+            return plek;
+        }
+        if (negatief)
+            *plek++ = QLatin1Char('-');
+        plek = std::copy(heel.tekst().begin(), heel.tekst().end(), plek);
+        *plek++ = QLatin1Char('.');
+        *plek++ = QLatin1Char(tienden);
+        *plek++ = QLatin1Char(honderdsten);
+        return plek;
+    }
+
+    tekst::Getal heel;
+    bool vol;
+    bool negatief = false;
+    char tienden = '0';
+    char honderdsten = '0';
+};
+
+// A speaker mostly says many words in a row: the attribute is made once per change of speaker.
+class TSprekerAttributen {
+public:
+    const QString& van(const TWoord* bron) {
+        const QString& spk = bron != nullptr ? bron->spk : geen;
+        if (spk != laatste) {
+            laatste = spk;
+            attribuut = sprekerAttribuut(bron);
+        }
+        return attribuut;
+    }
+
+private:
+    const QString geen;
+    QString laatste;
+    QString attribuut;
+};
+
+// A page holds one of these per word, so each is written in place into regel, whose room
+// the next line reuses once the stream has let go of it.
+void maakWoordRegel(QString& regel, QStringView ms, QStringView woord, const TWoord* bron,
+                    const QString& spreker) {
     const QLatin1String begin("     <span class=\"player conf");
     const QLatin1String naKlasse("\" conf=\"");
     const QLatin1String naZekerheid("\" timestamp=\"");
     const QLatin1String naTijd("\"");
     const QLatin1String midden(">");
     const QLatin1String einde("</span>");
-    const TPaginaZekerheid zekerheid =
-        bron != nullptr ? paginaZekerheid(bron->co) : TPaginaZekerheid{QStringLiteral("1"), 10};
-    const tekst::Getal klasse(zekerheid.klasse);
-    const QString spreker = sprekerAttribuut(bron);
-    QString regel(begin.size() + klasse.tekst().size() + naKlasse.size() + zekerheid.tekst.size() +
-                      naZekerheid.size() + secondenLengte(ms) + naTijd.size() + spreker.size() +
-                      midden.size() + htmlVeiligeLengte(woord) + einde.size(),
-                  Qt::Uninitialized);
+    const qint64 h = bron != nullptr ? honderdstenVan(bron->co) : 100;
+    const TZekerheidTekst zekerheid(h);
+    const tekst::Getal klasse(zekerheidKlasse(h));
+    regel.resize(begin.size() + klasse.tekst().size() + naKlasse.size() + zekerheid.lengte() +
+                 naZekerheid.size() + secondenLengte(ms) + naTijd.size() + spreker.size() +
+                 midden.size() + htmlVeiligeLengte(woord) + einde.size());
     QChar* plek = schrijfLatin1(regel.data(), begin);
     plek = std::copy(klasse.tekst().begin(), klasse.tekst().end(), plek);
     plek = schrijfLatin1(plek, naKlasse);
-    plek = std::copy(zekerheid.tekst.begin(), zekerheid.tekst.end(), plek);
+    plek = zekerheid.schrijf(plek);
     plek = schrijfLatin1(plek, naZekerheid);
     plek = schrijfSeconden(plek, ms);
     plek = schrijfLatin1(plek, naTijd);
@@ -71,28 +131,17 @@ QString woordRegel(QStringView ms, QStringView woord, const TWoord* bron) {
     plek = schrijfLatin1(plek, midden);
     plek = schrijfHtmlVeilig(plek, woord);
     schrijfLatin1(plek, einde);
-    return regel;
 }
 
 } // namespace
 
 TPaginaZekerheid paginaZekerheid(float co) {
-    // In whole hundredths, as the text shows them; the class follows the text, so that 0.7
-    // (0.699999988 as a float) is "0.70" and conf7 alike.
-    const double honderdsten = static_cast<double>(co) * 100;
-    const qint64 h =
-        std::isfinite(honderdsten) ? tekst::roundHalfEven(qBound(-1e15, honderdsten, 1e15)) : 0;
+    const qint64 h = honderdstenVan(co);
+    const TZekerheidTekst zekerheid(h);
     TPaginaZekerheid uit;
-    uit.klasse = static_cast<int>(qBound(qint64(0), h / 10, qint64(10)));
-    if (h == 100) {
-        uit.tekst = QStringLiteral("1");
-        return uit;
-    }
-    const qint64 absoluut = h < 0 ? -h : h;
-    const qint64 decimalen = absoluut % 100;
-    uit.tekst = (h < 0 ? QStringLiteral("-") : QString()) + tekst::intToStr(absoluut / 100) +
-                QLatin1Char('.') + QLatin1Char(static_cast<char>('0' + decimalen / 10)) +
-                QLatin1Char(static_cast<char>('0' + decimalen % 10));
+    uit.tekst.resize(zekerheid.lengte());
+    zekerheid.schrijf(uit.tekst.data());
+    uit.klasse = zekerheidKlasse(h);
     return uit;
 }
 
@@ -100,7 +149,7 @@ TPaginaZekerheid paginaZekerheid(float co) {
 // one (a transcript word that no aligned word stands for).
 static const TWoord* woordVanRij(QStringView nummer, const QVector<TWoord>& deWoorden) {
     bool ok = false;
-    const qsizetype n = nummer.toLongLong(&ok);
+    const qint64 n = tekst::alsGetal(nummer, &ok);
     return ok && n >= 1 && n <= deWoorden.size() ? &deWoorden.at(n - 1) : nullptr;
 }
 
@@ -117,6 +166,8 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
                  QStringLiteral("</h1>"));
 
+    QString regel;
+    TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
     const int rijen = woorden.rowCount();
@@ -138,8 +189,9 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             openen = false;
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
-            html.voegToe(woordRegel(woorden.cell(r, kolStart), woord,
-                                    woordVanRij(woorden.cell(r, kolNummer), deWoorden)));
+            const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
+            maakWoordRegel(regel, woorden.cell(r, kolStart), woord, bron, sprekers.van(bron));
+            html.voegToe(regel);
             laatsteTeken = woord.back();
         }
     }

@@ -103,8 +103,9 @@ QString schoonTekstregel(const QString& regel) {
     const std::array<bool, aantalSleutels> in = sleutelsIn(t);
     const std::vector<TVervangTekst>& teksten = vervangTeksten();
     for (size_t i = 0; i < teksten.size(); ++i) {
+        // In place: a line without the text is left as it is, as replaceAll leaves it.
         if (in[vervangingen[i].sleutel])
-            t = tekst::replaceAll(t, teksten[i].zoek, teksten[i].door);
+            t.replace(teksten[i].zoek, teksten[i].door, Qt::CaseSensitive);
     }
     return tekst::collapseSpaces(tekst::trim(t));
 }
