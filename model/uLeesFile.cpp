@@ -345,6 +345,38 @@ bool TRegelLezer::volgende(QStringView& regel) {
     return true;
 }
 
+namespace {
+
+// Whether bytes are all below 128; eight at a time, as lines are checked whole.
+bool isAscii(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    qsizetype over = bytes.size();
+    quint64 bits = 0;
+    for (; over >= 8; over -= 8, p += 8) {
+        quint64 acht = 0;
+        std::memcpy(&acht, p, 8);
+        bits |= acht;
+    }
+    for (; over > 0; --over)
+        bits |= static_cast<unsigned char>(*p++);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
+qsizetype plekVan(const char* data, char teken, qsizetype van, qsizetype tot) {
+    const void* gevonden = std::memchr(data + van, teken, static_cast<size_t>(tot - van));
+    return gevonden != nullptr ? static_cast<const char*>(gevonden) - data : tot;
+}
+
+} // namespace
+
+qsizetype TRegelLezer::regelEinde(const char* data, qsizetype n) {
+    // The next LF is looked for once and kept, so that a file of CR line ends is not
+    // searched to its end for every line; a CR can only end the line before that LF.
+    if (volgendeLf < plek)
+        volgendeLf = plekVan(data, '\n', plek, n);
+    return plekVan(data, '\r', plek, volgendeLf);
+}
+
 bool TRegelLezer::volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii) {
     const qsizetype n = bytes.size();
     if (plek >= n)
@@ -353,12 +385,9 @@ bool TRegelLezer::volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii) {
     // CR and LF are single bytes in UTF-8 and never part of a longer sequence, so the lines
     // can be cut before decoding; a sequence cut off at a line end is an error either way.
     const char* data = bytes.constData();
-    qsizetype einde = plek;
-    unsigned char alleBits = 0;
-    while (einde < n && data[einde] != '\r' && data[einde] != '\n')
-        alleBits |= static_cast<unsigned char>(data[einde++]);
+    qsizetype einde = regelEinde(data, n);
     regel = QByteArrayView(data + plek, einde - plek);
-    ascii = (alleBits & 0x80) == 0;
+    ascii = isAscii(regel);
     if (einde + 1 < n && data[einde] == '\r' && data[einde + 1] == '\n')
         ++einde;
     plek = einde + 1;

@@ -39,6 +39,8 @@ private:
     bool volgendeBreed(QString& regel);
     // Cuts the next line of UTF-8 at plek; false after the last.
     bool volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii);
+    // Where the line at plek ends: its first CR or LF, or n.
+    qsizetype regelEinde(const char* data, qsizetype n);
     // Cuts the next line of the decoded text at plek; false after the last.
     bool volgendeBreedPlek(qsizetype& begin, qsizetype& lengte);
     [[noreturn]] void geenTekst() const;
@@ -47,7 +49,8 @@ private:
     const QString pad;
     qsizetype plek;
     QStringDecoder decoder;
-    qint64 regelNummer = 0; // of the line last given, from 1
+    qint64 regelNummer = 0;    // of the line last given, from 1
+    qsizetype volgendeLf = -1; // the first LF from plek on, or the end of the bytes
     // A file with a UTF-16 or UTF-32 mark is decoded whole into tekst, up to foutOp, where
     // its first unit that is no character stands (-1 when there is none).
     const char* coderingNaam = "UTF-8";

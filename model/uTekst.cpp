@@ -193,8 +193,20 @@ bool bevat(QStringView s, QLatin1String zoek, qsizetype anker) {
     return false;
 }
 
+namespace {
+
+bool heeftDubbeleSpatie(QStringView s) {
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        if (s.at(i) == QLatin1Char(' ') && s.at(i - 1) == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString collapseSpaces(const QString& s) {
-    if (!s.contains(QLatin1String("  ")))
+    if (!heeftDubbeleSpatie(s))
         return s;
     // Repeated one-pass replacing of "  " by " " ends with every run of spaces as one.
     QString result(s.size(), Qt::Uninitialized);

@@ -64,6 +64,16 @@ inline bool isZinseinde(QStringView woord) {
     return !woord.isEmpty() && isZinseinde(woord.back());
 }
 
+// Whether the short text s (a word, a cell) holds c. A plain loop, which for a few characters
+// costs less than the general search.
+inline bool bevatTeken(QStringView s, char16_t c) {
+    for (const QChar teken : s) {
+        if (teken.unicode() == c)
+            return true;
+    }
+    return false;
+}
+
 // Replaces "  " by " " until no two spaces follow each other.
 QString collapseSpaces(const QString& s);
 

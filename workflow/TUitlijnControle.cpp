@@ -61,7 +61,7 @@ bool faTelt(const TTekstTabel& tabel, int rij) {
 // An empty transcript word, or one holding "*", takes no part in any comparison.
 bool tekstTelt(const TTekstTabel& tabel, int rij) {
     const QStringView woord = tabel.cell(rij, kolTekstWoord);
-    return !woord.isEmpty() && !woord.contains(QLatin1Char('*'));
+    return !woord.isEmpty() && !tekst::bevatTeken(woord, u'*');
 }
 
 bool rijIsGelijk(const TTekstTabel& tabel, int faRij, int tekstRij) {

@@ -264,7 +264,7 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
         const QStringView label = tekst::trim(woordTabel.cell(r, kolSpreker));
         if (zin.spreker.isEmpty() && !label.isEmpty())
             zin.spreker = tekst::trim(zinSpreker(label.toString()));
-        if (skipStarWords && woord.contains(QLatin1Char('*')))
+        if (skipStarWords && tekst::bevatTeken(woord, u'*'))
             woord = QStringView();
         voegWoordToe(zin.tekst, woord);
         if (isStilte(zin.tekst)) {

@@ -193,3 +193,59 @@ TEST_F(CTMTest, ResultLinesNeverRunBackwards) {
     EXPECT_EQ(ctm.deRegels, regels({"talk 1 500 600 a 1.00 X", "talk 1 600 700 b 1.00 X",
                                     "talk 1 2000 2000 c 1.00 X", "talk 1 2000 2000 d 1.00 X"}));
 }
+
+// Reading the words as the lines are cut must give what reading all lines first gives: the
+// same words, or the same message, for every line end, encoding, separator and field 4.
+TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
+    const auto utf16 = [](const char* ascii) {
+        QByteArray bytes("\xFF\xFE", 2);
+        for (const char c : QByteArray(ascii))
+            bytes.append(c).append('\0');
+        return bytes;
+    };
+    const TScheiding spatie = TScheiding::Spatie;
+    const TVeld4 eind = TVeld4::EindTijd;
+    const struct {
+        const char* naam;
+        QByteArray bytes;
+        TScheiding scheiding;
+        TVeld4 veld4;
+        bool faalt;
+    } gevallen[] = {
+        {"LF", "t 1 0.5 0.82 hello 0.97\nt 1 1.0 1.5 SIL 1\nt 1 1.5 2 you 0.5 B\n", spatie, eind,
+         false},
+        {"CR LF and a final silence", "t\t1\t0.5\t1\ta\t1\r\nt\t1\t1\t2\tSIL\t1\r\n",
+         TScheiding::Tab, eind, false},
+        {"CR only, no final line end", "t 1 0 1 a 1\rt 1 1 2 b 1\rt 1 2 3 c 1", spatie, eind,
+         false},
+        {"blanks, leading blanks, other times", "  t  1\t0.12345  1e1 \xC3\xA9t\xC3\xA9 0.5\n",
+         TScheiding::Blanks, eind, false},
+        {"signed times", "t 1 -0.5 +1.25 a 1\nt 1 -0 .5 b 1\nt 1 -0.000 1.0005 c 1\n", spatie, eind,
+         false},
+        {"durations with comments", ";; c\nt A 1.5 0.25 hi\n  ;; d\nt A 2 0.5 yo 0.7 lex S\n",
+         spatie, TVeld4::Duur, false},
+        {"UTF-16 with its mark", utf16("t 1 0 1 a 1\r\nt 1 1 2 b 0.5\r\n"), spatie, eind, false},
+        {"a bad field", "t 1 0 1 a 1\nt 1 0.x 1 b 1\n", spatie, eind, true},
+        {"a field ending in a point", "t 1 0 1. a 1\n", spatie, eind, true},
+        {"an empty line", "t 1 0 1 a 1\n\nt 1 1 2 b 1\n", spatie, eind, true},
+        // The bad field comes first, but reading all lines first meets the bad byte first.
+        {"a bad field before bad UTF-8", "t 1 x 1 a 1\nt 1 0 1 b 1\n\xFF\n", spatie, eind, true},
+        {"a time beyond 2^53 ms", "t 1 9007199254741 9007199254742 a 1\n", spatie, eind, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TleesCTM heel;
+        TleesCTM perRegel;
+        for (TleesCTM* ctm : {&heel, &perRegel}) {
+            ctm->fileNaam = QStringLiteral("/data/talk.ctm");
+            ctm->kiesScheiding(g.scheiding);
+            ctm->veld4 = g.veld4;
+        }
+        const QString foutHeel = failureOf([&] { heel.leesInhoud(g.bytes); });
+        EXPECT_EQ(failureOf([&] { perRegel.leesWoordenUit(g.bytes); }), foutHeel);
+        EXPECT_EQ(foutHeel != QStringLiteral("(no failure)"), g.faalt) << foutHeel.toStdString();
+        if (!g.faalt) {
+            EXPECT_EQ(woorden(perRegel), woorden(heel));
+        }
+    }
+}
