@@ -79,49 +79,6 @@ qsizetype utf8Lengte(QStringView s) {
     return lengte;
 }
 
-// Writes s as UTF-8 at plek and returns the end; an unpaired surrogate is written as
-// U+FFFD. Room for three bytes per code unit suffices.
-char* schrijfUtf8(char* plek, QStringView s) {
-    const char16_t* c = s.utf16();
-    const char16_t* const einde = c + s.size();
-    while (c < einde) {
-        // Runs of ASCII, the bulk of every file, go four code units at a time.
-        quint64 vier = 0;
-        while (einde - c >= 4 && (std::memcpy(&vier, c, 8), (vier & 0xFF80FF80FF80FF80ULL) == 0)) {
-            plek[0] = static_cast<char>(c[0]);
-            plek[1] = static_cast<char>(c[1]);
-            plek[2] = static_cast<char>(c[2]);
-            plek[3] = static_cast<char>(c[3]);
-            plek += 4;
-            c += 4;
-        }
-        if (c == einde)
-            break;
-        const char32_t u = *c++;
-        if (u < 0x80) {
-            *plek++ = static_cast<char>(u);
-            continue;
-        }
-        char32_t punt = u;
-        if (QChar::isHighSurrogate(u) && c < einde && QChar::isLowSurrogate(*c))
-            punt = QChar::surrogateToUcs4(static_cast<char16_t>(u), *c++);
-        else if (QChar::isSurrogate(u))
-            punt = 0xFFFD;
-        if (punt < 0x800) {
-            *plek++ = static_cast<char>(0xC0 | (punt >> 6));
-        } else if (punt < 0x10000) {
-            *plek++ = static_cast<char>(0xE0 | (punt >> 12));
-            *plek++ = static_cast<char>(0x80 | ((punt >> 6) & 0x3F));
-        } else {
-            *plek++ = static_cast<char>(0xF0 | (punt >> 18));
-            *plek++ = static_cast<char>(0x80 | ((punt >> 12) & 0x3F));
-            *plek++ = static_cast<char>(0x80 | ((punt >> 6) & 0x3F));
-        }
-        *plek++ = static_cast<char>(0x80 | (punt & 0x3F));
-    }
-    return plek;
-}
-
 } // namespace
 
 void controleerLeesbaar(const QString& path) {
@@ -437,6 +394,47 @@ bool TRegelLezer::volgendeBreed(QString& regel) {
         return false;
     regel = tekst.mid(begin, lengte);
     return true;
+}
+
+char* schrijfUtf8(char* plek, QStringView s) {
+    const char16_t* c = s.utf16();
+    const char16_t* const einde = c + s.size();
+    while (c < einde) {
+        // Runs of ASCII, the bulk of every file, go four code units at a time.
+        quint64 vier = 0;
+        while (einde - c >= 4 && (std::memcpy(&vier, c, 8), (vier & 0xFF80FF80FF80FF80ULL) == 0)) {
+            plek[0] = static_cast<char>(c[0]);
+            plek[1] = static_cast<char>(c[1]);
+            plek[2] = static_cast<char>(c[2]);
+            plek[3] = static_cast<char>(c[3]);
+            plek += 4;
+            c += 4;
+        }
+        if (c == einde)
+            break;
+        const char32_t u = *c++;
+        if (u < 0x80) {
+            *plek++ = static_cast<char>(u);
+            continue;
+        }
+        char32_t punt = u;
+        if (QChar::isHighSurrogate(u) && c < einde && QChar::isLowSurrogate(*c))
+            punt = QChar::surrogateToUcs4(static_cast<char16_t>(u), *c++);
+        else if (QChar::isSurrogate(u))
+            punt = 0xFFFD;
+        if (punt < 0x800) {
+            *plek++ = static_cast<char>(0xC0 | (punt >> 6));
+        } else if (punt < 0x10000) {
+            *plek++ = static_cast<char>(0xE0 | (punt >> 12));
+            *plek++ = static_cast<char>(0x80 | ((punt >> 6) & 0x3F));
+        } else {
+            *plek++ = static_cast<char>(0xF0 | (punt >> 18));
+            *plek++ = static_cast<char>(0x80 | ((punt >> 12) & 0x3F));
+            *plek++ = static_cast<char>(0x80 | ((punt >> 6) & 0x3F));
+        }
+        *plek++ = static_cast<char>(0x80 | (punt & 0x3F));
+    }
+    return plek;
 }
 
 char* schrijfRegelUtf8(char* plek, QStringView regel) {

@@ -80,6 +80,10 @@ QByteArray codeerRegels(const QStringList& lines);
 // codeerRegels({}) for the byte-order mark).
 void codeerRegel(QByteArray& bytes, QStringView regel);
 
+// Writes s as UTF-8 at plek and returns the end; an unpaired surrogate is written as U+FFFD.
+// Room for three bytes per code unit suffices.
+char* schrijfUtf8(char* plek, QStringView s);
+
 // Writes one line as codeerRegel encodes it at plek and returns its end, for a writer with
 // a buffer of its own: room for 3 bytes per code unit and 2 more suffices.
 char* schrijfRegelUtf8(char* plek, QStringView regel);

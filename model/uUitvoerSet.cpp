@@ -105,13 +105,15 @@ public:
     }
     using TRegelStroom::voegToe;
     void voegToe(QString regel) override {
-        const qsizetype nodig = 3 * regel.size() + 2;
-        if (gevuld + nodig > buffer.size()) {
-            spoel();
-            if (nodig > buffer.size())
-                buffer.resize(nodig);
-        }
+        maakRuimte(3 * regel.size() + 2);
         gevuld = schrijfRegelUtf8(buffer.data() + gevuld, regel) - buffer.constData();
+    }
+    void voegToeUtf8(QByteArrayView regel) override {
+        maakRuimte(regel.size() + 2);
+        char* plek = std::copy(regel.begin(), regel.end(), buffer.data() + gevuld);
+        *plek++ = '\r';
+        *plek++ = '\n';
+        gevuld = plek - buffer.constData();
     }
     // Writes what is left; false, with errno set, when a write failed.
     bool sluit() {
@@ -120,6 +122,15 @@ public:
     }
 
 private:
+    // Room for nodig more bytes: what the buffer holds is written first when they do not fit.
+    void maakRuimte(qsizetype nodig) {
+        if (gevuld + nodig <= buffer.size())
+            return;
+        spoel();
+        if (nodig > buffer.size())
+            buffer.resize(nodig);
+    }
+
     void spoel() {
         if (gelukt && !writeAll(descriptor, buffer.constData(), gevuld)) {
             gelukt = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,6 +18,9 @@ class TRegelStroom {
 public:
     virtual ~TRegelStroom() = default;
     virtual void voegToe(QString regel) = 0;
+    // A line already encoded as codeerRegel encodes it, without its line end, for makers of
+    // many lines: a file takes the bytes as they are, a list decodes them.
+    virtual void voegToeUtf8(QByteArrayView regel) { voegToe(QString::fromUtf8(regel)); }
     void voegToe(const QStringList& regels) {
         for (const QString& regel : regels)
             voegToe(regel);

@@ -41,13 +41,17 @@ TTekstTabel woordTabelVan(const TleesCTM& ctm) {
     TTekstTabel tabel(woordTabelKoppen());
     tabel.setRowCount(ctm.aantalWoorden);
     reserveerWoordTabel(tabel, ctm);
-    for (int i = 0; i < ctm.aantalWoorden; ++i) {
-        const TWoord& w = ctm.Woorden.at(i);
-        tabel.setCell(i, kolNummer, tekst::Getal(i + 1).tekst());
-        tabel.setCell(i, kolStart, tekst::Getal(w.st).tekst());
-        tabel.setCell(i, kolEind, tekst::Getal(w.et).tekst());
-        tabel.setCell(i, kolFAWoord, w.T);
-    }
+    // The number texts are written into one Getal and copied into the column at once.
+    tekst::Getal getal(0);
+    const auto getalTekst = [&getal](qint64 n) {
+        getal = tekst::Getal(n);
+        return getal.tekst();
+    };
+    const QVector<TWoord>& w = ctm.Woorden;
+    tabel.vulKolom(kolNummer, [&](int i) { return getalTekst(i + 1); });
+    tabel.vulKolom(kolStart, [&](int i) { return getalTekst(w.at(i).st); });
+    tabel.vulKolom(kolEind, [&](int i) { return getalTekst(w.at(i).et); });
+    tabel.vulKolom(kolFAWoord, [&](int i) { return QStringView(w.at(i).T); });
     return tabel;
 }
 

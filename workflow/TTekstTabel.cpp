@@ -62,6 +62,30 @@ void TTekstTabel::reserveer(int column, qsizetype tekens) {
     buffer.reserve(buffer.size() + tekens);
 }
 
+TTekstTabel::TKolom& TTekstTabel::kolomVoorVullen(int column) {
+    if (column < 0 || column >= aantalKolommen)
+        throw EQuillometer(QStringLiteral("Column index, %1, out of bounds").arg(column));
+    TKolom& kolom = kolommen[static_cast<size_t>(column)];
+    // Whatever room the column has, also what reserveer made, is room to write into.
+    kolom.tekens.resize(kolom.tekens.capacity());
+    kolom.ongebruikt = 0;
+    return kolom;
+}
+
+TTekstTabel::TPlek TTekstTabel::TKolom::schrijfAchter(qsizetype& gevuld, QStringView tekst) {
+    const qsizetype lengte = tekst.size();
+    if (lengte == 0)
+        return TPlek();
+    if (gevuld + lengte > grootsteBuffer)
+        throw std::bad_alloc();
+    if (gevuld + lengte > tekens.size())
+        tekens.resize(qMax(gevuld + lengte, 2 * tekens.size()));
+    std::copy(tekst.begin(), tekst.end(), tekens.data() + gevuld);
+    const TPlek plek{static_cast<std::uint32_t>(gevuld), static_cast<std::uint32_t>(lengte)};
+    gevuld += lengte;
+    return plek;
+}
+
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
     TPlek& plek = plekken[static_cast<qsizetype>(rij)];
     const qsizetype lengte = tekst.size();

@@ -42,6 +42,10 @@ public:
     // Makes room in a column for texts of this many more characters, so that filling a
     // large table does not copy its columns as they grow.
     void reserveer(int column, qsizetype tekens);
+    // Sets every cell of a column, row by row, to tekstVan(row), a text that is no cell of
+    // this column: for filling a large table a column at a time, without the checks of
+    // setCell per cell. Throws "Column index, %d, out of bounds".
+    template <typename F> void vulKolom(int column, F tekstVan);
 
     const QStringList& koppen() const { return kolomKoppen; }
 
@@ -58,11 +62,26 @@ private:
         QVector<TPlek> plekken;
         qsizetype ongebruikt = 0; // characters of tekens that no cell uses any more
         void zet(size_t rij, QStringView tekst);
+        // Writes tekst at gevuld, growing tekens when it does not fit; returns its place.
+        TPlek schrijfAchter(qsizetype& gevuld, QStringView tekst);
         void laatVallenVanaf(size_t rij);
         void ruimOp();
     };
+
+    TKolom& kolomVoorVullen(int column);
 
     QStringList kolomKoppen;
     std::array<TKolom, aantalKolommen> kolommen;
     int aantalRijen = 0;
 };
+
+template <typename F> void TTekstTabel::vulKolom(int column, F tekstVan) {
+    TKolom& kolom = kolomVoorVullen(column);
+    // The texts go one after another into the room the column has, which grows only when
+    // they need more; the size is set once at the end.
+    qsizetype gevuld = 0;
+    TPlek* plekken = kolom.plekken.data();
+    for (int r = 0; r < aantalRijen; ++r)
+        plekken[r] = kolom.schrijfAchter(gevuld, tekstVan(r));
+    kolom.tekens.resize(gevuld);
+}

@@ -4,6 +4,7 @@
 
 #include "karaoke/defKaraoke.h"
 #include "model/uLeesCTM.h"
+#include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
@@ -28,12 +29,6 @@ QChar* schrijfSeconden(QChar* plek, QStringView ms) {
     return plek;
 }
 
-QChar* schrijfLatin1(QChar* plek, QLatin1String s) {
-    for (const char teken : s)
-        *plek++ = QLatin1Char(teken);
-    return plek;
-}
-
 // The speaker as the attribute holds it: escaped twice, because the hover script of the page
 // puts the attribute's value into the page as HTML; once unescaped by the attribute, it is
 // still text there.
@@ -55,59 +50,71 @@ int zekerheidKlasse(qint64 h) {
     return static_cast<int>(qBound(qint64(0), h / 10, qint64(10)));
 }
 
-// The confidence text of h hundredths: "1" for full confidence, else two decimals. Written
-// in place, because a page writes one per word.
-struct TZekerheidTekst {
-    explicit TZekerheidTekst(qint64 h) : heel(h < 0 ? -h / 100 : h / 100), vol(h == 100) {
-        negatief = h < 0;
-        const qint64 decimalen = (h < 0 ? -h : h) % 100;
-        tienden = static_cast<char>('0' + decimalen / 10);
-        honderdsten = static_cast<char>('0' + decimalen % 10);
-    }
-    qsizetype lengte() const { return vol ? 1 : (negatief ? 1 : 0) + heel.tekst().size() + 3; }
-    QChar* schrijf(QChar* plek) const {
-        if (vol) {
-            *plek++ = QLatin1Char('1');
-            return plek;
+// The confidence text of h hundredths: "1" for full confidence, else two decimals. Made
+// without a text of its own, because a page writes one per word.
+class TZekerheidTekst {
+public:
+    explicit TZekerheidTekst(qint64 h) {
+        if (h == 100) {
+            voegToe('1');
+            return;
         }
-        if (negatief)
-            *plek++ = QLatin1Char('-');
-        plek = std::copy(heel.tekst().begin(), heel.tekst().end(), plek);
-        *plek++ = QLatin1Char('.');
-        *plek++ = QLatin1Char(tienden);
-        *plek++ = QLatin1Char(honderdsten);
-        return plek;
+        if (h < 0)
+            voegToe('-');
+        const qint64 absoluut = h < 0 ? -h : h;
+        const tekst::Getal heel(absoluut / 100);
+        for (const QChar c : heel.tekst())
+            voegToe(static_cast<char>(c.unicode()));
+        voegToe('.');
+        voegToe(static_cast<char>('0' + absoluut % 100 / 10));
+        voegToe(static_cast<char>('0' + absoluut % 10));
     }
+    QLatin1String tekst() const { return QLatin1String(tekens, lengte); }
 
-    tekst::Getal heel;
-    bool vol;
-    bool negatief = false;
-    char tienden = '0';
-    char honderdsten = '0';
+private:
+    void voegToe(char c) { tekens[lengte++] = c; }
+
+    char tekens[24] = {}; // a sign, at most 13 digits below 1e15 hundredths, the decimals
+    qsizetype lengte = 0;
 };
 
-// A speaker mostly says many words in a row: the attribute is made once per change of speaker.
+// A speaker mostly says many words in a row: the attribute is made once per change of
+// speaker, in UTF-8 as the word lines take it.
 class TSprekerAttributen {
 public:
-    const QString& van(const TWoord* bron) {
+    QByteArrayView van(const TWoord* bron) {
         const QString& spk = bron != nullptr ? bron->spk : geen;
         if (spk != laatste) {
             laatste = spk;
-            attribuut = sprekerAttribuut(bron);
+            const QString attribuut = sprekerAttribuut(bron);
+            utf8.resize(3 * attribuut.size());
+            utf8.truncate(schrijfUtf8(utf8.data(), attribuut) - utf8.constData());
         }
-        return attribuut;
+        return utf8;
     }
 
 private:
     const QString geen;
     QString laatste;
-    QString attribuut;
+    QByteArray utf8;
 };
 
-// A page holds one of these per word, so each is written in place into regel, whose room
-// the next line reuses once the stream has let go of it.
-void maakWoordRegel(QString& regel, QStringView ms, QStringView woord, const TWoord* bron,
-                    const QString& spreker) {
+char* schrijfLatin1(char* plek, QLatin1String s) {
+    return std::copy(s.begin(), s.end(), plek);
+}
+
+// Digits as a tekst::Getal holds them.
+char* schrijfCijfers(char* plek, QStringView cijfers) {
+    for (const QChar c : cijfers)
+        *plek++ = static_cast<char>(c.unicode());
+    return plek;
+}
+
+// A page holds one of these per word, so each is written straight as UTF-8 into regel, whose
+// room the next line reuses. The texts from the table (the time, the escaped word) pass
+// through deel, a reused text as well: they may hold any character.
+QByteArrayView maakWoordRegel(QByteArray& regel, QString& deel, QStringView ms, QStringView woord,
+                              const TWoord* bron, QByteArrayView spreker) {
     const QLatin1String begin("     <span class=\"player conf");
     const QLatin1String naKlasse("\" conf=\"");
     const QLatin1String naZekerheid("\" timestamp=\"");
@@ -117,20 +124,24 @@ void maakWoordRegel(QString& regel, QStringView ms, QStringView woord, const TWo
     const qint64 h = bron != nullptr ? honderdstenVan(bron->co) : 100;
     const TZekerheidTekst zekerheid(h);
     const tekst::Getal klasse(zekerheidKlasse(h));
-    regel.resize(begin.size() + klasse.tekst().size() + naKlasse.size() + zekerheid.lengte() +
-                 naZekerheid.size() + secondenLengte(ms) + naTijd.size() + spreker.size() +
-                 midden.size() + htmlVeiligeLengte(woord) + einde.size());
-    QChar* plek = schrijfLatin1(regel.data(), begin);
-    plek = std::copy(klasse.tekst().begin(), klasse.tekst().end(), plek);
+    const qsizetype seconden = secondenLengte(ms);
+    deel.resize(seconden + htmlVeiligeLengte(woord));
+    schrijfHtmlVeilig(schrijfSeconden(deel.data(), ms), woord);
+    regel.resize(begin.size() + klasse.tekst().size() + naKlasse.size() + zekerheid.tekst().size() +
+                 naZekerheid.size() + 3 * deel.size() + naTijd.size() + spreker.size() +
+                 midden.size() + einde.size());
+    char* plek = schrijfLatin1(regel.data(), begin);
+    plek = schrijfCijfers(plek, klasse.tekst());
     plek = schrijfLatin1(plek, naKlasse);
-    plek = zekerheid.schrijf(plek);
+    plek = schrijfLatin1(plek, zekerheid.tekst());
     plek = schrijfLatin1(plek, naZekerheid);
-    plek = schrijfSeconden(plek, ms);
+    plek = schrijfUtf8(plek, QStringView(deel).left(seconden));
     plek = schrijfLatin1(plek, naTijd);
     plek = std::copy(spreker.begin(), spreker.end(), plek);
     plek = schrijfLatin1(plek, midden);
-    plek = schrijfHtmlVeilig(plek, woord);
-    schrijfLatin1(plek, einde);
+    plek = schrijfUtf8(plek, QStringView(deel).mid(seconden));
+    plek = schrijfLatin1(plek, einde);
+    return QByteArrayView(regel.constData(), plek - regel.constData());
 }
 
 } // namespace
@@ -139,8 +150,7 @@ TPaginaZekerheid paginaZekerheid(float co) {
     const qint64 h = honderdstenVan(co);
     const TZekerheidTekst zekerheid(h);
     TPaginaZekerheid uit;
-    uit.tekst.resize(zekerheid.lengte());
-    zekerheid.schrijf(uit.tekst.data());
+    uit.tekst = QString(zekerheid.tekst());
     uit.klasse = zekerheidKlasse(h);
     return uit;
 }
@@ -166,7 +176,8 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
                  QStringLiteral("</h1>"));
 
-    QString regel;
+    QByteArray regel;
+    QString deel;
     TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
@@ -190,8 +201,8 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
             const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
-            maakWoordRegel(regel, woorden.cell(r, kolStart), woord, bron, sprekers.van(bron));
-            html.voegToe(regel);
+            html.voegToeUtf8(maakWoordRegel(regel, deel, woorden.cell(r, kolStart), woord, bron,
+                                            sprekers.van(bron)));
             laatsteTeken = woord.back();
         }
     }

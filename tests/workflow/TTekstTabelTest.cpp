@@ -76,3 +76,23 @@ TEST(TTekstTabel, EveryCellReadsWhatWasLastWrittenToIt) {
         ASSERT_TRUE(gelijk()) << "after step " << stap;
     }
 }
+
+// Filling a column at once replaces every cell of it, grows past the room reserved, keeps
+// empty texts empty, leaves the other columns and a copy of the table as they were, and
+// lets setCell change the cells afterwards.
+TEST(TTekstTabel, FillingAColumnReplacesItsCellsOnly) {
+    TTekstTabel tabel({});
+    vul(tabel, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}});
+    const TTekstTabel kopie = tabel;
+    tabel.reserveer(1, 2);
+    const QStringList nieuw = regels({"long text", "", "x", "another long text"});
+    tabel.vulKolom(1, [&](int r) { return QStringView(nieuw.at(r)); });
+    EXPECT_EQ(kolom(tabel, 1), nieuw);
+    EXPECT_EQ(kolom(tabel, 0), regels({"1", "2", "3", "4"}));
+    EXPECT_EQ(kolom(kopie, 1), regels({"a", "b", "c", "d"}));
+    tabel.setCell(1, 1, u8("now set"));
+    tabel.setCell(3, 1, u8("y"));
+    EXPECT_EQ(kolom(tabel, 1), regels({"long text", "now set", "x", "y"}));
+    EXPECT_EQ(failureOf([&] { tabel.vulKolom(6, [](int) { return QStringView(); }); }),
+              u8("Column index, 6, out of bounds"));
+}
