@@ -64,17 +64,12 @@ void lijnSprekerkolomUit(TTekstTabel& tabel) {
     kolom.reserve(rijen);
     for (int r = 0; r < rijen; ++r)
         kolom.append(tabel.cell(r, kolSpreker).toString());
-    QStringList uitgelijnd;
-    uitgelijnd.reserve(rijen);
+    // The labels are copies in kolom, so the column can be filled from them at once.
     int volgende = 0;
-    for (int r = 0; r < rijen; ++r) {
-        if (isStilte(tabel.cell(r, kolTekstWoord)))
-            uitgelijnd.append(QString());
-        else
-            uitgelijnd.append(kolom.at(volgende++));
-    }
-    for (int r = 0; r < rijen; ++r)
-        tabel.setCell(r, kolSpreker, uitgelijnd.at(r));
+    tabel.vulKolom(kolSpreker, [&](int r) {
+        return isStilte(tabel.cell(r, kolTekstWoord)) ? QStringView()
+                                                      : QStringView(kolom.at(volgende++));
+    });
 }
 
 // ---- Pairing by matching words -------------------------------------------------------------
@@ -268,12 +263,15 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
             woord = QStringView();
         voegWoordToe(zin.tekst, woord);
         if (isStilte(zin.tekst)) {
-            zin.tekst.clear();
+            zin.tekst.resize(0);
             zin.start = startVan(woordTabel, r + 1, startBijWoord);
         }
         if (laatsteWasZinseinde) {
-            zinnen.push_back(zin);
-            zin.tekst.clear();
+            zinnen.push_back(std::move(zin));
+            // Phrases run to similar lengths: the next text starts with the room of this one
+            // rather than growing word by word.
+            zin.tekst = QString();
+            zin.tekst.reserve(zinnen.back().tekst.size());
             if (r + 1 < rijen)
                 zin.start = startVan(woordTabel, r + 1, startBijWoord);
             zin.spreker.clear();
