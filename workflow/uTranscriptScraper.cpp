@@ -103,9 +103,15 @@ QString schoonTekstregel(const QString& regel) {
     const std::array<bool, aantalSleutels> in = sleutelsIn(t);
     const std::vector<TVervangTekst>& teksten = vervangTeksten();
     for (size_t i = 0; i < teksten.size(); ++i) {
-        // In place: a line without the text is left as it is, as replaceAll leaves it.
-        if (in[vervangingen[i].sleutel])
-            t.replace(teksten[i].zoek, teksten[i].door, Qt::CaseSensitive);
+        // In place: a line without the text is left as it is, as replaceAll leaves it. A single
+        // character is replaced without the setup of a search for a text.
+        if (!in[vervangingen[i].sleutel])
+            continue;
+        const TVervangTekst& v = teksten[i];
+        if (v.zoek.size() == 1)
+            t.replace(v.zoek.front(), v.door, Qt::CaseSensitive);
+        else
+            t.replace(v.zoek, v.door, Qt::CaseSensitive);
     }
     return tekst::collapseSpaces(tekst::trim(t));
 }
