@@ -197,5 +197,7 @@ void BM_HeleJob(benchmark::State& state) {
                 });
 }
 BENCHMARK(BM_HeleJob)->Apply(jobGrootten);
+// The job of a batch run, 1,000 words: where what each job costs beside its words shows.
+BENCHMARK(BM_HeleJob)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
