@@ -15,31 +15,55 @@ namespace {
 
 // ---- Word alignment ----------------------------------------------------------------------
 
-// Pairs the n-th transcript word with the n-th aligned word that is no silence.
-void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
-    const int aantalWoorden = static_cast<int>(woorden.size());
+// How many rows the words take: each word the next row that is no silence, every silence
+// row of a run passed over. Throws when a word finds no row.
+int rijenVoorWoorden(const TTekstTabel& tabel, const QStringList& woorden) {
     const int rijen = tabel.rowCount();
-    qsizetype woordTekens = 0;
-    for (const QString& woord : woorden)
-        woordTekens += woord.size();
-    tabel.reserveer(kolTekstWoord, woordTekens);
-    const QString sil = stilteWoord();
-    int overgeslagen = 0;
-    for (int i = 0; i < aantalWoorden; ++i) {
-        // Every silence row of a run is passed over, not just the first.
-        while (i + overgeslagen < rijen && isStilte(tabel.cell(i + overgeslagen, kolFAWoord))) {
-            tabel.setCell(i + overgeslagen, kolTekstWoord, sil);
-            tabel.setCell(i + overgeslagen, kolSpreker, QString());
-            ++overgeslagen;
-        }
-        if (i + overgeslagen >= rijen)
+    int rij = 0;
+    for (int i = 0; i < static_cast<int>(woorden.size()); ++i) {
+        while (rij < rijen && isStilte(tabel.cell(rij, kolFAWoord)))
+            ++rij;
+        if (rij >= rijen)
             throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
                                               "has aligned words: \"%1\" (word %2) has none.")
                                    .arg(woorden.at(i))
                                    .arg(i + 1));
-        tabel.setCell(i + overgeslagen, kolTekstWoord, woorden.at(i));
-        tabel.setCell(i + overgeslagen, kolSpreker, QString());
+        ++rij;
     }
+    return rij;
+}
+
+// The cells of a column from row van on, as texts of their own.
+QStringList cellenVanaf(const TTekstTabel& tabel, int kolom, int van) {
+    QStringList cellen;
+    for (int r = van; r < tabel.rowCount(); ++r)
+        cellen.append(tabel.cell(r, kolom).toString());
+    return cellen;
+}
+
+// Pairs the n-th transcript word with the n-th aligned word that is no silence: up to the
+// last word's row, silence rows read "SIL" and every speaker cell is emptied; the rows after
+// it keep their cells. Both columns are filled at once.
+void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
+    const int geplaatst = rijenVoorWoorden(tabel, woorden);
+    const QStringList restTekst = cellenVanaf(tabel, kolTekstWoord, geplaatst);
+    const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
+    const QString sil = stilteWoord();
+    qsizetype tekens = sil.size() * (geplaatst - woorden.size());
+    for (const QStringList* lijst : {&woorden, &restTekst})
+        for (const QString& tekst : *lijst)
+            tekens += tekst.size();
+    tabel.reserveer(kolTekstWoord, tekens);
+    int volgende = 0;
+    tabel.vulKolom(kolTekstWoord, [&](int r) {
+        if (r >= geplaatst)
+            return QStringView(restTekst.at(r - geplaatst));
+        return isStilte(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
+                                                   : QStringView(woorden.at(volgende++));
+    });
+    tabel.vulKolom(kolSpreker, [&](int r) {
+        return r >= geplaatst ? QStringView(restSpreker.at(r - geplaatst)) : QStringView();
+    });
 }
 
 // Each marker "n|label" puts its label on the row of word n (counted from 0). A label after

@@ -51,3 +51,17 @@ TEST_F(Alignment, ATranscriptWordWithoutARowFailsAndNamesIt) {
                      "(word 6) has none."));
     }
 }
+
+// Placing words again over a table that holds cells: up to the last word's row every cell is
+// rewritten, the rows after it keep their texts, and the labels move down past the silences
+// as ever.
+TEST_F(Alignment, RowsAfterTheLastWordKeepTheirCells) {
+    TTekstTabel tabel = woordTabelVanCTM(map, voorbeeldCTM());
+    for (int r = 0; r < tabel.rowCount(); ++r) {
+        tabel.setCell(r, 4, QStringLiteral("t%1").arg(r));
+        tabel.setCell(r, 5, QStringLiteral("s%1").arg(r));
+    }
+    plaatsTekstWoorden(tabel, regels({"a", "b"}), {});
+    EXPECT_EQ(kolom(tabel, 4), regels({"a", "SIL", "b", "t3", "t4", "t5", "t6", "t7"}));
+    EXPECT_EQ(kolom(tabel, 5), regels({"", "", "", "", "s3", "s4", "s5", "s6"}));
+}
