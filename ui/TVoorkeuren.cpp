@@ -83,6 +83,14 @@ void TVoorkeuren::schrijfOpenMap(const QString& map) {
     voorkeuren().setValue(QStringLiteral("openFolder"), map);
 }
 
+QString TVoorkeuren::leesOpnameMap() {
+    return voorkeuren().value(QStringLiteral("recordingFolder")).toString();
+}
+
+void TVoorkeuren::schrijfOpnameMap(const QString& map) {
+    voorkeuren().setValue(QStringLiteral("recordingFolder"), map);
+}
+
 QByteArray TVoorkeuren::leesGeometrie() {
     return voorkeuren().value(QStringLiteral("geometry")).toByteArray();
 }

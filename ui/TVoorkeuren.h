@@ -31,6 +31,10 @@ public:
     static QString leesOpenMap();
     static void schrijfOpenMap(const QString& map);
 
+    // The folder a recording was last chosen in; empty when none is remembered.
+    static QString leesOpnameMap();
+    static void schrijfOpnameMap(const QString& map);
+
     // The window's geometry as QWidget::saveGeometry gives it; empty when none.
     static QByteArray leesGeometrie();
     static void schrijfGeometrie(const QByteArray& geometrie);

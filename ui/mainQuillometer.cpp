@@ -5,6 +5,7 @@
 #include "model/EQuillometer.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTabelModel.h"
+#include "ui/TVoorbeeld.h"
 #include "ui/uFoutHints.h"
 #include "ui/uMarkering.h"
 #include "workflow/uBewaar.h"
@@ -37,6 +38,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -156,8 +158,21 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     laVerouderd->setBackgroundRole(QPalette::ToolTipBase);
     laVerouderd->setForegroundRole(QPalette::ToolTipText);
     laVerouderd->hide();
-    middenLaag->addWidget(laVerouderd);
-    middenLaag->addWidget(tcData, 1);
+    // The preview above the tabs; the splitter lets the tabs take its room in a small window.
+    paVoorbeeld = new TVoorbeeld();
+    auto* tabsMetMelding = new QWidget();
+    auto* tabsLaag = new QVBoxLayout(tabsMetMelding);
+    tabsLaag->setContentsMargins(0, 0, 0, 0);
+    tabsLaag->setSpacing(0);
+    tabsLaag->addWidget(laVerouderd);
+    tabsLaag->addWidget(tcData, 1);
+    auto* splitser = metNaam(new QSplitter(Qt::Vertical), "spVoorbeeld");
+    splitser->addWidget(paVoorbeeld);
+    splitser->addWidget(tabsMetMelding);
+    splitser->setStretchFactor(0, 0);
+    splitser->setStretchFactor(1, 1);
+    splitser->setCollapsible(1, false);
+    middenLaag->addWidget(splitser, 1);
     maakVoet(midden);
     setCentralWidget(midden);
 
@@ -225,8 +240,10 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     miCTM->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     miText = metNaam(new QAction(QStringLiteral("Text"), this), "miText");
     miText->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    miOpname = metNaam(new QAction(QStringLiteral("Recording..."), this), "miOpname");
     miOpen->addAction(miCTM);
     miOpen->addAction(miText);
+    miOpen->addAction(miOpname);
     miOpen->addSeparator();
     miRecent = metNaam(new QMenu(QStringLiteral("Recent jobs"), this), "miRecent");
     miRecent->setToolTipsVisible(true);
@@ -654,6 +671,10 @@ void TformQuillometer::verbind() {
     connect(miText, &QAction::triggered, this, &TformQuillometer::miTextClick);
     connect(miConvert, &QAction::triggered, this, &TformQuillometer::miConvertClick);
     connect(miSave, &QAction::triggered, this, &TformQuillometer::miSaveClick);
+    connect(miOpname, &QAction::triggered, this, &TformQuillometer::miOpnameClick);
+    connect(paVoorbeeld, &TVoorbeeld::positieGewijzigd, this, &TformQuillometer::volgAfspelen);
+    connect(sgCTM, &QTableView::clicked, this, &TformQuillometer::speelWoordRij);
+    connect(sgSRT, &QTableView::clicked, this, &TformQuillometer::speelZinRij);
     connect(sbBefore, &QSpinBox::valueChanged, this, &TformQuillometer::sbBeforeChange);
     connect(sbAfter, &QSpinBox::valueChanged, this, &TformQuillometer::sbAfterChange);
     connect(btZoekSpeakers, &QPushButton::clicked, this, &TformQuillometer::btZoekSpeakersClick);
@@ -785,6 +806,7 @@ void TformQuillometer::openCTMBestand(const QString& pad) {
             throw EQuillometer(metHint(fout.message(), pad, true));
         }
         onthoudJob();
+        zoekOpname();
         // Word timings of another format than CTM say which one was read.
         const QString formaat =
             job.formaat() == TWoordFormaat::CTM
@@ -803,6 +825,7 @@ void TformQuillometer::openTextBestand(const QString& pad) {
         }
         job.openText(pad, instellingen);
         onthoudJob();
+        zoekOpname();
         laFooter3->setText(QStringLiteral("Text-file: ") + pad);
         tcData->setCurrentWidget(tiText);
     });
@@ -817,6 +840,7 @@ void TformQuillometer::miConvertClick() {
         ctmModel->toon(&job.ctmTabel());
         srtModel->toon(&legeZinTabel);
         resultaten = std::move(nieuw);
+        paVoorbeeld->toonResultaten(resultaten.get());
         onbewaard = true;
         laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
         tcData->setCurrentWidget(tiCTM);
@@ -1274,6 +1298,76 @@ void TformQuillometer::pasTekstKolomAan() {
     }
     const int minimaal = 100;
     sgSRT->setColumnWidth(srtTekstKolom, std::max(minimaal, sgSRT->width() - 10 - anderen));
+}
+
+// ---- The preview ----
+
+void TformQuillometer::miOpnameClick() {
+    const QString pad = dialogen->openOpname(opnameFilters(), TVoorkeuren::leesOpnameMap());
+    if (pad.isEmpty()) {
+        return;
+    }
+    TVoorkeuren::schrijfOpnameMap(QFileInfo(pad).absolutePath());
+    opnameGekozen = true;
+    paVoorbeeld->zetOpname(QFileInfo(pad).absoluteFilePath());
+}
+
+void TformQuillometer::zoekOpname() {
+    const QString naast = opnameBij({job.tekstNaam(), job.ctmNaam()}, instellingen.media);
+    if (naast.isEmpty() && opnameGekozen) {
+        return;
+    }
+    opnameGekozen = false;
+    paVoorbeeld->zetOpname(naast);
+}
+
+// A table follows only while it shows the results the preview plays: after opening other
+// word timings the word table shows those, and its rows mean something else.
+void TformQuillometer::volgAfspelen(qint64 ms) {
+    if (!resultaten) {
+        return;
+    }
+    const TAfspeelModel& model = paVoorbeeld->afspeelModel();
+    if (ctmModel->getoond() == &resultaten->sgCTM) {
+        volg(sgCTM, model.woordRijOp(ms));
+    }
+    if (srtModel->getoond() == &resultaten->sgSRT) {
+        volg(sgSRT, model.zinRijOp(ms));
+    }
+}
+
+// Selects the row without taking the focus; scrolls to it only while the current row is in
+// view, so a user who scrolled elsewhere during playback is left there.
+void TformQuillometer::volg(QTableView* tabel, int rij) {
+    const QModelIndex huidig = tabel->currentIndex();
+    if (rij < 0 || rij >= tabel->model()->rowCount() || (huidig.isValid() && huidig.row() == rij)) {
+        return;
+    }
+    const bool inBeeld =
+        !huidig.isValid() || tabel->viewport()->rect().intersects(tabel->visualRect(huidig));
+    const QModelIndex cel = tabel->model()->index(rij, std::max(0, huidig.column()));
+    tabel->selectionModel()->setCurrentIndex(cel, QItemSelectionModel::ClearAndSelect);
+    if (inBeeld) {
+        tabel->scrollTo(cel);
+    }
+}
+
+void TformQuillometer::speelWoordRij(const QModelIndex& cel) {
+    if (resultaten && ctmModel->getoond() == &resultaten->sgCTM) {
+        const qint64 ms = paVoorbeeld->afspeelModel().beginVanWoordRij(cel.row());
+        if (ms >= 0) {
+            paVoorbeeld->speelVanaf(ms);
+        }
+    }
+}
+
+void TformQuillometer::speelZinRij(const QModelIndex& cel) {
+    if (resultaten && srtModel->getoond() == &resultaten->sgSRT) {
+        const qint64 ms = paVoorbeeld->afspeelModel().beginVanZinRij(cel.row());
+        if (ms >= 0) {
+            paVoorbeeld->speelVanaf(ms);
+        }
+    }
 }
 
 // ---- Dropping files ----
