@@ -95,6 +95,9 @@ TVoorbeeld::TVoorbeeld(QWidget* parent) : QWidget(parent) {
     laCue = metNaam(new QLabel(), "laCue");
     laCue->setTextFormat(Qt::PlainText);
     laCue->setAlignment(Qt::AlignCenter);
+    QFont vet = laCue->font();
+    vet.setBold(true);
+    laCue->setFont(vet);
     laCue->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // Two lines, as a cue has at most on screen, so the panel does not jump with the text.
     laCue->setFixedHeight(laCue->fontMetrics().lineSpacing() * 2 + 4);

@@ -166,7 +166,7 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     tabsLaag->setSpacing(0);
     tabsLaag->addWidget(laVerouderd);
     tabsLaag->addWidget(tcData, 1);
-    auto* splitser = metNaam(new QSplitter(Qt::Vertical), "spVoorbeeld");
+    splitser = metNaam(new QSplitter(Qt::Vertical), "spVoorbeeld");
     splitser->addWidget(paVoorbeeld);
     splitser->addWidget(tabsMetMelding);
     splitser->setStretchFactor(0, 0);
@@ -177,6 +177,7 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setCentralWidget(midden);
 
     toonUitleg();
+    toonStijlKeuze();
     edSpeakerID->setText(instellingen.speakerID);
     btSpeakerID->setEnabled(false);
     verbind();
@@ -186,6 +187,7 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setMinimumSize(640, 480);
     resize(1004, 710);
     restoreGeometry(TVoorkeuren::leesGeometrie());
+    splitser->restoreState(TVoorkeuren::leesVoorbeeldSplitsing());
 }
 
 // The views outlive the job and its results (the base class deletes them), so they let go
@@ -583,11 +585,18 @@ QWidget* TformQuillometer::maakInstellingen() {
     meUitleg->setAcceptRichText(false);
     meUitleg->setReadOnly(true);
     meUitleg->viewport()->installEventFilter(this);
+    // A few lines of the explanation at least; below that, the panel scrolls.
+    meUitleg->setMinimumHeight(meUitleg->fontMetrics().lineSpacing() * 5 + 8);
     rechts->addWidget(meUitleg, 1);
     rechts->addWidget(maakSprekerGroep());
+    // The explanation and the speaker search scroll as the groups do when the tab is small.
+    auto* panel4Rol = metNaam(new QScrollArea(), "Panel4Rol");
+    panel4Rol->setFrameShape(QFrame::NoFrame);
+    panel4Rol->setWidgetResizable(true);
+    panel4Rol->setWidget(panel4);
 
     laag->addWidget(panel3);
-    laag->addWidget(panel4, 1);
+    laag->addWidget(panel4Rol, 1);
     return tab;
 }
 
@@ -888,6 +897,7 @@ void TformQuillometer::closeEvent(QCloseEvent* event) {
         return;
     }
     TVoorkeuren::schrijfGeometrie(saveGeometry());
+    TVoorkeuren::schrijfVoorbeeldSplitsing(splitser->saveState());
     event->accept();
 }
 
@@ -928,9 +938,14 @@ void TformQuillometer::miSaveClick() {
     }
     voerUit(TTabellen::Blijven, [this] {
         const QFileInfo voorstel(voorgesteldeSRTNaam(job));
+        // Beside the transcript, unless the results of a transcript from its folder were
+        // saved elsewhere before.
+        const QString tekstMap = voorstel.absolutePath();
+        const QString eerder = TVoorkeuren::leesBewaarMap(tekstMap);
         const QString gekozen =
             dialogen->bewaarBestand(QStringLiteral("Save Subtitle, Karaoke, and Transcript file"),
-                                    voorstel.path(), voorstel.fileName(), bewaarFilters);
+                                    QFileInfo(eerder).isDir() ? eerder : voorstel.path(),
+                                    voorstel.fileName(), bewaarFilters);
         if (gekozen.isEmpty()) {
             return;
         }
@@ -940,6 +955,7 @@ void TformQuillometer::miSaveClick() {
         }
         bewaar(*resultaten, job, instellingen, namen);
         onbewaard = false;
+        TVoorkeuren::schrijfBewaarMap(tekstMap, QFileInfo(gekozen).absolutePath());
         const QString bewaard = QStringLiteral("Saved: ");
         laFooter1->setText(bewaard + namen.srt);
         laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
@@ -989,6 +1005,9 @@ void TformQuillometer::toonStijlKeuze() {
         }
     }
     cbStijl->setCurrentIndex(keuze);
+    const qsizetype controle =
+        instellingen.controleGids ? gidsen.indexOf(*instellingen.controleGids) + 1 : 0;
+    cbStijlControle->setCurrentIndex(static_cast<int>(controle));
 }
 
 // The phrases of the breaking cues, from the phrase table's current row, round at the end.

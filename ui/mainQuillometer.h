@@ -31,6 +31,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class QShortcut;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTextEdit;
@@ -182,6 +183,7 @@ private:
     QMenu* miRecent = nullptr;
     QAction* miOpname = nullptr;
     TVoorbeeld* paVoorbeeld = nullptr;
+    QSplitter* splitser = nullptr; // between the preview and the tabs
     QLabel* laVerouderd = nullptr;
     QTabWidget* tcData = nullptr;
     QWidget* tiCTM = nullptr;
