@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -168,6 +170,7 @@ void TVoorbeeld::zetOpname(const QString& pad) {
     }
     opnamePad = pad;
     opnameDuur = 0;
+    wachtendePositie = -1;
     if (pad.isEmpty()) {
         lader->stop();
         if (speler != nullptr) {
@@ -193,18 +196,46 @@ void TVoorbeeld::maakSpeler() {
     speler = new QMediaPlayer(this);
     geluid = new QAudioOutput(this);
     speler->setAudioOutput(geluid);
-    connect(speler, &QMediaPlayer::positionChanged, this, &TVoorbeeld::toonPositie);
+    connect(speler, &QMediaPlayer::positionChanged, this, &TVoorbeeld::neemPositieOver);
     connect(speler, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
         opnameDuur = ms;
         toonDuur();
     });
     connect(speler, &QMediaPlayer::playbackStateChanged, this, &TVoorbeeld::toonKnop);
+    // GStreamer drops a seek made while it loads, and one made when loaded but not yet
+    // buffered if it was told to play: the seek is made again at both steps (and when the
+    // playing reports another place, see neemPositieOver).
+    connect(speler, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus st) {
+        if (wachtendePositie < 0) {
+            return;
+        }
+        if (st == QMediaPlayer::LoadedMedia) {
+            speler->setPosition(wachtendePositie);
+        } else if (st == QMediaPlayer::BufferedMedia) {
+            speler->setPosition(std::exchange(wachtendePositie, -1));
+        }
+    });
     connect(speler, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& reden) {
                 toonOpnameRegel(QStringLiteral("cannot play"),
                                 QStringLiteral("Cannot play the recording \"%1\": %2")
                                     .arg(QFileInfo(opnamePad).absoluteFilePath(), reden));
             });
+}
+
+// While a seek made during loading is pending, a report from elsewhere (the start) means
+// the seek was dropped: it is made again, and the report is not shown, until the player
+// gets there or has been asked often enough.
+void TVoorbeeld::neemPositieOver(qint64 ms) {
+    constexpr int maxPogingen = 20; // about two seconds of reports
+    if (wachtendePositie >= 0) {
+        if (std::abs(ms - wachtendePositie) > 250 && ++zoekPogingen <= maxPogingen) {
+            speler->setPosition(wachtendePositie);
+            return;
+        }
+        wachtendePositie = -1;
+    }
+    toonPositie(ms);
 }
 
 bool TVoorbeeld::speelt() const {
@@ -221,6 +252,12 @@ void TVoorbeeld::speelVanaf(qint64 ms) {
 void TVoorbeeld::zoekNaar(qint64 ms) {
     const qint64 doel = std::max<qint64>(0, ms);
     if (speler != nullptr && !opnamePad.isEmpty()) {
+        // A player still loading its recording drops a seek: it is made once loaded.
+        const QMediaPlayer::MediaStatus st = speler->mediaStatus();
+        if (st == QMediaPlayer::LoadingMedia || st == QMediaPlayer::LoadedMedia) {
+            wachtendePositie = doel;
+            zoekPogingen = 0;
+        }
         speler->setPosition(doel);
     }
     // Shown at once: the player reports the new position only when it gets there.

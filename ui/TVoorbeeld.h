@@ -61,6 +61,7 @@ Q_SIGNALS:
 
 private:
     void maakSpeler();
+    void neemPositieOver(qint64 ms); // a position the player reports
     void toonPositie(qint64 ms);
     void toonDuur();
     // The recording's name, with a short note and its message as the tool tip when the
@@ -73,6 +74,8 @@ private:
     QString opnamePad;
     qint64 pos = 0;
     qint64 opnameDuur = 0;
+    qint64 wachtendePositie = -1; // a seek asked for while the recording was loading
+    int zoekPogingen = 0;         // how often it was made again
 
     QMediaPlayer* speler = nullptr; // made when a recording is first set
     QAudioOutput* geluid = nullptr;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -180,6 +181,19 @@ TEST_F(VoorbeeldTest, AClickOnARowOrOnTheStripPlaysFromThere) {
     QTest::mouseClick(strook, Qt::LeftButton, {}, QPoint(x, strook->height() / 2));
     EXPECT_EQ(voorbeeld()->positie(), strook->tijdOp(x));
     EXPECT_EQ(strook->positie(), strook->tijdOp(x));
+}
+
+// Right after Open the player is still loading the recording, which drops a seek: the first
+// positions it reports must still be where the play was asked from.
+TEST_F(VoorbeeldTest, APlayAskedForWhileTheRecordingLoadsStartsWhereAsked) {
+    openJob(true);
+    converteer();
+    QSignalSpy posities(voorbeeld(), &TVoorbeeld::positieGewijzigd);
+    voorbeeld()->speelVanaf(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&posities] { return posities.size() >= 4; }, 10000));
+    for (const QList<QVariant>& positie : posities) {
+        EXPECT_GE(positie.at(0).toLongLong(), 3000);
+    }
 }
 
 TEST_F(VoorbeeldTest, SpacePlaysAndPausesUnlessTheFocusIsInAText) {
