@@ -164,9 +164,10 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             // Without its record a job that stops halfway is redone by the next run.
             QFile::remove(stempel);
             maakUitvoerMap(job.uitMap);
+            TUitvoerSet uitvoer;
             const TJobUitkomst uitkomst =
                 voerJobUit({job.woordTijden, job.transcript, namen.srt, namen.document, QString()},
-                           instellingen);
+                           instellingen, uitvoer);
             const TUitlijnControle& controle = uitkomst.resultaten->controle;
             nieuw.woorden = controle.aantalVergeleken;
             nieuw.gelijk = controle.aantalGelijk;
@@ -175,8 +176,9 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             nieuw.stijlBreuken = stijl ? stijl->aantalBrekend : -1;
             // As convert --strict: a cue that breaks the checked guide disagrees too.
             nieuw.stemtOvereen = controle.stemtOvereen() && nieuw.stijlBreuken <= 0;
-            // Written last: the record vouches for every file before it.
-            schrijfBytesVeilig(stempel, nieuw.alsBytes());
+            // Put in place last: the record vouches for every file before it.
+            uitvoer.schrijfBytes(stempel, nieuw.alsBytes());
+            uitvoer.zetOpZijnPlaats();
             uitslag.status = TBatchStatus::Geconverteerd;
         }
         uitslag.woorden = nieuw.woorden;

@@ -13,9 +13,20 @@
 
 #include <QCommandLineParser>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The transcript document goes beside the transcript; a transcript read from a pipe
+// (`<(...)`, /dev/stdin) has no folder to write in, so its document goes beside the SRT
+// file. Empty: beside the transcript.
+QString documentBijPijp(const QString& transcript, const QString& srt) {
+    struct stat info {};
+    if (::stat(transcript.toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return QString();
+    return documentNaam(srt);
+}
 
 const QString convertGebruik = QStringLiteral(
     "usage: quillometer-cli convert CTM TEXT [-o OUT.srt] [--separator tab|space|blanks]\n"
@@ -190,14 +201,24 @@ int TCommandLine::convert(const QStringList& args) {
     weigerInvoerAlsUitvoer(QStringList{rapport, stijlRapport}, {ctm, transcript});
     // No result of this run may replace another, the reports included: refused before
     // anything is written.
+    const QString document = documentBijPijp(transcript, srt);
     TResultaten voorspeld;
-    voorspeld.fnWord = documentNaam(transcript);
+    voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
     weigerDubbeleUitvoer(bewaarNamen(voorspeld, instellingen, srt, tabellen).alle() +
                          QStringList{rapport, stijlRapport});
+    TUitvoerSet uitvoer;
     const TJobUitkomst uitkomst =
-        voerJobUit({ctm, transcript, srt, QString(), tabellen}, instellingen);
+        voerJobUit({ctm, transcript, srt, document, tabellen}, instellingen, uitvoer);
     const std::unique_ptr<TResultaten>& resultaten = uitkomst.resultaten;
     const TBewaarNamen& namen = uitkomst.namen;
+    const TUitlijnControle& controle = resultaten->controle;
+    const std::optional<TStijlControle>& stijl = resultaten->stijlControle;
+    // The reports join the results: the run writes all of its files or none.
+    if (!rapport.isEmpty())
+        uitvoer.schrijfBytes(rapport, controle.verschillenAlsCsv(resultaten->sgCTM));
+    if (stijl && !stijlRapport.isEmpty())
+        uitvoer.schrijfBytes(stijlRapport, stijl->breukenAlsCsv());
+    uitvoer.zetOpZijnPlaats();
 
     uit << "Saved: " << namen.srt << '\n';
     if (namen.vtt.isEmpty())
@@ -209,18 +230,12 @@ int TCommandLine::convert(const QStringList& args) {
         uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
     if (uitkomst.formaat != TWoordFormaat::CTM)
         uit << "Word timings read as " << formaatNaam(uitkomst.formaat) << ".\n";
-    const TUitlijnControle& controle = resultaten->controle;
-    if (!rapport.isEmpty()) {
-        schrijfBytesVeilig(rapport, controle.verschillenAlsCsv(resultaten->sgCTM));
+    if (!rapport.isEmpty())
         uit << "Saved: " << rapport << '\n';
-    }
     uit << controle.samenvatting(QStringLiteral("--duration")) << '\n';
-    const std::optional<TStijlControle>& stijl = resultaten->stijlControle;
     if (stijl) {
-        if (!stijlRapport.isEmpty()) {
-            schrijfBytesVeilig(stijlRapport, stijl->breukenAlsCsv());
+        if (!stijlRapport.isEmpty())
             uit << "Saved: " << stijlRapport << '\n';
-        }
         uit << stijl->samenvatting << '\n';
     }
     uit.flush();

@@ -5,20 +5,26 @@
 #include "workflow/TJob.h"
 #include "workflow/uConverteer.h"
 
-TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen) {
+TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen,
+                        TUitvoerSet& uitvoer) {
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(paden.woordTijden);
     controleerLeesbaar(paden.transcript);
-    TJob job;
-    job.openCTM(paden.woordTijden, instellingen);
-    job.openText(paden.transcript, instellingen);
     TJobUitkomst uitkomst;
-    uitkomst.resultaten = converteer(job, instellingen);
+    {
+        // The job's inputs are let go before the results are written: a job of a million
+        // words does not hold both while writing its largest file.
+        TJob job;
+        job.openCTM(paden.woordTijden, instellingen);
+        job.openText(paden.transcript, instellingen);
+        uitkomst.formaat = job.formaat();
+        uitkomst.resultaten = converteer(std::move(job), instellingen);
+    }
     uitkomst.namen = bewaarNamen(*uitkomst.resultaten, instellingen, paden.srt, paden.tabellen);
     // The document's text names only its file, not its folder: moving it changes no byte.
     if (!paden.document.isEmpty())
         uitkomst.namen.word = paden.document;
-    bewaar(*uitkomst.resultaten, job, instellingen, uitkomst.namen);
-    uitkomst.formaat = job.formaat();
+    schrijfResultaten(uitvoer, *uitkomst.resultaten, {paden.woordTijden, paden.transcript},
+                      instellingen, uitkomst.namen);
     return uitkomst;
 }

@@ -25,7 +25,9 @@ struct TJobUitkomst {
     TWoordFormaat formaat = TWoordFormaat::CTM;
 };
 
-// Runs the job: both inputs must be readable files, no output may be an input. Throws
-// EQuillometer with the user message on any failure; a failed job leaves no half-written
-// file. Shares no state with other calls, so jobs may run on several threads at once.
-TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen);
+// Runs the job: both inputs must be readable files, no output may be an input. Its results
+// are written into the set, for the caller to put in place with any files of its own.
+// Throws EQuillometer with the user message on any failure. Shares no state with other
+// calls, so jobs may run on several threads at once.
+TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen,
+                        TUitvoerSet& uitvoer);

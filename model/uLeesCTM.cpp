@@ -118,6 +118,10 @@ void TleesCTM::schrijfBestand() {
 
 void TleesCTM::maakRecords(qint32 n) {
     aantalWoorden = n;
+    // Growing by resize alone rounds the block up to a power of two: up to twice the words'
+    // memory for a large file.
+    if (n > Woorden.capacity())
+        Woorden.reserve(n);
     Woorden.resize(qMax(0, n));
 }
 

@@ -7,11 +7,11 @@
 
 struct TWoord {
     qint32 id = 0;   // 1-based number of the line the word came from
+    float co = 0.0f; // confidence (beside id: a million words take no padding)
     qint64 st = 0;   // start, milliseconds
     qint64 et = 0;   // end, milliseconds
     QString T;       // the word as the aligner wrote it
     QString spk;     // speaker label; "X" when the line has none
-    float co = 0.0f; // confidence
 };
 
 // The word an aligner writes for a silence; the steps pass over rows that hold it.

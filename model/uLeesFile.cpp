@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/uTekst.h"
+#include "model/uUitvoerSet.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,11 +20,6 @@ const char utf8Bom[] = "\xEF\xBB\xBF";
 
 [[noreturn]] void cannotOpen(const QString& path, int errorNumber) {
     throw EQuillometer(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(tekst::fullPath(path), tekst::systemReason(errorNumber)));
-}
-
-[[noreturn]] void cannotCreate(const QString& path, int errorNumber) {
-    throw EQuillometer(QStringLiteral("Cannot create file \"%1\". %2")
                            .arg(tekst::fullPath(path), tekst::systemReason(errorNumber)));
 }
 
@@ -125,20 +120,6 @@ char* schrijfUtf8(char* plek, QStringView s) {
         *plek++ = static_cast<char>(0x80 | (punt & 0x3F));
     }
     return plek;
-}
-
-bool writeAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 } // namespace
@@ -400,78 +381,16 @@ QByteArray codeerRegels(const QStringList& lines) {
     return bytes;
 }
 
-namespace {
-
-// Writes a file through a temporary file beside it that replaces it when complete; schrijf
-// writes the content to the open descriptor and returns false, with errno set, on failure.
-// The process's file mode mask. Reading it means setting it, so two threads reading it at
-// once could leave the mask at 0; it is read once, by the first writer, and kept.
-mode_t procesUmask() {
-    static const mode_t mask = [] {
-        const mode_t gelezen = ::umask(0);
-        ::umask(gelezen);
-        return gelezen;
-    }();
-    return mask;
-}
-
-void schrijfVervangend(const QString& path, const std::function<bool(int)>& schrijf) {
-    const QString absolute = tekst::fullPath(path);
-    struct stat target {};
-    const bool targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
-    if (targetExists && S_ISDIR(target.st_mode))
-        cannotCreate(path, EISDIR);
-
-    QByteArray temporary = (tekst::extractFilePath(absolute) + QStringLiteral(".") +
-                            tekst::extractFileName(absolute) + QStringLiteral(".XXXXXX"))
-                               .toLocal8Bit();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        cannotCreate(path, errno);
-
-    // mkstemp makes the file private; give it the mode a plainly created file would get,
-    // or keep the mode of the file it replaces.
-    mode_t mode = target.st_mode & 07777;
-    if (!targetExists)
-        mode = 0666 & ~procesUmask();
-    const bool ok = schrijf(fd) && ::fchmod(fd, mode) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !ok) {
-        const int error = ok ? errno : writeError;
-        ::unlink(temporary.constData());
-        cannotCreate(path, error);
-    }
-    if (::rename(temporary.constData(), absolute.toLocal8Bit().constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        cannotCreate(path, error);
-    }
-}
-
-} // namespace
-
 void schrijfBytesVeilig(const QString& path, const QByteArray& bytes) {
-    schrijfVervangend(path,
-                      [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+    TUitvoerSet uitvoer;
+    uitvoer.schrijfBytes(path, bytes);
+    uitvoer.zetOpZijnPlaats();
 }
 
 void schrijfTekstbestand(const QString& path, const QStringList& lines) {
-    // The bytes of codeerRegels, encoded and written a part at a time: a page of a million
-    // words is never held twice.
-    schrijfVervangend(path, [&lines](int fd) {
-        const qsizetype deel = 1 << 18;
-        QByteArray bytes = codeerRegels({});
-        bytes.reserve(deel + deel / 2);
-        for (const QString& regel : lines) {
-            codeerRegel(bytes, regel);
-            if (bytes.size() >= deel) {
-                if (!writeAll(fd, bytes.constData(), bytes.size()))
-                    return false;
-                bytes.truncate(0);
-            }
-        }
-        return writeAll(fd, bytes.constData(), bytes.size());
-    });
+    TUitvoerSet uitvoer;
+    uitvoer.schrijfRegels(path, lines);
+    uitvoer.zetOpZijnPlaats();
 }
 
 void TLeesFile::leesBestand() {

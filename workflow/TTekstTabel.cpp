@@ -32,7 +32,10 @@ void TTekstTabel::setRowCount(int n) {
     const size_t rijen = static_cast<size_t>(qMax(0, n));
     for (TKolom& kolom : kolommen) {
         kolom.laatVallenVanaf(rijen);
-        kolom.plekken.resize(rijen);
+        // Growing by resize alone would round the block up to a power of two.
+        if (static_cast<qsizetype>(rijen) > kolom.plekken.capacity())
+            kolom.plekken.reserve(static_cast<qsizetype>(rijen));
+        kolom.plekken.resize(static_cast<qsizetype>(rijen));
     }
     aantalRijen = static_cast<int>(rijen);
 }
@@ -60,7 +63,7 @@ void TTekstTabel::reserveer(int column, qsizetype tekens) {
 }
 
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
-    TPlek& plek = plekken[rij];
+    TPlek& plek = plekken[static_cast<qsizetype>(rij)];
     const qsizetype lengte = tekst.size();
     if (lengte == 0) {
         ongebruikt += plek.lengte;
@@ -86,8 +89,8 @@ void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
 }
 
 void TTekstTabel::TKolom::laatVallenVanaf(size_t rij) {
-    for (size_t r = rij; r < plekken.size(); ++r)
-        ongebruikt += plekken[r].lengte;
+    for (qsizetype r = static_cast<qsizetype>(rij); r < plekken.size(); ++r)
+        ongebruikt += plekken.at(r).lengte;
     if (rij == 0) {
         tekens.clear();
         ongebruikt = 0;

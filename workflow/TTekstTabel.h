@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -32,7 +33,7 @@ public:
             static_cast<unsigned>(column) >= static_cast<unsigned>(aantalKolommen))
             return {};
         const TKolom& kolom = kolommen[static_cast<size_t>(column)];
-        const TPlek plek = kolom.plekken[static_cast<size_t>(row)];
+        const TPlek plek = kolom.plekken[row];
         return QStringView(kolom.tekens.constData() + plek.begin, plek.lengte);
     }
     // Throws "Row index, %d, out of bounds" / "Column index, %d, out of bounds". The text
@@ -50,9 +51,12 @@ private:
         std::uint32_t lengte = 0;
     };
     struct TKolom {
-        QString tekens;             // the cells' texts, one after another
-        std::vector<TPlek> plekken; // per row: where its text stands in tekens
-        qsizetype ongebruikt = 0;   // characters of tekens that no cell uses any more
+        QString tekens; // the cells' texts, one after another
+        // Per row: where its text stands in tekens. Shared, as tekens is, by copies of the
+        // table until one of them changes the column: the results' word table starts as a
+        // copy of the job's and changes two of its columns.
+        QVector<TPlek> plekken;
+        qsizetype ongebruikt = 0; // characters of tekens that no cell uses any more
         void zet(size_t rij, QStringView tekst);
         void laatVallenVanaf(size_t rij);
         void ruimOp();

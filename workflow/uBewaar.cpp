@@ -90,30 +90,48 @@ void weigerDubbeleUitvoer(const QStringList& uitvoer) {
     }
 }
 
+void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
+                          const TJobInstellingen& instellingen, TRegelStroom& html) {
+    html.voegToe(
+        htmlKop(resultaten.titel, instellingen.cdnHost, TKopKleuren(), instellingen.karaokeScript));
+    html.voegToe(QStringLiteral("<body>"));
+    html.voegToe(QStringLiteral(
+        "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">"));
+    schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
+    html.voegToe(htmlStaart(tekst::extractFileName(paginaNaam), instellingen.media));
+}
+
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                               const TJobInstellingen& instellingen) {
-    QStringList html =
-        htmlKop(resultaten.titel, instellingen.cdnHost, TKopKleuren(), instellingen.karaokeScript);
-    html << QStringLiteral("<body>")
-         << QStringLiteral(
-                "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">");
-    schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
-    html << htmlStaart(tekst::extractFileName(paginaNaam), instellingen.media);
+    QStringList html;
+    TRegelLijst lijst(html);
+    schrijfKaraokePagina(resultaten, paginaNaam, instellingen, lijst);
     return html;
+}
+
+void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
+                       const QStringList& invoer, const TJobInstellingen& instellingen,
+                       const TBewaarNamen& namen) {
+    weigerInvoerAlsUitvoer(namen.alle(), invoer);
+    weigerDubbeleUitvoer(namen.alle());
+    uitvoer.schrijfRegels(namen.srt, resultaten.srt);
+    if (!namen.vtt.isEmpty())
+        uitvoer.schrijfRegels(namen.vtt, resultaten.vtt);
+    // The page is the largest result by far: written as it is made, never held whole.
+    uitvoer.schrijfRegels(namen.html, [&](TRegelStroom& html) {
+        schrijfKaraokePagina(resultaten, namen.html, instellingen, html);
+    });
+    uitvoer.schrijfRegels(namen.word, resultaten.word);
+    if (!namen.tabellenMap.isEmpty()) {
+        maakMap(namen.tabellenMap);
+        uitvoer.schrijfBytes(namen.woordenCsv, woordTabelAlsCsv(resultaten));
+        uitvoer.schrijfBytes(namen.zinnenCsv, tabelAlsCsv(resultaten.sgSRT));
+    }
 }
 
 void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
             const TBewaarNamen& namen) {
-    weigerInvoerAlsUitvoer(namen.alle(), {job.ctmNaam(), job.tekstNaam()});
-    weigerDubbeleUitvoer(namen.alle());
-    schrijfTekstbestand(namen.srt, resultaten.srt);
-    if (!namen.vtt.isEmpty())
-        schrijfTekstbestand(namen.vtt, resultaten.vtt);
-    schrijfTekstbestand(namen.html, maakKaraokePagina(resultaten, namen.html, instellingen));
-    schrijfTekstbestand(namen.word, resultaten.word);
-    if (!namen.tabellenMap.isEmpty()) {
-        maakMap(namen.tabellenMap);
-        schrijfBytesVeilig(namen.woordenCsv, woordTabelAlsCsv(resultaten));
-        schrijfBytesVeilig(namen.zinnenCsv, tabelAlsCsv(resultaten.sgSRT));
-    }
+    TUitvoerSet uitvoer;
+    schrijfResultaten(uitvoer, resultaten, {job.ctmNaam(), job.tekstNaam()}, instellingen, namen);
+    uitvoer.zetOpZijnPlaats();
 }

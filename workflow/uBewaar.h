@@ -2,6 +2,7 @@
 // shown) before anything is written.
 #pragma once
 
+#include "model/uUitvoerSet.h"
 #include "workflow/TJob.h"
 #include "workflow/TResultaten.h"
 
@@ -37,11 +38,18 @@ void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoe
 void weigerDubbeleUitvoer(const QStringList& uitvoer);
 
 // Writes the SRT file, the WebVTT file (when the settings say so), the karaoke page, the
-// transcript document and, when named, the tables. Nothing is written when one of the
-// names is an input file of the job.
+// transcript document and, when named, the tables into the set, to be put in place with
+// the set's other files. Nothing is written when one of the names is one of the input
+// files (invoer) or when two results have one name.
+void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
+                       const QStringList& invoer, const TJobInstellingen& instellingen,
+                       const TBewaarNamen& namen);
+// The same, put in place at once: all of them, or none when one fails.
 void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
             const TBewaarNamen& namen);
 
-// The karaoke page of the results for the page file paginaNaam.
+// The karaoke page of the results for the page file paginaNaam, line by line.
+void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
+                          const TJobInstellingen& instellingen, TRegelStroom& html);
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                               const TJobInstellingen& instellingen);

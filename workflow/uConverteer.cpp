@@ -410,12 +410,19 @@ QStringList maakDocument(const QStringList& tekst, const QString& fnWord, const 
 
 TResultaten::TResultaten() : sgCTM(woordTabelKoppen()), sgSRT(zinTabelKoppen()) {}
 
-std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen& instellingen) {
+namespace {
+
+// The steps that read the job: the document and the word table with the transcript's words.
+std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& instellingen) {
     auto r = std::make_unique<TResultaten>();
     r->jobVersie = job.versie();
     r->instellingen = instellingen;
     r->titel = tekst::removeFileExt(tekst::extractFileName(job.tekstNaam()));
     r->woorden = job.woorden().Woorden;
+    // The document first: it reads only the transcript, and its working copies are gone
+    // before the tables and cues of a large job take their room.
+    r->fnWord = documentNaam(job.tekstNaam());
+    r->word = maakDocument(job.tekst(), r->fnWord, job.tekstNaam());
     if (instellingen.koppeling == TKoppeling::DoorMatchen) {
         r->sgCTM = koppelTekstWoorden(job.ctmTabel(), job.gescraapteWoorden(),
                                       job.gescraapteSprekers(), r->rijSoorten);
@@ -426,28 +433,47 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
         r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                                job.eindenVoorStart());
     }
-    maakPhrases(r->sgCTM, instellingen, r->sgSRT);
+    return r;
+}
+
+// The steps that read only the word table: phrases, cues and their renderings, the style check.
+void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
+    maakPhrases(r.sgCTM, instellingen, r.sgSRT);
     const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
     if (instellingen.stijl) {
-        r->mijnSRTs.Cues =
-            vormNaarGids(stijlWoordenUitTabel(r->sgCTM), *instellingen.stijl, vormOpties);
-        r->mijnSRTs.aantalCues = static_cast<qint32>(r->mijnSRTs.Cues.size());
+        r.mijnSRTs.Cues =
+            vormNaarGids(stijlWoordenUitTabel(r.sgCTM), *instellingen.stijl, vormOpties);
+        r.mijnSRTs.aantalCues = static_cast<qint32>(r.mijnSRTs.Cues.size());
     } else {
-        vulCues(r->sgSRT, instellingen, r->mijnSRTs);
+        vulCues(r.sgSRT, instellingen, r.mijnSRTs);
     }
-    r->mijnSRTs.schrijfSRTResultaat();
-    r->srt = r->mijnSRTs.deRegels;
-    r->mijnSRTs.schrijfVTTResultaat();
-    r->vtt = std::move(r->mijnSRTs.deRegels);
-    r->mijnSRTs.deRegels.clear();
+    r.mijnSRTs.schrijfSRTResultaat();
+    r.srt = r.mijnSRTs.deRegels;
+    r.mijnSRTs.schrijfVTTResultaat();
+    r.vtt = std::move(r.mijnSRTs.deRegels);
+    r.mijnSRTs.deRegels.clear();
     const std::optional<TStijlGids>& gids =
         instellingen.controleGids ? instellingen.controleGids : instellingen.stijl;
     if (gids) {
-        const QVector<TCue>& cues = r->mijnSRTs.Cues;
-        r->stijlControle = controleerStijl(
-            cues, *gids, gesprokenDuren(cues, stijlWoordenUitTabel(r->sgCTM), vormOpties));
+        const QVector<TCue>& cues = r.mijnSRTs.Cues;
+        r.stijlControle = controleerStijl(
+            cues, *gids, gesprokenDuren(cues, stijlWoordenUitTabel(r.sgCTM), vormOpties));
     }
-    r->fnWord = documentNaam(job.tekstNaam());
-    r->word = maakDocument(job.tekst(), r->fnWord, job.tekstNaam());
+}
+
+} // namespace
+
+std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen& instellingen) {
+    std::unique_ptr<TResultaten> r = koppelJob(job, instellingen);
+    maakOndertitels(*r, instellingen);
+    return r;
+}
+
+std::unique_ptr<TResultaten> converteer(TJob&& job, const TJobInstellingen& instellingen) {
+    std::unique_ptr<TResultaten> r = koppelJob(job, instellingen);
+    // What the results share with the job (the aligned words, the word table's columns)
+    // stays; the transcript, its words and the job's own columns go before the cues are made.
+    job = TJob();
+    maakOndertitels(*r, instellingen);
     return r;
 }

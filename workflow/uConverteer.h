@@ -10,6 +10,9 @@
 // Pairs the job's words, cuts phrases, makes and shapes the cues, renders SRT and WebVTT
 // and builds the transcript document. Throws on a failure; the job is never changed.
 std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen& instellingen);
+// The same for a job that is not needed afterwards: it is emptied as soon as the steps have
+// read it, so that a large job and its results are not held whole at once.
+std::unique_ptr<TResultaten> converteer(TJob&& job, const TJobInstellingen& instellingen);
 
 // Word alignment: writes the transcript words and speaker labels into the word table's
 // columns "Text-word" and "Speaker", word by word, passing over silence rows. Throws when

@@ -110,22 +110,20 @@ QString msNaarSeconden(const QString& ms) {
     return s;
 }
 
-void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html,
+void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegelStroom& html,
                         const QVector<TWoord>& deWoorden) {
     const QString alineaBegin = QStringLiteral("    <p class=\"transcript\">");
     const QString alineaEinde = QStringLiteral("    </p>");
-    html.append(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
-                QStringLiteral("</h1>"));
+    html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
+                 QStringLiteral("</h1>"));
 
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
     const int rijen = woorden.rowCount();
-    // A line per word, and a few per paragraph.
-    html.reserve(html.size() + rijen + rijen / 4 + 8);
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
         if (r > 0 && isStilte(woord) && tekst::isZinseinde(laatsteTeken)) {
-            html.append(alineaEinde);
+            html.voegToe(alineaEinde);
             woord = QStringView();
             laatsteTeken = QLatin1Char(' ');
             openen = true;
@@ -134,17 +132,25 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStrin
             // The heading comes from the row after the one the paragraph starts at.
             const QString spreker = woorden.cell(r + 1, kolSpreker).toString();
             if (!spreker.isEmpty())
-                html.append(QStringLiteral("   <h2>") + htmlEscape(spreker) +
-                            QStringLiteral("</h2>"));
-            html.append(alineaBegin);
+                html.voegToe(QStringLiteral("   <h2>") + htmlEscape(spreker) +
+                             QStringLiteral("</h2>"));
+            html.voegToe(alineaBegin);
             openen = false;
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
-            html.append(woordRegel(woorden.cell(r, kolStart), woord,
-                                   woordVanRij(woorden.cell(r, kolNummer), deWoorden)));
+            html.voegToe(woordRegel(woorden.cell(r, kolStart), woord,
+                                    woordVanRij(woorden.cell(r, kolNummer), deWoorden)));
             laatsteTeken = woord.back();
         }
     }
-    html.append(alineaEinde);
-    html.append(QStringLiteral("   </div>"));
+    html.voegToe(alineaEinde);
+    html.voegToe(QStringLiteral("   </div>"));
+}
+
+void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html,
+                        const QVector<TWoord>& deWoorden) {
+    // A line per word, and a few per paragraph.
+    html.reserve(html.size() + woorden.rowCount() + woorden.rowCount() / 4 + 8);
+    TRegelLijst lijst(html);
+    schrijfKaraokeBody(woorden, titel, lijst, deWoorden);
 }

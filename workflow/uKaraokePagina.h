@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/uLeesCTM.h"
+#include "model/uUitvoerSet.h"
 #include "workflow/TTekstTabel.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ QString msNaarSeconden(const QString& ms);
 // word table's start times (column 1), words (column 4) and speakers (column 5). The word
 // line of row r carries the confidence of deWoorden[r], the aligned word the row was made
 // from, and its speaker when it has one; a row beyond the list carries confidence 1.
+void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegelStroom& html,
+                        const QVector<TWoord>& deWoorden = {});
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html,
                         const QVector<TWoord>& deWoorden = {});
 

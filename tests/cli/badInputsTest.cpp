@@ -152,6 +152,14 @@ std::vector<TGeval> gevallen() {
          {},
          {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/x.srt", "--report", "@/x.html"},
          "Cannot create file \"@/x.html\". Another result of this run has the same name."},
+        // A run writes all of its results or none: the report fails after the results were
+        // made, and not one of them appears.
+        {"ReportIsAFolder",
+         {},
+         {"out/report.csv"},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/new.srt", "--report",
+          "@/out/report.csv"},
+         "Cannot create file \"@/out/report.csv\". Is a directory"},
         {"OutputFolderMissing",
          {},
          {},

@@ -113,6 +113,24 @@ TEST_F(Convert, RefusesToWriteOverItsInputs) {
     EXPECT_FALSE(QFileInfo::exists(map.pad("interview.vtt")));
 }
 
+TEST_F(Convert, InputsMayComeThroughPipes) {
+    // Read once each: process substitution and standard input work as files do. The
+    // document of a transcript without a folder goes beside the SRT file.
+    const TUitkomst vanBestanden =
+        voerUit({u8("convert"), ctm, tekst, u8("-o"), map.pad("files.srt")});
+    ASSERT_EQ(vanBestanden.status, 0) << vanBestanden.fout.toStdString();
+    QProcess shell;
+    shell.setWorkingDirectory(map.folder());
+    shell.start(u8("bash"), {u8("-c"), u8("cat interview.ctm | '%1' convert /dev/stdin "
+                                          "<(cat interview.txt) -o pipes.srt")
+                                           .arg(u8(QUILL_CLI_PATH))});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(TTestMap::lees(map.pad("pipes.srt")), TTestMap::lees(map.pad("files.srt")));
+    EXPECT_EQ(TTestMap::lees(map.pad("pipes.vtt")), TTestMap::lees(map.pad("files.vtt")));
+    EXPECT_TRUE(QFileInfo(map.pad("pipes_word.txt")).size() > 0);
+}
+
 TEST(Usage, WrongUsageGivesStatusTwoAndHelpDescribesEveryOption) {
     const QStringList fouten[] = {{},
                                   {u8("convert"), u8("only-one.ctm")},

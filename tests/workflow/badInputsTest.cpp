@@ -64,8 +64,6 @@ struct TGeval {
     // The command that fails.
     std::function<void(TOmgeving&)> stap;
     std::function<QString(const TOmgeving&)> boodschap;
-    // Files the failing command may add (relative paths).
-    std::vector<const char*> nieuweBestanden = {};
     bool nietAlsRoot = false;
 };
 
@@ -119,12 +117,9 @@ TGeval opslaanGeweigerd(const char* naam, std::function<void(TOmgeving&)> voorbe
                         const char* gekozen, std::function<QString(const TOmgeving&)> boodschap,
                         bool nietAlsRoot = false) {
     const std::string gekozenNaam = gekozen;
-    return {naam,
-            std::move(voorbereiding),
+    return {naam, std::move(voorbereiding),
             [gekozenNaam](TOmgeving& o) { bewaarAls(o, pad(o, gekozenNaam.c_str())); },
-            std::move(boodschap),
-            {},
-            nietAlsRoot};
+            std::move(boodschap), nietAlsRoot};
 }
 
 QString kanNietMaken(const TOmgeving& o, const char* naam, const char* reden) {
@@ -219,13 +214,11 @@ std::vector<TGeval> gevallen() {
             }),
     };
 
-    // The page is a folder: the SRT and WebVTT files before it are written.
+    // The page is a folder: all or none, so not even the SRT and WebVTT files before it.
     lijst.push_back(
-        {"PageIsAFolder",
-         [](TOmgeving& o) { QDir(o.map.folder()).mkpath(u8("out/other.html")); },
+        {"PageIsAFolder", [](TOmgeving& o) { QDir(o.map.folder()).mkpath(u8("out/other.html")); },
          [](TOmgeving& o) { bewaarAls(o, pad(o, "out/other.srt")); },
-         [](const TOmgeving& o) { return kanNietMaken(o, "out/other.html", "Is a directory"); },
-         {"out/other.srt", "out/other.vtt"}});
+         [](const TOmgeving& o) { return kanNietMaken(o, "out/other.html", "Is a directory"); }});
     return lijst;
 }
 
@@ -273,7 +266,7 @@ TEST_P(BadInputs, FailsWithItsMessageAndLosesNothing) {
     for (auto it = voor.cbegin(); it != voor.cend(); ++it)
         EXPECT_EQ(na.value(it.key()), it.value()) << it.key().toStdString();
 
-    // On disk: every file as it was, and only the files the case allows added.
+    // On disk: every file as it was, and none added.
     const QMap<QString, QByteArray> bestandenNa = bestanden(map.folder());
     for (auto it = bestandenVoor.cbegin(); it != bestandenVoor.cend(); ++it)
         EXPECT_EQ(bestandenNa.value(it.key()), it.value()) << it.key().toStdString();
@@ -282,10 +275,7 @@ TEST_P(BadInputs, FailsWithItsMessageAndLosesNothing) {
         if (!bestandenVoor.contains(naam))
             toegevoegd << naam;
     }
-    QStringList toegestaan;
-    for (const char* naam : geval.nieuweBestanden)
-        toegestaan << u8(naam);
-    EXPECT_EQ(toegevoegd, toegestaan);
+    EXPECT_EQ(toegevoegd, QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputs, ::testing::ValuesIn(gevallen()),

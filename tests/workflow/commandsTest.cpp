@@ -140,13 +140,16 @@ TEST_F(Commands, SaveRefusesToWriteOverAnInputFile) {
     EXPECT_FALSE(QFileInfo::exists(map.pad("link.vtt")));
 }
 
-TEST_F(Commands, AFailedWriteKeepsWhatWasWrittenBefore) {
+TEST_F(Commands, AFailedWriteWritesNoneOfTheResults) {
     const auto r = converteer();
+    map.schrijf("talk.srt", QByteArray("old"));
     QDir(map.folder()).mkdir(u8("talk.vtt"));
     EXPECT_EQ(failureOf([&] {
                   bewaar(*r, job, instellingen, bewaarNamen(*r, instellingen, map.pad("talk.srt")));
               }),
               u8("Cannot create file \"") + map.pad("talk.vtt") + u8("\". Is a directory"));
-    EXPECT_TRUE(QFileInfo::exists(map.pad("talk.srt")));
+    EXPECT_EQ(TTestMap::lees(map.pad("talk.srt")), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(map.pad("talk.html")));
+    EXPECT_EQ(QDir(map.folder()).entryList(QDir::Files | QDir::Hidden).filter(u8("talk")),
+              QStringList{u8("talk.srt")});
 }

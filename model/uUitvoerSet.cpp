@@ -1,0 +1,272 @@
+// Files written all or none, and their temporaries removed on SIGINT and SIGTERM.
+#include "model/uUitvoerSet.h"
+
+#include "model/EQuillometer.h"
+#include "model/uLeesFile.h"
+#include "model/uTekst.h"
+
+#include <QSet>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void cannotCreate(const QString& path, int errorNumber) {
+    throw EQuillometer(QStringLiteral("Cannot create file \"%1\". %2")
+                           .arg(tekst::fullPath(path), tekst::systemReason(errorNumber)));
+}
+
+bool writeAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// The temporary files of every open set in the process. A signal stops the process wherever
+// its threads are, so whoever removes the temporaries must find them all in one place: the
+// one process-wide list there is, guarded by its mutex. A temporary is created and listed,
+// renamed and unlisted, under the mutex, so none escapes the signal's clean-up.
+class TTijdelijkeBestanden {
+public:
+    static TTijdelijkeBestanden& vanProces() {
+        static TTijdelijkeBestanden lijst;
+        return lijst;
+    }
+
+    // mkstemp on sjabloon, listed; -1 with errno set on failure.
+    int maak(QByteArray& sjabloon) {
+        const std::lock_guard<std::mutex> slot(mutex);
+        const int fd = ::mkstemp(sjabloon.data());
+        if (fd >= 0)
+            namen.insert(sjabloon);
+        return fd;
+    }
+    bool hernoem(const QByteArray& tijdelijk, const QByteArray& doel) {
+        const std::lock_guard<std::mutex> slot(mutex);
+        const bool gelukt = ::rename(tijdelijk.constData(), doel.constData()) == 0;
+        if (gelukt)
+            namen.remove(tijdelijk);
+        return gelukt;
+    }
+    void verwijder(const QByteArray& tijdelijk) {
+        const std::lock_guard<std::mutex> slot(mutex);
+        ::unlink(tijdelijk.constData());
+        namen.remove(tijdelijk);
+    }
+    // Removes every listed file and keeps the mutex, so that no thread makes a new one
+    // before the process ends.
+    void verwijderAllesEnHoudVast() {
+        mutex.lock();
+        for (const QByteArray& naam : std::as_const(namen))
+            ::unlink(naam.constData());
+        namen.clear();
+    }
+
+private:
+    std::mutex mutex;
+    QSet<QByteArray> namen;
+};
+
+// The process's file mode mask. Reading it means setting it, so two threads reading it at
+// once could leave the mask at 0; it is read once, by the first writer, and kept.
+mode_t procesUmask() {
+    static const mode_t mask = [] {
+        const mode_t gelezen = ::umask(0);
+        ::umask(gelezen);
+        return gelezen;
+    }();
+    return mask;
+}
+
+// Encodes lines as schrijfTekstbestand does and writes them a part at a time, so that a
+// page of a million words is never held whole.
+class TBestandRegels : public TRegelStroom {
+public:
+    explicit TBestandRegels(int fd) : descriptor(fd), buffer(codeerRegels({})) {
+        buffer.reserve(deel + deel / 2);
+    }
+    using TRegelStroom::voegToe;
+    void voegToe(QString regel) override {
+        codeerRegel(buffer, regel);
+        if (buffer.size() >= deel)
+            spoel();
+    }
+    // Writes what is left; false, with errno set, when a write failed.
+    bool sluit() {
+        spoel();
+        return gelukt;
+    }
+
+private:
+    void spoel() {
+        if (gelukt && !writeAll(descriptor, buffer.constData(), buffer.size())) {
+            gelukt = false;
+            fout = errno;
+        }
+        buffer.truncate(0);
+        if (!gelukt)
+            errno = fout;
+    }
+
+    static constexpr qsizetype deel = 1 << 18;
+    const int descriptor;
+    QByteArray buffer;
+    bool gelukt = true;
+    int fout = 0;
+};
+
+} // namespace
+
+TUitvoerSet::~TUitvoerSet() {
+    ruimOp();
+}
+
+TUitvoerSet::TUitvoerSet(TUitvoerSet&& ander) noexcept : deBestanden(std::move(ander.deBestanden)) {
+    ander.deBestanden.clear();
+}
+
+void TUitvoerSet::ruimOp() {
+    for (const TBestand& bestand : deBestanden)
+        TTijdelijkeBestanden::vanProces().verwijder(bestand.tijdelijk);
+    deBestanden.clear();
+}
+
+void TUitvoerSet::schrijf(const QString& pad, const std::function<bool(int)>& schrijfInhoud) {
+    const QString absolute = tekst::fullPath(pad);
+    struct stat target {};
+    const bool targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
+    if (targetExists && S_ISDIR(target.st_mode))
+        cannotCreate(pad, EISDIR);
+
+    QByteArray tijdelijk = (tekst::extractFilePath(absolute) + QStringLiteral(".") +
+                            tekst::extractFileName(absolute) + QStringLiteral(".XXXXXX"))
+                               .toLocal8Bit();
+    const int fd = TTijdelijkeBestanden::vanProces().maak(tijdelijk);
+    if (fd < 0)
+        cannotCreate(pad, errno);
+    deBestanden.push_back({tijdelijk, absolute.toLocal8Bit(), pad});
+
+    // mkstemp makes the file private; give it the mode a plainly created file would get,
+    // or keep the mode of the file it replaces.
+    const mode_t mode = targetExists ? (target.st_mode & 07777) : (0666 & ~procesUmask());
+    bool ok = false;
+    try {
+        ok = schrijfInhoud(fd) && ::fchmod(fd, mode) == 0;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    const int writeError = errno;
+    if (::close(fd) != 0 || !ok) {
+        const int error = ok ? errno : writeError;
+        TTijdelijkeBestanden::vanProces().verwijder(tijdelijk);
+        deBestanden.pop_back();
+        cannotCreate(pad, error);
+    }
+}
+
+void TUitvoerSet::schrijfBytes(const QString& pad, const QByteArray& bytes) {
+    schrijf(pad, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
+void TUitvoerSet::schrijfRegels(const QString& pad, const QStringList& regels) {
+    schrijfRegels(pad, [&regels](TRegelStroom& uit) { uit.voegToe(regels); });
+}
+
+void TUitvoerSet::schrijfRegels(const QString& pad,
+                                const std::function<void(TRegelStroom&)>& maak) {
+    schrijf(pad, [&maak](int fd) {
+        TBestandRegels uit(fd);
+        maak(uit);
+        return uit.sluit();
+    });
+}
+
+void TUitvoerSet::zetOpZijnPlaats() {
+    for (size_t i = 0; i < deBestanden.size(); ++i) {
+        const TBestand& bestand = deBestanden[i];
+        if (!TTijdelijkeBestanden::vanProces().hernoem(bestand.tijdelijk, bestand.doel)) {
+            const int error = errno;
+            const QString pad = bestand.pad;
+            deBestanden.erase(deBestanden.begin(), deBestanden.begin() + static_cast<long>(i));
+            ruimOp();
+            cannotCreate(pad, error);
+        }
+    }
+    deBestanden.clear();
+}
+
+QStringList TUitvoerSet::tijdelijkeNamen() const {
+    QStringList namen;
+    for (const TBestand& bestand : deBestanden)
+        namen << QString::fromLocal8Bit(bestand.tijdelijk);
+    return namen;
+}
+
+namespace {
+
+// Where the signal handler reports a signal: the writing end of a pipe that the clean-up
+// thread reads. A handler can reach nothing else; it is set once, before the handlers are.
+std::atomic<int> signaalPijp{-1};
+
+void meldSignaal(int signaal) {
+    const int bewaardeFout = errno;
+    const unsigned char teken = static_cast<unsigned char>(signaal);
+    [[maybe_unused]] const ssize_t geschreven = ::write(signaalPijp.load(), &teken, 1);
+    errno = bewaardeFout;
+}
+
+// Removes the temporaries, then ends the process as the signal would have, so that the
+// shell sees it.
+void wachtOpSignaal(int leesKant) {
+    unsigned char signaal = 0;
+    ssize_t gelezen = 0;
+    do {
+        gelezen = ::read(leesKant, &signaal, 1);
+    } while (gelezen < 0 && errno == EINTR);
+    if (gelezen != 1)
+        return;
+    TTijdelijkeBestanden::vanProces().verwijderAllesEnHoudVast();
+    std::signal(signaal, SIG_DFL);
+    ::raise(signaal);
+    std::_Exit(128 + signaal);
+}
+
+} // namespace
+
+void ruimTijdelijkeBestandenOpBijSignaal() {
+    // The handler only writes a byte into a pipe (all a handler may safely do); a thread of
+    // its own does the rest. Signal masks stay as they are, so child processes are not
+    // affected.
+    int pijp[2] = {-1, -1};
+    if (::pipe2(pijp, O_CLOEXEC) != 0)
+        return;
+    signaalPijp.store(pijp[1]);
+    std::thread(wachtOpSignaal, pijp[0]).detach();
+    for (const int signaal : {SIGINT, SIGTERM}) {
+        struct sigaction huidig {};
+        // A signal the process was started to ignore (a background job's SIGINT) stays so.
+        if (::sigaction(signaal, nullptr, &huidig) != 0 || huidig.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction actie {};
+        actie.sa_handler = meldSignaal;
+        sigemptyset(&actie.sa_mask);
+        actie.sa_flags = SA_RESTART;
+        ::sigaction(signaal, &actie, nullptr);
+    }
+}

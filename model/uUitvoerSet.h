@@ -1,0 +1,80 @@
+// Writing a run's files all or none: each file goes to a hidden temporary file beside its
+// place, and only when every file of the run is complete are they all renamed into place.
+// A failure, an exception or a stop by SIGINT or SIGTERM leaves the old files as they were
+// and no temporary file behind.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <vector>
+
+// Lines handed on one at a time, so that a rendering of many megabytes need not be held
+// whole: into a list, or encoded straight into a file.
+class TRegelStroom {
+public:
+    virtual ~TRegelStroom() = default;
+    virtual void voegToe(QString regel) = 0;
+    void voegToe(const QStringList& regels) {
+        for (const QString& regel : regels)
+            voegToe(regel);
+    }
+};
+
+// Keeps the lines in a list.
+class TRegelLijst : public TRegelStroom {
+public:
+    explicit TRegelLijst(QStringList& lijst) : deRegels(lijst) {}
+    using TRegelStroom::voegToe;
+    void voegToe(QString regel) override { deRegels.append(std::move(regel)); }
+
+private:
+    QStringList& deRegels;
+};
+
+// The files of one run. Dropping a set whose files were not put in place removes their
+// temporaries. A set belongs to one thread; sets of several threads may be open at once.
+class TUitvoerSet {
+public:
+    TUitvoerSet() = default;
+    ~TUitvoerSet();
+    TUitvoerSet(const TUitvoerSet&) = delete;
+    TUitvoerSet& operator=(const TUitvoerSet&) = delete;
+    TUitvoerSet(TUitvoerSet&& ander) noexcept;
+    TUitvoerSet& operator=(TUitvoerSet&&) = delete;
+
+    // Writes a file of the set: schrijfInhoud writes the content to the open descriptor and
+    // returns false, with errno set, on failure. Throws "Cannot create file "%s". %s" with
+    // the system's reason; the set's other files are then still to be put in place or
+    // dropped by the caller.
+    void schrijf(const QString& pad, const std::function<bool(int)>& schrijfInhoud);
+    void schrijfBytes(const QString& pad, const QByteArray& bytes);
+    // The lines as a text file: the UTF-8 byte-order mark, then every line followed by CR LF.
+    void schrijfRegels(const QString& pad, const QStringList& regels);
+    // The same for lines that maak hands to its stream as it makes them.
+    void schrijfRegels(const QString& pad, const std::function<void(TRegelStroom&)>& maak);
+
+    // Renames every file into place, in the order written, replacing files of those names.
+    // Throws "Cannot create file ..." when a rename fails; the files not yet in place are
+    // then removed.
+    void zetOpZijnPlaats();
+
+    // The temporary files not yet put in place.
+    QStringList tijdelijkeNamen() const;
+
+private:
+    struct TBestand {
+        QByteArray tijdelijk;
+        QByteArray doel;
+        QString pad;
+    };
+    void ruimOp();
+
+    std::vector<TBestand> deBestanden;
+};
+
+// From the call on, SIGINT and SIGTERM remove every temporary file of the open sets before
+// the process ends by that signal. Call it once, at the start of main.
+void ruimTijdelijkeBestandenOpBijSignaal();
