@@ -61,21 +61,30 @@ TGolfVormBouwer::TGolfVormBouwer(int rate, int kanalen)
     : sampleRate(std::max(1, rate)), kanalen(std::max(1, kanalen)),
       volgendeGrens((sampleRate * TGolfVorm::emmerMs + 999) / 1000) {}
 
+// A bucket's frames at a time: the samples of all its channels lie one after another, so
+// one plain pass over them finds its lowest and highest.
 void TGolfVormBouwer::voegToe(const float* samples, qint64 aantalFrames) {
-    for (qint64 f = 0; f < aantalFrames; ++f) {
+    qint64 f = 0;
+    while (f < aantalFrames) {
         if (frame == volgendeGrens) {
             sluitEmmer();
         }
+        const qint64 n = std::min(aantalFrames - f, volgendeGrens - frame);
         const float* s = samples + f * kanalen;
         if (!emmerBegonnen) {
             laagste = hoogste = s[0];
             emmerBegonnen = true;
         }
-        for (int k = 0; k < kanalen; ++k) {
-            laagste = std::min(laagste, s[k]);
-            hoogste = std::max(hoogste, s[k]);
+        float l = laagste;
+        float h = hoogste;
+        for (qint64 i = 0; i < n * kanalen; ++i) {
+            l = s[i] < l ? s[i] : l;
+            h = s[i] > h ? s[i] : h;
         }
-        ++frame;
+        laagste = l;
+        hoogste = h;
+        f += n;
+        frame += n;
     }
 }
 
