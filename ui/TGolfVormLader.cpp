@@ -137,6 +137,11 @@ void TGolfVormLader::neemBufferOver() {
     if (!bouwer) {
         bouwer.emplace(formaat.sampleRate(), kanalen);
     }
+    // The format asked for comes as it is; another one is converted sample by sample.
+    if (formaat.sampleFormat() == QAudioFormat::Float) {
+        bouwer->voegToe(buffer.constData<float>(), buffer.frameCount());
+        return;
+    }
     const auto* data = buffer.constData<char>();
     const qint64 aantal = buffer.frameCount() * kanalen;
     std::vector<float> samples(static_cast<size_t>(aantal));

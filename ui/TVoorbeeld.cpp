@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -81,6 +82,15 @@ QStringList opnameFilters() {
 TVoorbeeld::TVoorbeeld(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("paVoorbeeld"));
     lader = new TGolfVormLader(this);
+    // The player reports its position ten times a second; in between, the playhead moves on
+    // by the clock, so it glides instead of jumping.
+    loper = new QTimer(this);
+    loper->setInterval(30);
+    connect(loper, &QTimer::timeout, this, [this] {
+        const qint64 verder = std::min<qint64>(sindsPositie.elapsed(), 250);
+        stGolf->zetPositie(
+            pos + static_cast<qint64>(static_cast<double>(verder) * speler->playbackRate()));
+    });
 
     btAfspelen = metNaam(new QPushButton(), "btAfspelen");
     btAfspelen->setFocusPolicy(Qt::TabFocus);
@@ -201,7 +211,15 @@ void TVoorbeeld::maakSpeler() {
         opnameDuur = ms;
         toonDuur();
     });
-    connect(speler, &QMediaPlayer::playbackStateChanged, this, &TVoorbeeld::toonKnop);
+    connect(speler, &QMediaPlayer::playbackStateChanged, this, [this] {
+        toonKnop();
+        if (speelt()) {
+            loper->start();
+        } else {
+            loper->stop();
+            stGolf->zetPositie(pos);
+        }
+    });
     // GStreamer drops a seek made while it loads, and one made when loaded but not yet
     // buffered if it was told to play: the seek is made again at both steps (and when the
     // playing reports another place, see neemPositieOver).
@@ -296,6 +314,7 @@ qint64 TVoorbeeld::duur() const {
 
 void TVoorbeeld::toonPositie(qint64 ms) {
     pos = ms;
+    sindsPositie.restart();
     stGolf->zetPositie(ms);
     if (!slPositie->isSliderDown()) {
         const QSignalBlocker stil(slPositie);

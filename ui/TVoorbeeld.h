@@ -6,6 +6,7 @@
 #include "karaoke/defKaraoke.h"
 #include "ui/TAfspeelModel.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +16,7 @@ class QLabel;
 class QMediaPlayer;
 class QPushButton;
 class QSlider;
+class QTimer;
 class TGolfStrook;
 class TGolfVorm;
 class TGolfVormLader;
@@ -76,6 +78,8 @@ private:
     qint64 opnameDuur = 0;
     qint64 wachtendePositie = -1; // a seek asked for while the recording was loading
     int zoekPogingen = 0;         // how often it was made again
+    QElapsedTimer sindsPositie;   // since the last position shown
+    QTimer* loper = nullptr;      // moves the playhead on between the player's reports
 
     QMediaPlayer* speler = nullptr; // made when a recording is first set
     QAudioOutput* geluid = nullptr;
