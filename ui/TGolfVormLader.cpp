@@ -39,7 +39,6 @@ TGolfVormLader::~TGolfVormLader() {
 
 void TGolfVormLader::laad(const QString& pad) {
     stop();
-    vorm = TGolfVorm();
     actief = true;
     // Which reader by the content, not the name: a WAV file named .mp4 reads as WAV.
     if (isWav(pad)) {
@@ -52,6 +51,7 @@ void TGolfVormLader::laad(const QString& pad) {
 void TGolfVormLader::stop() {
     ++lading;
     actief = false;
+    vorm = TGolfVorm();
     if (stopWav) {
         stopWav->store(true);
         stopWav.reset();

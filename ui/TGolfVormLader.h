@@ -24,6 +24,7 @@ public:
     // Starts reading the recording; klaar() or mislukt() follows, unless another load or
     // stop() comes first.
     void laad(const QString& pad);
+    // Stops the reading and forgets the waveform.
     void stop();
     bool bezig() const { return actief; }
     // The waveform of the last load that finished; empty before and after a failure.

@@ -154,7 +154,8 @@ TVoorbeeld::TVoorbeeld(QWidget* parent) : QWidget(parent) {
     toonKnop();
 }
 
-// The loader stops its reading first; the player goes with its parent.
+// The strip lets go of the model before it goes; the children (the strip, the player and
+// the loader, which stops its reading) are deleted after the members.
 TVoorbeeld::~TVoorbeeld() {
     stGolf->toon(nullptr, nullptr);
 }

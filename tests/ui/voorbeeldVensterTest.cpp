@@ -78,6 +78,13 @@ TEST_F(VoorbeeldTest, FindsTheRecordingBesideTheJobAndReadsItsWaveform) {
     EXPECT_TRUE(voorbeeld()->afspeelModel().cues().empty()) << "no cues before Convert";
     converteer();
     EXPECT_EQ(voorbeeld()->afspeelModel().cues().size(), 2u);
+
+    // A job with no recording beside it leaves none, and no waveform.
+    openCTM(schrijf("ander.ctm", ctm));
+    openText(schrijf("ander.txt", tekst));
+    EXPECT_EQ(voorbeeld()->opname(), QString());
+    EXPECT_TRUE(voorbeeld()->golfVorm().isLeeg());
+    EXPECT_EQ(zoek<QLabel>("laOpname")->text(), u("No recording"));
 }
 
 // Which file is the recording: beside the transcript before beside the word timings, the
