@@ -243,6 +243,8 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     miText = metNaam(new QAction(QStringLiteral("Text"), this), "miText");
     miText->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     miOpname = metNaam(new QAction(QStringLiteral("Recording..."), this), "miOpname");
+    miOpname->setToolTip(QStringLiteral(
+        "Choose the recording the preview plays, when it is not beside the transcript"));
     miOpen->addAction(miCTM);
     miOpen->addAction(miText);
     miOpen->addAction(miOpname);
