@@ -31,9 +31,11 @@ TTekstTabel::TTekstTabel(const QStringList& koppen) : kolomKoppen(koppen) {}
 void TTekstTabel::setRowCount(int n) {
     const size_t rijen = static_cast<size_t>(qMax(0, n));
     for (TKolom& kolom : kolommen) {
+        kolom.maakPlekkenEigen();
         kolom.laatVallenVanaf(rijen);
-        // Growing by resize alone would round the block up to a power of two.
-        if (static_cast<qsizetype>(rijen) > kolom.plekken.capacity())
+        // Growing by resize alone would round the block up to a power of two. Only an empty
+        // list is reserved: Qt's reserve does not check its allocation when it copies.
+        if (kolom.plekken.isEmpty())
             kolom.plekken.reserve(static_cast<qsizetype>(rijen));
         kolom.plekken.resize(static_cast<qsizetype>(rijen));
     }
@@ -63,6 +65,7 @@ void TTekstTabel::reserveer(int column, qsizetype tekens) {
 }
 
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
+    maakPlekkenEigen();
     TPlek& plek = plekken[static_cast<qsizetype>(rij)];
     const qsizetype lengte = tekst.size();
     if (lengte == 0) {
@@ -86,6 +89,20 @@ void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
     plek.begin = static_cast<std::uint32_t>(tekens.size());
     plek.lengte = static_cast<std::uint32_t>(lengte);
     tekens.append(tekst);
+}
+
+// Gives the column row places of its own before it changes them. Qt's own copy on write does
+// not check its allocation, so a copy that finds no memory would crash instead of failing
+// with "Not enough memory for this job.": the copy is made here, checked.
+void TTekstTabel::TKolom::maakPlekkenEigen() {
+    if (plekken.isDetached())
+        return;
+    QVector<TPlek> eigen;
+    eigen.reserve(plekken.size());
+    if (eigen.capacity() < plekken.size())
+        throw std::bad_alloc();
+    eigen.append(plekken.constBegin(), plekken.constEnd());
+    plekken = std::move(eigen);
 }
 
 void TTekstTabel::TKolom::laatVallenVanaf(size_t rij) {

@@ -59,6 +59,7 @@ private:
         qsizetype ongebruikt = 0; // characters of tekens that no cell uses any more
         void zet(size_t rij, QStringView tekst);
         void laatVallenVanaf(size_t rij);
+        void maakPlekkenEigen();
         void ruimOp();
     };
 
