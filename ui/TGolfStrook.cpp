@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,13 @@ void TGolfStrook::toon(const TAfspeelModel* nieuwModel, const TGolfVorm* nieuweG
     model = nieuwModel;
     golfVorm = nieuweGolfVorm;
     update();
+}
+
+void TGolfStrook::markeer(std::vector<int> cues) {
+    if (cues != gemarkeerdeCues) {
+        gemarkeerdeCues = std::move(cues);
+        update();
+    }
 }
 
 // A playhead that leaves the strip or enters its right tenth turns the page: it comes back
@@ -139,7 +147,12 @@ void TGolfStrook::tekenCues(QPainter& schilder, const QRect& vak) const {
         const QRect doos(QPoint(pixelVan(cue.st), vak.top() + 1),
                          QPoint(pixelVan(cue.et) - 1, vak.bottom() - 1));
         schilder.setPen(palette().dark().color());
-        schilder.setBrush(c == huidig ? QColor(0xFF, 0xE0, 0x8A) : QColor(0xDD, 0xE8, 0xF5));
+        // The cue on screen in yellow, a marked one in the tint of the SRT tab.
+        const bool gemarkeerd =
+            std::binary_search(gemarkeerdeCues.begin(), gemarkeerdeCues.end(), c);
+        schilder.setBrush(c == huidig  ? QColor(0xFF, 0xE0, 0x8A)
+                          : gemarkeerd ? QColor(0xFF, 0xC8, 0x8A)
+                                       : QColor(0xDD, 0xE8, 0xF5));
         schilder.drawRect(doos);
         // The text inside its box, on one line; what does not fit is cut off.
         schilder.save();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class TAfspeelModel;
 class TGolfVorm;
@@ -21,6 +22,9 @@ public:
     // What is drawn; either may be null (no results, no waveform). Both must outlive the
     // strip or be replaced first.
     void toon(const TAfspeelModel* model, const TGolfVorm* golfVorm);
+    // The cues to tint (sorted): those the Phrases and SRT tabs mark too.
+    void markeer(std::vector<int> cues);
+    const std::vector<int>& gemarkeerd() const { return gemarkeerdeCues; }
     // The playhead: the strip scrolls to keep it in view.
     void zetPositie(qint64 ms);
     qint64 positie() const { return kop; }
@@ -56,6 +60,7 @@ private:
 
     const TAfspeelModel* model = nullptr;
     const TGolfVorm* golfVorm = nullptr;
+    std::vector<int> gemarkeerdeCues;
     qint64 kop = 0;
     qint64 begin = 0;
     qint64 breedte = standaardBreedteMs;

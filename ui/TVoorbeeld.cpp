@@ -175,6 +175,10 @@ void TVoorbeeld::toonResultaten(const TResultaten* resultaten) {
     toonPositie(pos);
 }
 
+void TVoorbeeld::markeerCues(std::vector<int> cues) {
+    stGolf->markeer(std::move(cues));
+}
+
 void TVoorbeeld::zetOpname(const QString& pad) {
     if (pad == opnamePad) {
         return;

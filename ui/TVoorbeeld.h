@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 class QAudioOutput;
 class QLabel;
@@ -39,6 +40,8 @@ public:
     // The results the strip, the cue line and the rows follow; null: none.
     void toonResultaten(const TResultaten* resultaten);
     const TAfspeelModel& afspeelModel() const { return model; }
+    // The cues the strip tints: those holding disagreeing words or breaking the style check.
+    void markeerCues(std::vector<int> cues);
 
     // The recording to play; empty: none. Its waveform is read in the background.
     void zetOpname(const QString& pad);

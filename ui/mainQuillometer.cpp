@@ -1161,6 +1161,7 @@ void TformQuillometer::ververs(TTabellen tabellen) {
                        ? QStringLiteral("Quillometer")
                        : naam.completeBaseName() + QStringLiteral(" \u2014 Quillometer"));
     toonUitlijning();
+    paVoorbeeld->markeerCues(gemarkeerdeCues());
     vulZichtbareWeergaven();
 }
 

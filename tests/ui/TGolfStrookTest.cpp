@@ -1,6 +1,6 @@
-// The strip draws what is where in time: cue boxes over their times, the current one
-// marked, the waveform where the sound is, ticks at the words, the playhead; the wheel zooms
-// around the mouse and a click names the time under it.
+// The strip draws what is where in time: cue boxes over their times, the current one and
+// the marked ones tinted, the waveform where the sound is, ticks at the words, the playhead; the
+// wheel zooms around the mouse and a click names the time under it.
 #include "VensterTestHulp.h"
 #include "WavTestHulp.h"
 
@@ -84,6 +84,11 @@ TEST_F(GolfStrookTest, DrawsTheCuesTheWaveformTheWordsAndThePlayheadWhereTheyAre
         EXPECT_EQ(kleur(beeld, g.x, cueRegel), g.verwacht);
     }
     EXPECT_NE(leeg, 0xDDE8F5u);
+    // A cue marked as the SRT tab marks it takes its tint; the one on screen stays yellow.
+    strook.markeer({0, 1});
+    const QImage gemarkeerd = teken();
+    EXPECT_EQ(kleur(gemarkeerd, 250, cueRegel), 0xFFC88Au);
+    EXPECT_EQ(kleur(gemarkeerd, 830, cueRegel), 0xFFE08Au);
 
     // The sound at 1000-1200 ms (x 200-240) reaches well above the middle; at 1500 ms there
     // is none.

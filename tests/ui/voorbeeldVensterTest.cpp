@@ -234,6 +234,19 @@ TEST_F(VoorbeeldTest, SpacePlaysAndPausesUnlessTheFocusIsInAText) {
     EXPECT_TRUE(meText->toPlainText().startsWith(u(" -Hello")));
 }
 
+// The strip tints the cues the SRT tab marks: here the second, whose words disagree.
+TEST_F(VoorbeeldTest, TheStripMarksTheCuesHoldingDisagreeingWords) {
+    auto* strook = zoek<TGolfStrook>("stGolf");
+    openCTM(schrijf("job.ctm", ctm));
+    openText(schrijf("job.txt", "Hello world.\nHow are they?\n"));
+    converteer();
+    EXPECT_EQ(strook->gemarkeerd(), std::vector<int>{1});
+    // Other word timings: the marks no longer say anything about the cues shown.
+    openCTM(schrijf("other.ctm", ctm));
+    EXPECT_TRUE(strook->gemarkeerd().empty());
+    EXPECT_EQ(voorbeeld()->afspeelModel().cues().size(), 2u);
+}
+
 TEST_F(VoorbeeldTest, WithoutARecordingTheStripStillShowsTheJob) {
     openJob(false);
     EXPECT_EQ(voorbeeld()->opname(), QString());
