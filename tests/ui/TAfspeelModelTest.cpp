@@ -1,6 +1,7 @@
 // The preview's model on a converted job: which cue and which rows are current at a
 // position (before the first word, in a cue, between cues, after the last), the position a
 // row plays from, and empty results.
+#include "TweeZinnenJob.h"
 #include "VensterTestHulp.h"
 
 #include "ui/TAfspeelModel.h"
@@ -11,13 +12,8 @@ namespace {
 
 // Two sentences with a silence between them; the cues are not widened, so their times are
 // the words' times: "Hello world." 500-1300 ms and "How are you?" 3000-4200 ms.
-const QByteArray ctm = "job\t1\t0.50\t0.90\thello\t0.97\n"
-                       "job\t1\t0.90\t1.30\tworld\t0.95\n"
-                       "job\t1\t1.30\t3.00\tSIL\t1.00\n"
-                       "job\t1\t3.00\t3.40\thow\t0.96\n"
-                       "job\t1\t3.40\t3.80\tare\t0.93\n"
-                       "job\t1\t3.80\t4.20\tyou\t0.99\n";
-const QByteArray tekst = "Hello world.\nHow are you?\n";
+using tweezinnen::ctm;
+using tweezinnen::tekst;
 
 class AfspeelModelTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The strip draws what is where in time: cue boxes over their times, the current one and
 // the marked ones tinted, the waveform where the sound is, ticks at the words, the playhead; the
 // wheel zooms around the mouse and a click names the time under it.
+#include "TweeZinnenJob.h"
 #include "VensterTestHulp.h"
 #include "WavTestHulp.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 // "Hello world." 500-1300 ms and "How are you?" 3000-4200 ms, not widened; sound at
 // 1000-1200 and 2500-2600 ms.
-const QByteArray ctm = "job\t1\t0.50\t0.90\thello\t0.97\n"
-                       "job\t1\t0.90\t1.30\tworld\t0.95\n"
-                       "job\t1\t1.30\t3.00\tSIL\t1.00\n"
-                       "job\t1\t3.00\t3.40\thow\t0.96\n"
-                       "job\t1\t3.40\t3.80\tare\t0.93\n"
-                       "job\t1\t3.80\t4.20\tyou\t0.99\n";
+using tweezinnen::ctm;
 
 class GolfStrookTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The window's preview: the recording found beside the job or chosen, the cue on screen and
 // the table rows following the playback position, a click on a row or on the strip playing
 // from there, Space and + / -, and a job without a recording.
+#include "TweeZinnenJob.h"
 #include "VensterTestHulp.h"
 #include "WavTestHulp.h"
 
@@ -26,13 +27,8 @@ QString u(const char* utf8) {
 
 // "Hello world." 500-1300 ms and "How are you?" 3000-4200 ms; widened by the default
 // settings, the cues are on screen 400-1500 and 2900-4400 ms.
-const QByteArray ctm = "job\t1\t0.50\t0.90\thello\t0.97\n"
-                       "job\t1\t0.90\t1.30\tworld\t0.95\n"
-                       "job\t1\t1.30\t3.00\tSIL\t1.00\n"
-                       "job\t1\t3.00\t3.40\thow\t0.96\n"
-                       "job\t1\t3.40\t3.80\tare\t0.93\n"
-                       "job\t1\t3.80\t4.20\tyou\t0.99\n";
-const QByteArray tekst = "Hello world.\nHow are you?\n";
+using tweezinnen::ctm;
+using tweezinnen::tekst;
 
 class VoorbeeldTest : public VensterTest {
 protected:
