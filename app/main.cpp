@@ -7,7 +7,7 @@
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
-    // First, before any thread starts: SIGINT and SIGTERM during Save leave no temporary file.
+    // SIGINT and SIGTERM during Save leave no temporary file behind.
     ruimTijdelijkeBestandenOpBijSignaal();
     QApplication app(argc, argv);
     TformQuillometer formQuillometer;

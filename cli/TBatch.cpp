@@ -14,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -161,8 +160,9 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             uitslag.status = TBatchStatus::Actueel;
             nieuw = oud;
         } else {
-            // Without its record a job that stops halfway is redone by the next run.
-            QFile::remove(stempel);
+            // The record is put in place with the files it vouches for, all or none: a job
+            // that stops or fails halfway keeps its earlier files and record, which still
+            // agree with each other.
             maakUitvoerMap(job.uitMap);
             TUitvoerSet uitvoer;
             const TJobUitkomst uitkomst =

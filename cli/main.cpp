@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
-    // First, before any thread starts: Ctrl-C and SIGTERM leave no temporary file behind.
+    // Ctrl-C and SIGTERM leave no temporary file behind.
     ruimTijdelijkeBestandenOpBijSignaal();
     QCoreApplication app(argc, argv);
     QTextStream uit(stdout);

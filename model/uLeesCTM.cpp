@@ -157,8 +157,9 @@ void TleesCTM::schrijfBestand() {
 void TleesCTM::maakRecords(qint32 n) {
     aantalWoorden = n;
     // Growing by resize alone rounds the block up to a power of two: up to twice the words'
-    // memory for a large file.
-    if (n > Woorden.capacity())
+    // memory for a large file. Only an empty list is reserved: Qt's reserve does not check
+    // its allocation when it copies.
+    if (Woorden.isEmpty())
         Woorden.reserve(n);
     Woorden.resize(qMax(0, n));
 }

@@ -7,11 +7,12 @@
 
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -237,22 +238,55 @@ QStringList TUitvoerSet::tijdelijkeNamen() const {
     return namen;
 }
 
+namespace {
+
+// Where the signal handler reports a signal: the writing end of a pipe that the clean-up
+// thread reads. A handler can reach nothing else; it is set once, before the handlers are.
+std::atomic<int> signaalPijp{-1};
+
+void meldSignaal(int signaal) {
+    const int bewaardeFout = errno;
+    const unsigned char teken = static_cast<unsigned char>(signaal);
+    [[maybe_unused]] const ssize_t geschreven = ::write(signaalPijp.load(), &teken, 1);
+    errno = bewaardeFout;
+}
+
+// Removes the temporaries, then ends the process as the signal would have, so that the
+// shell sees it.
+void wachtOpSignaal(int leesKant) {
+    unsigned char signaal = 0;
+    ssize_t gelezen = 0;
+    do {
+        gelezen = ::read(leesKant, &signaal, 1);
+    } while (gelezen < 0 && errno == EINTR);
+    if (gelezen != 1)
+        return;
+    TTijdelijkeBestanden::vanProces().verwijderAllesEnHoudVast();
+    std::signal(signaal, SIG_DFL);
+    ::raise(signaal);
+    std::_Exit(128 + signaal);
+}
+
+} // namespace
+
 void ruimTijdelijkeBestandenOpBijSignaal() {
-    sigset_t signalen;
-    sigemptyset(&signalen);
-    sigaddset(&signalen, SIGINT);
-    sigaddset(&signalen, SIGTERM);
-    // Threads started later inherit the mask, so the signals reach only the waiting thread.
-    pthread_sigmask(SIG_BLOCK, &signalen, nullptr);
-    std::thread([signalen] {
-        int signaal = 0;
-        while (sigwait(&signalen, &signaal) != 0) {
-        }
-        TTijdelijkeBestanden::vanProces().verwijderAllesEnHoudVast();
-        // End as the signal would have ended the process, so the shell sees it.
-        std::signal(signaal, SIG_DFL);
-        pthread_sigmask(SIG_UNBLOCK, &signalen, nullptr);
-        ::raise(signaal);
-        std::_Exit(128 + signaal);
-    }).detach();
+    // The handler only writes a byte into a pipe (all a handler may safely do); a thread of
+    // its own does the rest. Signal masks stay as they are, so child processes are not
+    // affected.
+    int pijp[2] = {-1, -1};
+    if (::pipe2(pijp, O_CLOEXEC) != 0)
+        return;
+    signaalPijp.store(pijp[1]);
+    std::thread(wachtOpSignaal, pijp[0]).detach();
+    for (const int signaal : {SIGINT, SIGTERM}) {
+        struct sigaction huidig {};
+        // A signal the process was started to ignore (a background job's SIGINT) stays so.
+        if (::sigaction(signaal, nullptr, &huidig) != 0 || huidig.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction actie {};
+        actie.sa_handler = meldSignaal;
+        sigemptyset(&actie.sa_mask);
+        actie.sa_flags = SA_RESTART;
+        ::sigaction(signaal, &actie, nullptr);
+    }
 }

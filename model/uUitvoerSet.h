@@ -80,6 +80,5 @@ private:
 };
 
 // From the call on, SIGINT and SIGTERM remove every temporary file of the open sets before
-// the process ends by that signal. Call it at the start of main, before any other thread
-// is started: the signals are then taken by a thread of their own.
+// the process ends by that signal. Call it once, at the start of main.
 void ruimTijdelijkeBestandenOpBijSignaal();

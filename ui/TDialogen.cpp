@@ -44,6 +44,18 @@ QString TBestandsDialogen::openBestand(const QStringList& filters, int filterInd
     return gekozen;
 }
 
+QString TBestandsDialogen::openOpname(const QStringList& filters, const QString& map) {
+    QFileDialog dialoog(ouder, QStringLiteral("Open Recording"),
+                        map.isEmpty() ? laatsteOpenMap : map);
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setFileMode(QFileDialog::ExistingFile);
+    dialoog.setNameFilters(filters);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialoog.selectedFiles().constFirst();
+}
+
 QString TBestandsDialogen::bewaarBestand(const QString& titel, const QString& map,
                                          const QString& bestandsNaam, const QStringList& filters) {
     QFileDialog dialoog(ouder, titel, map);

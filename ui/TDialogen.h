@@ -12,6 +12,9 @@ public:
 
     // Asks for a file to open; filterIndex counts from 0 into filters. Empty on cancel.
     virtual QString openBestand(const QStringList& filters, int filterIndex) = 0;
+    // Asks for a recording to play, starting in folder (empty: where the last file was
+    // opened). Empty on cancel.
+    virtual QString openOpname(const QStringList& filters, const QString& map) = 0;
     // Asks for the name to save under, starting in folder with fileName filled in.
     // Returns the name exactly as chosen (no extension added); empty on cancel.
     virtual QString bewaarBestand(const QString& titel, const QString& map,
@@ -39,6 +42,7 @@ public:
     explicit TBestandsDialogen(QWidget* ouder);
 
     QString openBestand(const QStringList& filters, int filterIndex) override;
+    QString openOpname(const QStringList& filters, const QString& map) override;
     QString bewaarBestand(const QString& titel, const QString& map, const QString& bestandsNaam,
                           const QStringList& filters) override;
     void toonFout(const QString& boodschap) override;

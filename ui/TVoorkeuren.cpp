@@ -1,6 +1,8 @@
 // The window's remembered preferences in QSettings.
 #include "ui/TVoorkeuren.h"
 
+#include "model/EQuillometer.h"
+
 #include <QSettings>
 
 namespace {
@@ -34,7 +36,31 @@ void leesMarge(const QSettings& st, const char* sleutel, qint64& doel) {
     }
 }
 
+// A guide is kept as the lines of its file, so a guide of the user's own comes back
+// without its file; an empty text means none.
+void leesGids(const QSettings& st, const char* sleutel, std::optional<TStijlGids>& doel) {
+    const QVariant waarde = st.value(QString::fromLatin1(sleutel));
+    if (!waarde.isValid()) {
+        return;
+    }
+    const QString regels = waarde.toString();
+    if (regels.isEmpty()) {
+        doel.reset();
+        return;
+    }
+    try {
+        doel = gidsUitRegels(regels.split(QLatin1Char('\n')), QString::fromLatin1(sleutel));
+    } catch (const EQuillometer&) {
+        // A damaged entry keeps the given guide.
+    }
+}
+
+QString gidsTekst(const std::optional<TStijlGids>& gids) {
+    return gids ? gidsAlsRegels(*gids).join(QLatin1Char('\n')) : QString();
+}
+
 const QString sleutelRecent = QStringLiteral("recentJobs");
+const QString sleutelBewaarMappen = QStringLiteral("saveFolders");
 
 } // namespace
 
@@ -56,6 +82,8 @@ void TVoorkeuren::leesInstellingen(TJobInstellingen& st) {
     leesVlag(v, "saveVTT", st.saveVTT);
     leesMarge(v, "before", st.tV);
     leesMarge(v, "after", st.tN);
+    leesGids(v, "style", st.stijl);
+    leesGids(v, "checkGuide", st.controleGids);
 }
 
 void TVoorkeuren::schrijfInstellingen(const TJobInstellingen& st) {
@@ -73,6 +101,8 @@ void TVoorkeuren::schrijfInstellingen(const TJobInstellingen& st) {
     v.setValue(QStringLiteral("saveVTT"), st.saveVTT);
     v.setValue(QStringLiteral("before"), st.tV);
     v.setValue(QStringLiteral("after"), st.tN);
+    v.setValue(QStringLiteral("style"), gidsTekst(st.stijl));
+    v.setValue(QStringLiteral("checkGuide"), gidsTekst(st.controleGids));
 }
 
 QString TVoorkeuren::leesOpenMap() {
@@ -83,12 +113,64 @@ void TVoorkeuren::schrijfOpenMap(const QString& map) {
     voorkeuren().setValue(QStringLiteral("openFolder"), map);
 }
 
+QString TVoorkeuren::leesBewaarMap(const QString& tekstMap) {
+    QSettings v = voorkeuren();
+    QString bewaarMap;
+    const int aantal = v.beginReadArray(sleutelBewaarMappen);
+    for (int i = 0; i < aantal && bewaarMap.isEmpty(); ++i) {
+        v.setArrayIndex(i);
+        if (v.value(QStringLiteral("text")).toString() == tekstMap) {
+            bewaarMap = v.value(QStringLiteral("save")).toString();
+        }
+    }
+    v.endArray();
+    return bewaarMap;
+}
+
+// The folders most recently saved from first; the oldest fall off.
+void TVoorkeuren::schrijfBewaarMap(const QString& tekstMap, const QString& bewaarMap) {
+    QSettings v = voorkeuren();
+    QVector<QPair<QString, QString>> paren{{tekstMap, bewaarMap}};
+    const int aantal = v.beginReadArray(sleutelBewaarMappen);
+    for (int i = 0; i < aantal && paren.size() < maxBewaarMappen; ++i) {
+        v.setArrayIndex(i);
+        const QString tekst = v.value(QStringLiteral("text")).toString();
+        if (tekst != tekstMap && !tekst.isEmpty()) {
+            paren.append({tekst, v.value(QStringLiteral("save")).toString()});
+        }
+    }
+    v.endArray();
+    v.beginWriteArray(sleutelBewaarMappen, static_cast<int>(paren.size()));
+    for (int i = 0; i < paren.size(); ++i) {
+        v.setArrayIndex(i);
+        v.setValue(QStringLiteral("text"), paren.at(i).first);
+        v.setValue(QStringLiteral("save"), paren.at(i).second);
+    }
+    v.endArray();
+}
+
+QString TVoorkeuren::leesOpnameMap() {
+    return voorkeuren().value(QStringLiteral("recordingFolder")).toString();
+}
+
+void TVoorkeuren::schrijfOpnameMap(const QString& map) {
+    voorkeuren().setValue(QStringLiteral("recordingFolder"), map);
+}
+
 QByteArray TVoorkeuren::leesGeometrie() {
     return voorkeuren().value(QStringLiteral("geometry")).toByteArray();
 }
 
 void TVoorkeuren::schrijfGeometrie(const QByteArray& geometrie) {
     voorkeuren().setValue(QStringLiteral("geometry"), geometrie);
+}
+
+QByteArray TVoorkeuren::leesVoorbeeldSplitsing() {
+    return voorkeuren().value(QStringLiteral("previewSplitter")).toByteArray();
+}
+
+void TVoorkeuren::schrijfVoorbeeldSplitsing(const QByteArray& splitsing) {
+    voorkeuren().setValue(QStringLiteral("previewSplitter"), splitsing);
 }
 
 QVector<TRecenteJob> TVoorkeuren::leesRecenteJobs() {

@@ -21,9 +21,11 @@ struct TRecenteJob {
 class TVoorkeuren {
 public:
     static constexpr int maxRecenteJobs = 8;
+    static constexpr int maxBewaarMappen = 16;
 
-    // The remembered settings over the given ones; a missing or unknown value keeps the
-    // given one, so a first start has the defaults.
+    // The remembered settings over the given ones, the subtitle style and the style check's
+    // guide included; a missing or unknown value keeps the given one, so a first start has
+    // the defaults.
     static void leesInstellingen(TJobInstellingen& instellingen);
     static void schrijfInstellingen(const TJobInstellingen& instellingen);
 
@@ -31,9 +33,21 @@ public:
     static QString leesOpenMap();
     static void schrijfOpenMap(const QString& map);
 
+    // The folder Save chose last for the results of a transcript in tekstMap; empty when
+    // none is remembered for that folder (Save then proposes the transcript's own folder).
+    static QString leesBewaarMap(const QString& tekstMap);
+    static void schrijfBewaarMap(const QString& tekstMap, const QString& bewaarMap);
+
+    // The folder a recording was last chosen in; empty when none is remembered.
+    static QString leesOpnameMap();
+    static void schrijfOpnameMap(const QString& map);
+
     // The window's geometry as QWidget::saveGeometry gives it; empty when none.
     static QByteArray leesGeometrie();
     static void schrijfGeometrie(const QByteArray& geometrie);
+    // The split between the preview and the tabs as QSplitter::saveState gives it.
+    static QByteArray leesVoorbeeldSplitsing();
+    static void schrijfVoorbeeldSplitsing(const QByteArray& splitsing);
 
     // The recent jobs, most recent first.
     static QVector<TRecenteJob> leesRecenteJobs();

@@ -5,6 +5,7 @@
 #include "model/EQuillometer.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTabelModel.h"
+#include "ui/TVoorbeeld.h"
 #include "ui/uFoutHints.h"
 #include "ui/uMarkering.h"
 #include "workflow/uBewaar.h"
@@ -37,6 +38,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -156,12 +158,26 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     laVerouderd->setBackgroundRole(QPalette::ToolTipBase);
     laVerouderd->setForegroundRole(QPalette::ToolTipText);
     laVerouderd->hide();
-    middenLaag->addWidget(laVerouderd);
-    middenLaag->addWidget(tcData, 1);
+    // The preview above the tabs; the splitter lets the tabs take its room in a small window.
+    paVoorbeeld = new TVoorbeeld();
+    auto* tabsMetMelding = new QWidget();
+    auto* tabsLaag = new QVBoxLayout(tabsMetMelding);
+    tabsLaag->setContentsMargins(0, 0, 0, 0);
+    tabsLaag->setSpacing(0);
+    tabsLaag->addWidget(laVerouderd);
+    tabsLaag->addWidget(tcData, 1);
+    splitser = metNaam(new QSplitter(Qt::Vertical), "spVoorbeeld");
+    splitser->addWidget(paVoorbeeld);
+    splitser->addWidget(tabsMetMelding);
+    splitser->setStretchFactor(0, 0);
+    splitser->setStretchFactor(1, 1);
+    splitser->setCollapsible(1, false);
+    middenLaag->addWidget(splitser, 1);
     maakVoet(midden);
     setCentralWidget(midden);
 
     toonUitleg();
+    toonStijlKeuze();
     edSpeakerID->setText(instellingen.speakerID);
     btSpeakerID->setEnabled(false);
     verbind();
@@ -171,6 +187,7 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setMinimumSize(640, 480);
     resize(1004, 710);
     restoreGeometry(TVoorkeuren::leesGeometrie());
+    splitser->restoreState(TVoorkeuren::leesVoorbeeldSplitsing());
 }
 
 // The views outlive the job and its results (the base class deletes them), so they let go
@@ -225,8 +242,12 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     miCTM->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     miText = metNaam(new QAction(QStringLiteral("Text"), this), "miText");
     miText->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    miOpname = metNaam(new QAction(QStringLiteral("Recording..."), this), "miOpname");
+    miOpname->setToolTip(QStringLiteral(
+        "Choose the recording the preview plays, when it is not beside the transcript"));
     miOpen->addAction(miCTM);
     miOpen->addAction(miText);
+    miOpen->addAction(miOpname);
     miOpen->addSeparator();
     miRecent = metNaam(new QMenu(QStringLiteral("Recent jobs"), this), "miRecent");
     miRecent->setToolTipsVisible(true);
@@ -566,11 +587,18 @@ QWidget* TformQuillometer::maakInstellingen() {
     meUitleg->setAcceptRichText(false);
     meUitleg->setReadOnly(true);
     meUitleg->viewport()->installEventFilter(this);
+    // A few lines of the explanation at least; below that, the panel scrolls.
+    meUitleg->setMinimumHeight(meUitleg->fontMetrics().lineSpacing() * 5 + 8);
     rechts->addWidget(meUitleg, 1);
     rechts->addWidget(maakSprekerGroep());
+    // The explanation and the speaker search scroll as the groups do when the tab is small.
+    auto* panel4Rol = metNaam(new QScrollArea(), "Panel4Rol");
+    panel4Rol->setFrameShape(QFrame::NoFrame);
+    panel4Rol->setWidgetResizable(true);
+    panel4Rol->setWidget(panel4);
 
     laag->addWidget(panel3);
-    laag->addWidget(panel4, 1);
+    laag->addWidget(panel4Rol, 1);
     return tab;
 }
 
@@ -654,6 +682,10 @@ void TformQuillometer::verbind() {
     connect(miText, &QAction::triggered, this, &TformQuillometer::miTextClick);
     connect(miConvert, &QAction::triggered, this, &TformQuillometer::miConvertClick);
     connect(miSave, &QAction::triggered, this, &TformQuillometer::miSaveClick);
+    connect(miOpname, &QAction::triggered, this, &TformQuillometer::miOpnameClick);
+    connect(paVoorbeeld, &TVoorbeeld::positieGewijzigd, this, &TformQuillometer::volgAfspelen);
+    connect(sgCTM, &QTableView::clicked, this, &TformQuillometer::speelWoordRij);
+    connect(sgSRT, &QTableView::clicked, this, &TformQuillometer::speelZinRij);
     connect(sbBefore, &QSpinBox::valueChanged, this, &TformQuillometer::sbBeforeChange);
     connect(sbAfter, &QSpinBox::valueChanged, this, &TformQuillometer::sbAfterChange);
     connect(btZoekSpeakers, &QPushButton::clicked, this, &TformQuillometer::btZoekSpeakersClick);
@@ -785,6 +817,7 @@ void TformQuillometer::openCTMBestand(const QString& pad) {
             throw EQuillometer(metHint(fout.message(), pad, true));
         }
         onthoudJob();
+        zoekOpname();
         // Word timings of another format than CTM say which one was read.
         const QString formaat =
             job.formaat() == TWoordFormaat::CTM
@@ -803,6 +836,7 @@ void TformQuillometer::openTextBestand(const QString& pad) {
         }
         job.openText(pad, instellingen);
         onthoudJob();
+        zoekOpname();
         laFooter3->setText(QStringLiteral("Text-file: ") + pad);
         tcData->setCurrentWidget(tiText);
     });
@@ -817,6 +851,7 @@ void TformQuillometer::miConvertClick() {
         ctmModel->toon(&job.ctmTabel());
         srtModel->toon(&legeZinTabel);
         resultaten = std::move(nieuw);
+        paVoorbeeld->toonResultaten(resultaten.get());
         onbewaard = true;
         laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
         tcData->setCurrentWidget(tiCTM);
@@ -864,6 +899,7 @@ void TformQuillometer::closeEvent(QCloseEvent* event) {
         return;
     }
     TVoorkeuren::schrijfGeometrie(saveGeometry());
+    TVoorkeuren::schrijfVoorbeeldSplitsing(splitser->saveState());
     event->accept();
 }
 
@@ -904,9 +940,14 @@ void TformQuillometer::miSaveClick() {
     }
     voerUit(TTabellen::Blijven, [this] {
         const QFileInfo voorstel(voorgesteldeSRTNaam(job));
+        // Beside the transcript, unless the results of a transcript from its folder were
+        // saved elsewhere before.
+        const QString tekstMap = voorstel.absolutePath();
+        const QString eerder = TVoorkeuren::leesBewaarMap(tekstMap);
         const QString gekozen =
             dialogen->bewaarBestand(QStringLiteral("Save Subtitle, Karaoke, and Transcript file"),
-                                    voorstel.path(), voorstel.fileName(), bewaarFilters);
+                                    QFileInfo(eerder).isDir() ? eerder : voorstel.path(),
+                                    voorstel.fileName(), bewaarFilters);
         if (gekozen.isEmpty()) {
             return;
         }
@@ -916,6 +957,7 @@ void TformQuillometer::miSaveClick() {
         }
         bewaar(*resultaten, job, instellingen, namen);
         onbewaard = false;
+        TVoorkeuren::schrijfBewaarMap(tekstMap, QFileInfo(gekozen).absolutePath());
         const QString bewaard = QStringLiteral("Saved: ");
         laFooter1->setText(bewaard + namen.srt);
         laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
@@ -965,6 +1007,9 @@ void TformQuillometer::toonStijlKeuze() {
         }
     }
     cbStijl->setCurrentIndex(keuze);
+    const qsizetype controle =
+        instellingen.controleGids ? gidsen.indexOf(*instellingen.controleGids) + 1 : 0;
+    cbStijlControle->setCurrentIndex(static_cast<int>(controle));
 }
 
 // The phrases of the breaking cues, from the phrase table's current row, round at the end.
@@ -1116,6 +1161,7 @@ void TformQuillometer::ververs(TTabellen tabellen) {
                        ? QStringLiteral("Quillometer")
                        : naam.completeBaseName() + QStringLiteral(" \u2014 Quillometer"));
     toonUitlijning();
+    paVoorbeeld->markeerCues(gemarkeerdeCues());
     vulZichtbareWeergaven();
 }
 
@@ -1274,6 +1320,76 @@ void TformQuillometer::pasTekstKolomAan() {
     }
     const int minimaal = 100;
     sgSRT->setColumnWidth(srtTekstKolom, std::max(minimaal, sgSRT->width() - 10 - anderen));
+}
+
+// ---- The preview ----
+
+void TformQuillometer::miOpnameClick() {
+    const QString pad = dialogen->openOpname(opnameFilters(), TVoorkeuren::leesOpnameMap());
+    if (pad.isEmpty()) {
+        return;
+    }
+    TVoorkeuren::schrijfOpnameMap(QFileInfo(pad).absolutePath());
+    opnameGekozen = true;
+    paVoorbeeld->zetOpname(QFileInfo(pad).absoluteFilePath());
+}
+
+void TformQuillometer::zoekOpname() {
+    const QString naast = opnameBij({job.tekstNaam(), job.ctmNaam()}, instellingen.media);
+    if (naast.isEmpty() && opnameGekozen) {
+        return;
+    }
+    opnameGekozen = false;
+    paVoorbeeld->zetOpname(naast);
+}
+
+// A table follows only while it shows the results the preview plays: after opening other
+// word timings the word table shows those, and its rows mean something else.
+void TformQuillometer::volgAfspelen(qint64 ms) {
+    if (!resultaten) {
+        return;
+    }
+    const TAfspeelModel& model = paVoorbeeld->afspeelModel();
+    if (ctmModel->getoond() == &resultaten->sgCTM) {
+        volg(sgCTM, model.woordRijOp(ms));
+    }
+    if (srtModel->getoond() == &resultaten->sgSRT) {
+        volg(sgSRT, model.zinRijOp(ms));
+    }
+}
+
+// Selects the row without taking the focus; scrolls to it only while the current row is in
+// view, so a user who scrolled elsewhere during playback is left there.
+void TformQuillometer::volg(QTableView* tabel, int rij) {
+    const QModelIndex huidig = tabel->currentIndex();
+    if (rij < 0 || rij >= tabel->model()->rowCount() || (huidig.isValid() && huidig.row() == rij)) {
+        return;
+    }
+    const bool inBeeld =
+        !huidig.isValid() || tabel->viewport()->rect().intersects(tabel->visualRect(huidig));
+    const QModelIndex cel = tabel->model()->index(rij, std::max(0, huidig.column()));
+    tabel->selectionModel()->setCurrentIndex(cel, QItemSelectionModel::ClearAndSelect);
+    if (inBeeld) {
+        tabel->scrollTo(cel);
+    }
+}
+
+void TformQuillometer::speelWoordRij(const QModelIndex& cel) {
+    if (resultaten && ctmModel->getoond() == &resultaten->sgCTM) {
+        const qint64 ms = paVoorbeeld->afspeelModel().beginVanWoordRij(cel.row());
+        if (ms >= 0) {
+            paVoorbeeld->speelVanaf(ms);
+        }
+    }
+}
+
+void TformQuillometer::speelZinRij(const QModelIndex& cel) {
+    if (resultaten && srtModel->getoond() == &resultaten->sgSRT) {
+        const qint64 ms = paVoorbeeld->afspeelModel().beginVanZinRij(cel.row());
+        if (ms >= 0) {
+            paVoorbeeld->speelVanaf(ms);
+        }
+    }
 }
 
 // ---- Dropping files ----

@@ -31,11 +31,13 @@ class QPlainTextEdit;
 class QRadioButton;
 class QShortcut;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTextEdit;
 class QPushButton;
 class TTabelModel;
+class TVoorbeeld;
 
 class TformQuillometer : public QMainWindow {
     Q_OBJECT
@@ -59,6 +61,8 @@ public:
     void miTextClick();
     void miConvertClick();
     void miSaveClick();
+    // Open, Recording...: the recording the preview plays, chosen by hand.
+    void miOpnameClick();
     void sbBeforeChange(int waarde);
     void sbAfterChange(int waarde);
     void btZoekSpeakersClick();
@@ -73,6 +77,9 @@ public:
     // Opens each file as its extension says: word timings, or else a transcript. What the
     // program does with the files named on its command line and with dropped files.
     void openBestanden(const QStringList& paden);
+
+    // The preview: the recording, the playback and the strip.
+    TVoorbeeld* voorbeeld() const { return paVoorbeeld; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -129,6 +136,16 @@ private:
     void zetKolomBreedtes();
     void pasTekstKolomAan();
 
+    // The preview's recording after an Open: the one beside the job's files, or else the
+    // one chosen by hand, if any.
+    void zoekOpname();
+    // Playback moved: the word table and the phrase table select the rows it is in.
+    void volgAfspelen(qint64 ms);
+    void volg(QTableView* tabel, int rij);
+    // A click on a row plays from its start.
+    void speelWoordRij(const QModelIndex& cel);
+    void speelZinRij(const QModelIndex& cel);
+
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
     // The recent jobs in the Open menu, most recent first.
     void toonRecenteJobs(const QVector<TRecenteJob>& jobs);
@@ -147,6 +164,7 @@ private:
     TTekstTabel legeZinTabel{zinTabelKoppen()}; // the phrase table before the first Convert
     QString tijdelijk;      // the speaker prefix proposed by the last search that found something
     bool onbewaard = false; // the last Convert's results have not been saved
+    bool opnameGekozen = false; // the preview's recording was chosen by hand
 
     std::unique_ptr<TDialogen> dialogen;
     TTabelModel* ctmModel = nullptr;
@@ -163,6 +181,9 @@ private:
     QAction* miConvert = nullptr;
     QAction* miSave = nullptr;
     QMenu* miRecent = nullptr;
+    QAction* miOpname = nullptr;
+    TVoorbeeld* paVoorbeeld = nullptr;
+    QSplitter* splitser = nullptr; // between the preview and the tabs
     QLabel* laVerouderd = nullptr;
     QTabWidget* tcData = nullptr;
     QWidget* tiCTM = nullptr;

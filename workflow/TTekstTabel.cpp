@@ -31,9 +31,11 @@ TTekstTabel::TTekstTabel(const QStringList& koppen) : kolomKoppen(koppen) {}
 void TTekstTabel::setRowCount(int n) {
     const size_t rijen = static_cast<size_t>(qMax(0, n));
     for (TKolom& kolom : kolommen) {
+        kolom.maakPlekkenEigen();
         kolom.laatVallenVanaf(rijen);
-        // Growing by resize alone would round the block up to a power of two.
-        if (static_cast<qsizetype>(rijen) > kolom.plekken.capacity())
+        // Growing by resize alone would round the block up to a power of two. Only an empty
+        // list is reserved: Qt's reserve does not check its allocation when it copies.
+        if (kolom.plekken.isEmpty())
             kolom.plekken.reserve(static_cast<qsizetype>(rijen));
         kolom.plekken.resize(static_cast<qsizetype>(rijen));
     }
@@ -66,6 +68,7 @@ TTekstTabel::TKolom& TTekstTabel::kolomVoorVullen(int column) {
     if (column < 0 || column >= aantalKolommen)
         throw EQuillometer(QStringLiteral("Column index, %1, out of bounds").arg(column));
     TKolom& kolom = kolommen[static_cast<size_t>(column)];
+    kolom.maakPlekkenEigen();
     // Whatever room the column has, also what reserveer made, is room to write into.
     kolom.tekens.resize(kolom.tekens.capacity());
     kolom.ongebruikt = 0;
@@ -87,6 +90,7 @@ TTekstTabel::TPlek TTekstTabel::TKolom::schrijfAchter(qsizetype& gevuld, QString
 }
 
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
+    maakPlekkenEigen();
     TPlek& plek = plekken[static_cast<qsizetype>(rij)];
     const qsizetype lengte = tekst.size();
     if (lengte == 0) {
@@ -113,6 +117,20 @@ void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
     // Growing by resize and copying is the same as append, with fewer checks per cell.
     tekens.resize(begin + lengte);
     std::copy(tekst.begin(), tekst.end(), tekens.data() + begin);
+}
+
+// Gives the column row places of its own before it changes them. Qt's own copy on write does
+// not check its allocation, so a copy that finds no memory would crash instead of failing
+// with "Not enough memory for this job.": the copy is made here, checked.
+void TTekstTabel::TKolom::maakPlekkenEigen() {
+    if (plekken.isDetached())
+        return;
+    QVector<TPlek> eigen;
+    eigen.reserve(plekken.size());
+    if (eigen.capacity() < plekken.size())
+        throw std::bad_alloc();
+    eigen.append(plekken.constBegin(), plekken.constEnd());
+    plekken = std::move(eigen);
 }
 
 void TTekstTabel::TKolom::laatVallenVanaf(size_t rij) {

@@ -65,6 +65,7 @@ private:
         // Writes tekst at gevuld, growing tekens when it does not fit; returns its place.
         TPlek schrijfAchter(qsizetype& gevuld, QStringView tekst);
         void laatVallenVanaf(size_t rij);
+        void maakPlekkenEigen();
         void ruimOp();
     };
 

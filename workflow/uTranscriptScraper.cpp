@@ -132,7 +132,4 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
         if (!schoon.isEmpty())
             voegWoordenToe(woorden, schoon);
     }
-    // The job keeps the list as long as it is open: without the room it grew by, which is
-    // up to half of it.
-    woorden.squeeze();
 }

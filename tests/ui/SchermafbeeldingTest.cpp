@@ -1,11 +1,15 @@
-// Makes docs/screenshot.png: the window after a Convert of the example job, drawn offscreen.
+// Makes docs/screenshot.png: the window after a Convert of the example job, with its
+// recording in the preview, drawn offscreen.
 // Not part of the normal run; make it with
 //   test_ui --gtest_also_run_disabled_tests --gtest_filter='*Schermafbeelding*'
 // (QUILL_SCREENSHOT names another file to write).
 #include "VensterTestHulp.h"
 
+#include "ui/TVoorbeeld.h"
+
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 
 TEST_F(VensterTest, DISABLED_Schermafbeelding) {
     const QDir bron(QStringLiteral(QUILL_SOURCE_DIR));
@@ -14,6 +18,11 @@ TEST_F(VensterTest, DISABLED_Schermafbeelding) {
     kies("miConvert");
     ASSERT_TRUE(dialogen->fouten.isEmpty())
         << dialogen->fouten.join(QStringLiteral("; ")).toStdString();
+
+    // The preview with the recording's waveform, halfway through the second cue.
+    TVoorbeeld* voorbeeld = venster->voorbeeld();
+    ASSERT_TRUE(QTest::qWaitFor([voorbeeld] { return !voorbeeld->leestGolfVorm(); }, 10000));
+    voorbeeld->zoekNaar(5200);
 
     QString doel = qEnvironmentVariable("QUILL_SCREENSHOT");
     if (doel.isEmpty()) {

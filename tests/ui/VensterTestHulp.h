@@ -40,6 +40,11 @@ public:
         openVragen.push_back({filters, filterIndex});
         return openAntwoorden.isEmpty() ? QString() : openAntwoorden.takeFirst();
     }
+    // A recording: answered from the same answers as the open dialog.
+    QString openOpname(const QStringList& filters, const QString& map) override {
+        opnameMappen.append(map);
+        return openBestand(filters, 0);
+    }
     QString bewaarBestand(const QString& titel, const QString& map, const QString& bestandsNaam,
                           const QStringList& filters) override {
         bewaarVragen.push_back({titel, map, bestandsNaam, filters});
@@ -63,6 +68,7 @@ public:
     std::vector<OpenVraag> openVragen;
     std::vector<BewaarVraag> bewaarVragen;
     QStringList fouten;
+    QStringList opnameMappen; // the folder each recording dialog started in
     QList<bool> vraagAntwoorden;
     QStringList vragen;
 };

@@ -1,0 +1,17 @@
+// The small job the preview's tests play: "Hello world." from 500 to 1300 ms, a silence,
+// then "How are you?" from 3000 to 4200 ms.
+#pragma once
+
+#include <QByteArray>
+
+namespace tweezinnen {
+
+inline const QByteArray ctm = "job\t1\t0.50\t0.90\thello\t0.97\n"
+                              "job\t1\t0.90\t1.30\tworld\t0.95\n"
+                              "job\t1\t1.30\t3.00\tSIL\t1.00\n"
+                              "job\t1\t3.00\t3.40\thow\t0.96\n"
+                              "job\t1\t3.40\t3.80\tare\t0.93\n"
+                              "job\t1\t3.80\t4.20\tyou\t0.99\n";
+inline const QByteArray tekst = "Hello world.\nHow are you?\n";
+
+} // namespace tweezinnen

@@ -1,0 +1,67 @@
+// The strip under the player: the recording's waveform, the cues as boxes with their text,
+// the words as ticks and the playhead, over a stretch of time that follows the playback.
+// The mouse wheel zooms, Shift+wheel scrolls, a click seeks.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class TAfspeelModel;
+class TGolfVorm;
+
+class TGolfStrook : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 standaardBreedteMs = 15000; // what a subtitler checks timing at
+    static constexpr qint64 minBreedteMs = 1000;
+    static constexpr qint64 maxBreedteMs = 3600000;
+
+    explicit TGolfStrook(QWidget* parent = nullptr);
+
+    // What is drawn; either may be null (no results, no waveform). Both must outlive the
+    // strip or be replaced first.
+    void toon(const TAfspeelModel* model, const TGolfVorm* golfVorm);
+    // The cues to tint (sorted): those the Phrases and SRT tabs mark too.
+    void markeer(std::vector<int> cues);
+    const std::vector<int>& gemarkeerd() const { return gemarkeerdeCues; }
+    // The playhead: the strip scrolls to keep it in view.
+    void zetPositie(qint64 ms);
+    qint64 positie() const { return kop; }
+
+    // The stretch shown: from beginMs, breedteMs wide.
+    qint64 beginMs() const { return begin; }
+    qint64 breedteMs() const { return breedte; }
+    // Zooms by factor (below 1 in, above 1 out), keeping the time at pixel x in place.
+    void zoom(double factor, int x);
+    void zoom(double factor) { zoom(factor, pixelVan(kop)); }
+    // The time at pixel x and the pixel of a time.
+    qint64 tijdOp(int x) const;
+    int pixelVan(qint64 ms) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    // A click (or a drag) on the strip: the player goes there.
+    void gekozen(qint64 ms);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void tekenGolf(QPainter& schilder, const QRect& vak) const;
+    void tekenCues(QPainter& schilder, const QRect& vak) const;
+    void tekenWoorden(QPainter& schilder, const QRect& vak) const;
+    void schuifNaar(qint64 nieuwBegin);
+
+    const TAfspeelModel* model = nullptr;
+    const TGolfVorm* golfVorm = nullptr;
+    std::vector<int> gemarkeerdeCues;
+    qint64 kop = 0;
+    qint64 begin = 0;
+    qint64 breedte = standaardBreedteMs;
+};
