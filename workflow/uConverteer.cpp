@@ -236,7 +236,8 @@ void voegWoordToe(QString& zin, QStringView woord) {
 
 // Whole silence words (bounded by spaces or the text's ends) become a space.
 QString vervangStilteWoorden(const QString& s) {
-    if (!s.contains(stilteWoord()))
+    // Looked for at its rare capital S: a general search of every phrase costs more.
+    if (!tekst::bevat(s, QLatin1String("SIL"), 0))
         return s;
     QString uit;
     uit.reserve(s.size());
