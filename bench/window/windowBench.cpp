@@ -25,11 +25,17 @@ namespace {
 class TVasteDialogen : public TDialogen {
 public:
     QString openBestand(const QStringList&, int) override { return openAntwoord; }
+    QString openOpname(const QStringList&, const QString&) override { return QString(); }
     QString bewaarBestand(const QString&, const QString&, const QString&,
                           const QStringList&) override {
         return bewaarAntwoord;
     }
     void toonFout(const QString& boodschap) override { fouten.append(boodschap); }
+    // Save replaces, saves whatever the check found, and the window closes: the timed
+    // commands never wait for an answer.
+    bool vervangBestanden(const QStringList&) override { return true; }
+    bool bewaarMetVerschillen(int) override { return true; }
+    bool sluitZonderBewaren() override { return true; }
 
     QString openAntwoord;
     QString bewaarAntwoord;
