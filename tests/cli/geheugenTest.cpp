@@ -43,6 +43,9 @@ TUitkomst voerUitMetGrens(const QStringList& args, rlim_t bytes) {
 } // namespace
 
 TEST(Memory, RunningOutAnywhereFailsWithTheMessageAndLeavesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
     TTestMap map;
     schrijfJob(map, 200000);
     const QStringList voor = QDir(map.folder()).entryList(QDir::Files | QDir::Hidden);
