@@ -12,26 +12,14 @@ namespace {
 
 // Two sentences with a silence between them; the cues are not widened, so their times are
 // the words' times: "Hello world." 500-1300 ms and "How are you?" 3000-4200 ms.
-using tweezinnen::ctm;
-using tweezinnen::tekst;
-
 class AfspeelModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(map.isValid());
-        TJobInstellingen instellingen;
-        instellingen.enlarge = false;
-        TJob job;
-        job.openCTM(schrijf("job.ctm", ctm), instellingen);
-        job.openText(schrijf("job.txt", tekst), instellingen);
-        resultaten = converteer(job, instellingen);
+        resultaten = tweezinnen::converteerOnverbreed(map);
     }
     QString schrijf(const char* naam, const QByteArray& inhoud) const {
-        const QString pad = map.filePath(QString::fromUtf8(naam));
-        QFile bestand(pad);
-        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write(inhoud);
-        return pad;
+        return tweezinnen::schrijf(map, naam, inhoud);
     }
     QTemporaryDir map;
     std::unique_ptr<TResultaten> resultaten;

@@ -21,18 +21,12 @@ namespace {
 
 // "Hello world." 500-1300 ms and "How are you?" 3000-4200 ms, not widened; sound at
 // 1000-1200 and 2500-2600 ms.
-using tweezinnen::ctm;
 
 class GolfStrookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(map.isValid());
-        TJobInstellingen instellingen;
-        instellingen.enlarge = false;
-        TJob job;
-        job.openCTM(schrijf("job.ctm", ctm), instellingen);
-        job.openText(schrijf("job.txt", "Hello world.\nHow are you?\n"), instellingen);
-        model = TAfspeelModel(*converteer(job, instellingen));
+        model = TAfspeelModel(*tweezinnen::converteerOnverbreed(map));
         const TWavOpbouw o{"16-bit mono"};
         golfVorm = leesWavGolfVorm(schrijf("job.wav", maakWav(o, 40000, bursts(o))));
         // 1000 pixels for 5 seconds: 5 ms a pixel.
@@ -41,11 +35,7 @@ protected:
         strook.zoom(5000.0 / TGolfStrook::standaardBreedteMs, 0);
     }
     QString schrijf(const char* naam, const QByteArray& inhoud) const {
-        const QString pad = map.filePath(QString::fromUtf8(naam));
-        QFile bestand(pad);
-        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write(inhoud);
-        return pad;
+        return tweezinnen::schrijf(map, naam, inhoud);
     }
     QRgb kleur(const QImage& beeld, int x, int y) const { return beeld.pixel(x, y) & 0xFFFFFF; }
     bool golfIn(const QImage& beeld, int x, int y) const { return kleur(beeld, x, y) == 0x3A6EA5; }
