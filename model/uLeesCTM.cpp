@@ -17,46 +17,50 @@ QString stilteWoord() {
 namespace {
 
 // The fields are cut as views into the line: a file of a million lines is parsed without
-// a copy per field; only the word and the speaker become texts of their own.
+// a copy per field; only the word and the speaker become texts of their own. A line of
+// plain ASCII, as most are, is parsed from its own bytes (a QLatin1String); any other line
+// from its decoded text (a QStringView). The same code reads both: each view gives its code
+// units by at(i).unicode().
 
 // One cut of a line at the separator: the text before it (empty when there is none) and
 // the trimmed text after it (the whole text when there is none).
-struct TSnede {
-    QStringView voor;
-    QStringView na;
+template <typename TView> struct TSnede {
+    TView voor;
+    TView na;
 };
 
 // Where fields end: at one given character, or at any blank or tab. Trimming the text after
 // a cut absorbs the rest of a run of blanks and tabs, so a cut needs only its first one.
 struct TScheider {
-    QChar teken;
+    char16_t teken;
     bool blanks;
 
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+    static bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
     // The position of the first separator in s from van on, or -1. Fields are short: a plain
     // loop finds the end of one sooner than a general search.
-    qsizetype zoek(QStringView s, qsizetype van = 0) const {
+    template <typename TView> qsizetype zoek(TView s, qsizetype van = 0) const {
         for (qsizetype i = van; i < s.size(); ++i) {
-            if (blanks ? isBlank(s.at(i)) : s.at(i) == teken)
+            const char16_t c = s.at(i).unicode();
+            if (blanks ? isBlank(c) : c == teken)
                 return i;
         }
         return -1;
     }
 
     // The position just past the separator at p: past the whole run of blanks and tabs.
-    qsizetype voorbij(QStringView s, qsizetype p) const {
+    template <typename TView> qsizetype voorbij(TView s, qsizetype p) const {
         ++p;
-        while (blanks && p < s.size() && isBlank(s.at(p)))
+        while (blanks && p < s.size() && isBlank(s.at(p).unicode()))
             ++p;
         return p;
     }
 };
 
-TSnede knip(QStringView s, const TScheider& sep) {
+template <typename TView> TSnede<TView> knip(TView s, const TScheider& sep) {
     const qsizetype p = sep.zoek(s);
     if (p < 0)
-        return {QStringView(), tekst::trim(s)};
+        return {TView(), tekst::trim(s)};
     return {s.left(p), tekst::trim(s.mid(p + 1))};
 }
 
@@ -68,9 +72,9 @@ const double grootsteMs = 9007199254740992.0;
 // of milliseconds, read without floating point: the value the conversion through a double
 // gives, for it is exact to far less than half a millisecond below 2^50 ms. False for any
 // other text.
-bool heleMilliseconden(QStringView seconden, qint64& ms) {
-    qsizetype i = seconden.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const bool negatief = i == 1;
+template <typename TView> bool heleMilliseconden(TView seconden, qint64& ms) {
+    const bool negatief = !seconden.isEmpty() && seconden.at(0).unicode() == u'-';
+    qsizetype i = negatief ? 1 : 0;
     const qsizetype cijfersBegin = i;
     qint64 waarde = 0;
     for (; i < seconden.size() && i - cijfersBegin < 12; ++i) {
@@ -82,7 +86,7 @@ bool heleMilliseconden(QStringView seconden, qint64& ms) {
     if (i == cijfersBegin)
         return false;
     int decimalen = 0;
-    if (i < seconden.size() && seconden.at(i) == QLatin1Char('.')) {
+    if (i < seconden.size() && seconden.at(i).unicode() == u'.') {
         for (++i; i < seconden.size() && decimalen < 3; ++i, ++decimalen) {
             const char16_t c = seconden.at(i).unicode();
             if (c < u'0' || c > u'9')
@@ -101,7 +105,7 @@ bool heleMilliseconden(QStringView seconden, qint64& ms) {
 }
 
 // Seconds as written in the file, to whole milliseconds (halves to even).
-qint64 milliseconden(QStringView seconden) {
+template <typename TView> qint64 milliseconden(TView seconden) {
     qint64 heel = 0;
     if (heleMilliseconden(seconden, heel))
         return heel;
@@ -114,7 +118,7 @@ qint64 milliseconden(QStringView seconden) {
 
 // The line without its first two fields (recording and channel), trimmed; the whole line
 // when it has fewer than two separators.
-QStringView zonderNaamEnKanaal(QStringView regel, const TScheider& sep) {
+template <typename TView> TView zonderNaamEnKanaal(TView regel, const TScheider& sep) {
     const qsizetype eerste = sep.zoek(regel);
     const qsizetype tweede = eerste >= 0 ? sep.zoek(regel, sep.voorbij(regel, eerste)) : -1;
     if (tweede < 0)
@@ -122,12 +126,26 @@ QStringView zonderNaamEnKanaal(QStringView regel, const TScheider& sep) {
     return tekst::trim(regel.mid(tweede + 1));
 }
 
-// The word as a text; the many silences share one.
-QString woordTekst(QStringView woord) {
-    return isStilte(woord) ? stilteWoord() : woord.toString();
+QString alsTekst(QStringView s) {
+    return s.toString();
 }
 
-bool isCommentaar(QStringView regel) {
+QString alsTekst(QLatin1String s) {
+    return QString(s);
+}
+
+// The word as a text; the many silences share one.
+template <typename TView> QString woordTekst(TView woord) {
+    return woord == QLatin1String("SIL") ? stilteWoord() : alsTekst(woord);
+}
+
+// The speaker as a text: the one of the word before when it is the same (a speaker speaks
+// many words in a row), so that the words share it instead of holding a copy each.
+template <typename TView> QString sprekerTekst(TView spreker, const QString& vorige) {
+    return vorige == spreker ? vorige : alsTekst(spreker);
+}
+
+template <typename TView> bool isCommentaar(TView regel) {
     return tekst::trim(regel).startsWith(QLatin1String(";;"));
 }
 
@@ -167,13 +185,15 @@ void TleesCTM::maakRecords(qint32 n) {
 namespace {
 
 // Fills one word from its line; the fields are stored as soon as they are read, so a failing
-// line leaves its record partly filled.
-void leesWoord(QStringView regel, const TScheider& scheider, bool duur, TWoord& woord) {
-    TSnede snede = knip(zonderNaamEnKanaal(regel, scheider), scheider);
+// line leaves its record partly filled. vorigeSpreker is the speaker of the word before.
+template <typename TView>
+void leesWoord(TView regel, const TScheider& scheider, bool duur, const QString& vorigeSpreker,
+               TWoord& woord) {
+    TSnede<TView> snede = knip(zonderNaamEnKanaal(regel, scheider), scheider);
     woord.st = milliseconden(snede.voor);
     snede = knip(snede.na, scheider);
     woord.et = duur ? woord.st + milliseconden(snede.voor) : milliseconden(snede.voor);
-    const QStringView naWoord = snede.na;
+    const TView naWoord = snede.na;
     snede = knip(naWoord, scheider);
     if (duur && scheider.zoek(naWoord) < 0) {
         // A NIST line may end at the word: full confidence, no speaker.
@@ -186,49 +206,54 @@ void leesWoord(QStringView regel, const TScheider& scheider, bool duur, TWoord& 
     if (scheider.zoek(snede.na) >= 0) {
         snede = knip(snede.na, scheider);
         woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
-        woord.spk = snede.na.toString();
+        woord.spk = sprekerTekst(snede.na, vorigeSpreker);
     } else {
         woord.co = static_cast<float>(tekst::strToFloat(snede.na));
         woord.spk = QStringLiteral("X");
     }
 }
 
-// Appends the words of the lines that lees hands out one at a time (false after the last).
-// NIST files carry ";;" comment lines; they hold no word. A line that cannot be read is named
-// by its number in the message.
-template <typename TLees>
-void vulWoorden(QVector<TWoord>& woorden, TLees lees, const TScheider& scheider, bool duur,
-                const QString& fileNaam) {
-    QStringView regel;
-    qint32 r = 0;
-    try {
-        for (; lees(regel); ++r) {
-            if (duur && isCommentaar(regel))
-                continue;
+// Appends the words of the lines that lezer hands out one at a time and returns the number
+// of lines. NIST files carry ";;" comment lines; they hold no word. A line that cannot be
+// read is named by its number in the message.
+qint32 vulWoorden(QVector<TWoord>& woorden, TRegelLezer& lezer, const TScheider& scheider,
+                  bool duur, const QString& fileNaam) {
+    qint32 gelezen = 0;
+    const QString geenSpreker;
+    const auto leesRegel = [&](auto regel) {
+        regel = tekst::trim(regel);
+        if (!(duur && isCommentaar(regel))) {
             woorden.emplace_back();
-            TWoord& woord = woorden.last();
-            woord.id = static_cast<qint32>(woorden.size());
-            leesWoord(regel, scheider, duur, woord);
+            const qsizetype n = woorden.size();
+            woorden[n - 1].id = static_cast<qint32>(n);
+            leesWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker,
+                      woorden[n - 1]);
+        }
+        ++gelezen;
+    };
+    try {
+        while (lezer.geefVolgende(leesRegel)) {
         }
     } catch (const EQuillometer& fout) {
         throw EQuillometer(
             QStringLiteral("%1:%2: %3")
-                .arg(tekst::fullPath(fileNaam), QString::number(r + 1), fout.message()));
+                .arg(tekst::fullPath(fileNaam), QString::number(gelezen + 1), fout.message()));
     }
+    return gelezen;
 }
 
 } // namespace
 
 void TleesCTM::leesWoorden() {
     const bool duur = veld4 == TVeld4::Duur;
-    const TScheider scheider{sep, blanksScheiden};
+    const TScheider scheider{sep.unicode(), blanksScheiden};
     // NIST files carry ";;" comment lines; they hold no word. Each word keeps the index of
     // its line, for the message about a line that cannot be read.
     std::vector<qint32> regelVanWoord;
     if (duur) {
         regelVanWoord.reserve(static_cast<size_t>(deRegels.size()));
         for (qint32 r = 0; r < deRegels.size(); ++r) {
-            if (!isCommentaar(deRegels.at(r)))
+            if (!isCommentaar(QStringView(deRegels.at(r))))
                 regelVanWoord.push_back(r);
         }
     }
@@ -238,11 +263,13 @@ void TleesCTM::leesWoorden() {
 
     maakRecords(duur ? static_cast<qint32>(regelVanWoord.size())
                      : static_cast<qint32>(deRegels.size()));
+    const QString geenSpreker;
     qint32 i = 0;
     try {
         for (; i < aantalWoorden; ++i) {
             Woorden[i].id = i + 1;
-            leesWoord(deRegels.at(regelIndex(i)), scheider, duur, Woorden[i]);
+            leesWoord(QStringView(deRegels.at(regelIndex(i))), scheider, duur,
+                      i > 0 ? Woorden.at(i - 1).spk : geenSpreker, Woorden[i]);
         }
     } catch (const EQuillometer& fout) {
         throw EQuillometer(QStringLiteral("%1:%2: %3")
@@ -261,14 +288,8 @@ void TleesCTM::leesWoordenUit(const QByteArray& bytes) {
     Woorden.reserve(hoogstensRegels(bytes));
     try {
         TRegelLezer lezer(bytes, fileNaam);
-        const auto lees = [&](QStringView& regel) {
-            if (!lezer.volgende(regel))
-                return false;
-            regel = tekst::trim(regel);
-            ++aantalRegels;
-            return true;
-        };
-        vulWoorden(Woorden, lees, TScheider{sep, blanksScheiden}, veld4 == TVeld4::Duur, fileNaam);
+        aantalRegels = vulWoorden(Woorden, lezer, TScheider{sep.unicode(), blanksScheiden},
+                                  veld4 == TVeld4::Duur, fileNaam);
     } catch (const EQuillometer&) {
         // Read whole first, a file shows a fault of its encoding before any fault of a field;
         // read so again, it throws the message that names the fault found first that way.

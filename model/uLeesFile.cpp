@@ -289,17 +289,22 @@ bool TRegelLezer::volgende(QStringView& regel) {
     bool ascii = false;
     if (!volgendeUtf8Bytes(bytesVanRegel, ascii))
         return false;
-    if (ascii) {
-        // The buffer is never shared, so it keeps its room from line to line.
-        regelBuffer.resize(0);
-        regelBuffer.append(QLatin1String(bytesVanRegel));
-    } else {
-        regelBuffer = decoder.decode(bytesVanRegel);
-        if (decoder.hasError())
-            geenTekst();
+    if (!ascii) {
+        regel = decodeerRegel(bytesVanRegel);
+        return true;
     }
+    // The buffer is never shared, so it keeps its room from line to line.
+    regelBuffer.resize(0);
+    regelBuffer.append(QLatin1String(bytesVanRegel));
     regel = regelBuffer;
     return true;
+}
+
+QStringView TRegelLezer::decodeerRegel(QByteArrayView bytesVanRegel) {
+    regelBuffer = decoder.decode(bytesVanRegel);
+    if (decoder.hasError())
+        geenTekst();
+    return regelBuffer;
 }
 
 namespace {

@@ -33,12 +33,19 @@ public:
     // The same as a view into the reader's own text, valid until the next call: a caller that
     // only parses its lines reads a large file without a text per line.
     bool volgende(QStringView& regel);
+    // Hands the next line to verwerk: a line of plain ASCII, as most lines are, as the
+    // QLatin1String of its own bytes, not decoded; any other line as volgende(QStringView&)
+    // gives it. A parser of fields so reads most lines without a text per line. False after
+    // the last; throws as volgende does.
+    template <typename F> bool geefVolgende(F&& verwerk);
 
 private:
     bool volgendeUtf8(QString& regel);
     bool volgendeBreed(QString& regel);
     // Cuts the next line of UTF-8 at plek; false after the last.
     bool volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii);
+    // The line's UTF-8 decoded into regelBuffer; throws the encoding message.
+    QStringView decodeerRegel(QByteArrayView bytesVanRegel);
     // Where the line at plek ends: its first CR or LF, or n.
     qsizetype regelEinde(const char* data, qsizetype n);
     // Cuts the next line of the decoded text at plek; false after the last.
@@ -59,6 +66,25 @@ private:
     qsizetype foutOp = -1;
     QString regelBuffer; // the line that volgende(QStringView&) gave last
 };
+
+template <typename F> bool TRegelLezer::geefVolgende(F&& verwerk) {
+    if (breed) {
+        QStringView regel;
+        if (!volgende(regel))
+            return false;
+        verwerk(regel);
+        return true;
+    }
+    QByteArrayView bytesVanRegel;
+    bool ascii = false;
+    if (!volgendeUtf8Bytes(bytesVanRegel, ascii))
+        return false;
+    if (ascii)
+        verwerk(QLatin1String(bytesVanRegel.data(), bytesVanRegel.size()));
+    else
+        verwerk(decodeerRegel(bytesVanRegel));
+    return true;
+}
 
 // The number of lines of a file's bytes at most: its line ends, and one more.
 qsizetype hoogstensRegels(QByteArrayView bytes);

@@ -18,22 +18,28 @@ bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The parsers of reals below read a QStringView or the QLatin1String of a line's ASCII
+// bytes alike: both give their code units by at(i).unicode().
+bool isCijfer(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // Index just past a run of digits starting at i.
-qsizetype skipDigits(QStringView s, qsizetype i) {
-    while (i < s.size() && isDigit(s.at(i)))
+template <typename TView> qsizetype skipDigits(TView s, qsizetype i) {
+    while (i < s.size() && isCijfer(s.at(i).unicode()))
         ++i;
     return i;
 }
 
-bool isWellFormedReal(QStringView s) {
+template <typename TView> bool isWellFormedReal(TView s) {
     qsizetype i = 0;
     const qsizetype n = s.size();
-    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+    if (i < n && (s.at(i).unicode() == u'+' || s.at(i).unicode() == u'-'))
         ++i;
     const qsizetype intStart = i;
     i = skipDigits(s, i);
     const bool hasIntDigits = i > intStart;
-    if (i < n && s.at(i) == QLatin1Char('.')) {
+    if (i < n && s.at(i).unicode() == u'.') {
         const qsizetype fracStart = ++i;
         i = skipDigits(s, i);
         if (i == fracStart)
@@ -41,9 +47,9 @@ bool isWellFormedReal(QStringView s) {
     } else if (!hasIntDigits) {
         return false;
     }
-    if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+    if (i < n && (s.at(i).unicode() == u'e' || s.at(i).unicode() == u'E')) {
         ++i;
-        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+        if (i < n && (s.at(i).unicode() == u'+' || s.at(i).unicode() == u'-'))
             ++i;
         const qsizetype expStart = i;
         i = skipDigits(s, i);
@@ -57,13 +63,13 @@ bool isWellFormedReal(QStringView s) {
 // integer of at most 2^53 and whose fraction has at most 22 digits: that integer and the
 // power of ten are exact doubles, so one division gives the correctly rounded value, the
 // same one a full conversion gives. Most times in a CTM file take this path.
-bool snelDecimaal(QStringView s, double& waarde) {
+template <typename TView> bool snelDecimaal(TView s, double& waarde) {
     static const double machten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     qsizetype i = 0;
-    const bool negatief = s.at(0) == QLatin1Char('-');
-    if (negatief || s.at(0) == QLatin1Char('+'))
+    const bool negatief = s.at(0).unicode() == u'-';
+    if (negatief || s.at(0).unicode() == u'+')
         ++i;
     quint64 cijfersWaarde = 0;
     int cijfers = 0;
@@ -75,7 +81,7 @@ bool snelDecimaal(QStringView s, double& waarde) {
             inFractie = true;
             continue;
         }
-        if (c < u'0' || c > u'9' || ++cijfers > 18)
+        if (!isCijfer(c) || ++cijfers > 18)
             return false;
         cijfersWaarde = cijfersWaarde * 10 + (c - u'0');
         if (inFractie)
@@ -86,6 +92,32 @@ bool snelDecimaal(QStringView s, double& waarde) {
     waarde = static_cast<double>(cijfersWaarde) / machten[fractieCijfers];
     if (negatief)
         waarde = -waarde;
+    return true;
+}
+
+template <typename TView> bool isRealVan(TView s, double& waarde) {
+    if (!isWellFormedReal(s))
+        return false;
+    if (snelDecimaal(s, waarde))
+        return true;
+    // A well-formed number is ASCII; the usual short one is converted without an allocation.
+    char buffer[64];
+    QByteArray lang;
+    char* first = buffer;
+    if (s.size() >= static_cast<qsizetype>(sizeof buffer)) {
+        lang.resize(s.size());
+        first = lang.data();
+    }
+    for (qsizetype i = 0; i < s.size(); ++i)
+        first[i] = static_cast<char>(s.at(i).unicode());
+    const char* const last = first + s.size();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return false;
+    waarde = value;
     return true;
 }
 
@@ -144,6 +176,14 @@ QString trim(const QString& s) {
 }
 
 QStringView trim(QStringView s) {
+    while (!s.isEmpty() && isWitruimte(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && isWitruimte(s.back()))
+        s.chop(1);
+    return s;
+}
+
+QLatin1String trim(QLatin1String s) {
     while (!s.isEmpty() && isWitruimte(s.front()))
         s = s.mid(1);
     while (!s.isEmpty() && isWitruimte(s.back()))
@@ -247,32 +287,18 @@ double strToFloat(QStringView s) {
 }
 
 bool isReal(QStringView s, double& waarde) {
-    if (!isWellFormedReal(s))
-        return false;
-    if (snelDecimaal(s, waarde))
-        return true;
-    // A well-formed number is ASCII; the usual short one is converted without an allocation.
-    char buffer[64];
-    QByteArray lang;
-    const char* first = buffer;
-    const char* last = buffer;
-    if (s.size() < static_cast<qsizetype>(sizeof buffer)) {
-        for (qsizetype i = 0; i < s.size(); ++i)
-            buffer[i] = static_cast<char>(s.at(i).unicode());
-        last = buffer + s.size();
-    } else {
-        lang = s.toLatin1();
-        first = lang.constData();
-        last = first + lang.size();
-    }
-    if (*first == '+')
-        ++first;
-    double value = 0;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return false;
-    waarde = value;
-    return true;
+    return isRealVan(s, waarde);
+}
+
+bool isReal(QLatin1String s, double& waarde) {
+    return isRealVan(s, waarde);
+}
+
+double strToFloat(QLatin1String s) {
+    double waarde = 0;
+    if (!isReal(s, waarde))
+        throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    return waarde;
 }
 
 double strToFloat(const QString& s) {

@@ -12,9 +12,14 @@ inline bool isWitruimte(QChar c) {
     return c.unicode() <= 32;
 }
 
+inline bool isWitruimte(QLatin1Char c) {
+    return static_cast<uchar>(c.toLatin1()) <= 32;
+}
+
 // Removes characters of code 32 or below (controls and the space) at both ends.
 QString trim(const QString& s);
 QStringView trim(QStringView s);
+QLatin1String trim(QLatin1String s);
 
 // 1-based position of the first occurrence of sub in s, searching from position 'from';
 // 0 when absent or when sub is empty.
@@ -89,8 +94,11 @@ qint64 truncate(double x);
 // exponent); nothing else, no blanks. They throw EQuillometer with the user message.
 double strToFloat(const QString& s);
 double strToFloat(QStringView s);
+// The same for the ASCII bytes of a line, parsed without decoding them first.
+double strToFloat(QLatin1String s);
 // The same test without the message: whether s is such a real, and then its value.
 bool isReal(QStringView s, double& waarde);
+bool isReal(QLatin1String s, double& waarde);
 qint32 strToInt(const QString& s);
 qint32 strToInt(QStringView s);
 qint64 strToInt64(const QString& s);

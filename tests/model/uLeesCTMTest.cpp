@@ -231,6 +231,18 @@ TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
         // The bad field comes first, but reading all lines first meets the bad byte first.
         {"a bad field before bad UTF-8", "t 1 x 1 a 1\nt 1 0 1 b 1\n\xFF\n", spatie, eind, true},
         {"a time beyond 2^53 ms", "t 1 9007199254741 9007199254742 a 1\n", spatie, eind, true},
+        // Plain ASCII lines are parsed from their bytes, others from their text: mixed in
+        // one file, with speakers repeated and changing, and reals of every written form.
+        {"ASCII and other lines mixed",
+         "t 1 0 1 a 1 S A\nt 1 1 2 \xC3\xA9 0.5 S A\nt 1 2 3 b 2.5e-1 S A\nt 1 3 4 c .5 S B\n"
+         "t 1 4 5 d +1 S \xC3\xA9\nt 1 5 6 e 1E2 S \xC3\xA9\nt 1 6 7 SIL 1\n",
+         spatie, eind, false},
+        {"a bad confidence after another line", "t 1 0 1 \xC3\xA9 1\nt 1 1 2 b 1e S\n", spatie,
+         eind, true},
+        {"a bad time in a line of other text", "t 1 0 1 a 1\nt 1 0,5 1 \xC3\xA9 1\n", spatie, eind,
+         true},
+        {"tabs and blanks, empty fields", "t\t\t1\t0\t1\ta\t1\nt\t1\t 1 \t2\tb\t1\tS\t\n",
+         TScheiding::Tab, eind, true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
