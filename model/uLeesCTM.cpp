@@ -61,7 +61,7 @@ template <typename TView> TSnede<TView> knip(TView s, const TScheider& sep) {
     const qsizetype p = sep.zoek(s);
     if (p < 0)
         return {TView(), tekst::trim(s)};
-    return {s.left(p), tekst::trim(s.mid(p + 1))};
+    return {s.first(p), tekst::trim(s.sliced(p + 1))};
 }
 
 // Beyond 2^53 ms (some 285,000 years) a value is no time in a recording, and the sums and
@@ -123,7 +123,7 @@ template <typename TView> TView zonderNaamEnKanaal(TView regel, const TScheider&
     const qsizetype tweede = eerste >= 0 ? sep.zoek(regel, sep.voorbij(regel, eerste)) : -1;
     if (tweede < 0)
         return tekst::trim(regel);
-    return tekst::trim(regel.mid(tweede + 1));
+    return tekst::trim(regel.sliced(tweede + 1));
 }
 
 QString alsTekst(QStringView s) {

@@ -185,7 +185,7 @@ QStringView trim(QStringView s) {
 
 QLatin1String trim(QLatin1String s) {
     while (!s.isEmpty() && isWitruimte(s.front()))
-        s = s.mid(1);
+        s = s.sliced(1);
     while (!s.isEmpty() && isWitruimte(s.back()))
         s.chop(1);
     return s;
@@ -318,15 +318,40 @@ qint64 strToInt64(const QString& s) {
     return parseInteger(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
-// Written directly: tables and subtitle files hold one or more numbers per row.
-Getal::Getal(qint64 n) {
+namespace {
+
+// The digits of n written backwards, ending just before einde, with a minus sign first when
+// n is negative; returns where they begin. Tables and subtitle files hold one or more
+// numbers per row: the digits go two at a time, one division per pair.
+char16_t* schrijfGetalTerug(char16_t* einde, qint64 n) {
+    static const char paren[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     quint64 rest = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
-    do {
-        cijfers[--begin] = static_cast<char16_t>(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
+    char16_t* plek = einde;
+    const auto schrijfPaar = [&plek](quint64 paar) {
+        *--plek = static_cast<char16_t>(paren[2 * paar + 1]);
+        *--plek = static_cast<char16_t>(paren[2 * paar]);
+    };
+    for (; rest >= 100; rest /= 100)
+        schrijfPaar(rest % 100);
+    if (rest >= 10)
+        schrijfPaar(rest);
+    else
+        *--plek = static_cast<char16_t>(u'0' + rest);
     if (n < 0)
-        cijfers[--begin] = u'-';
+        *--plek = u'-';
+    return plek;
+}
+
+} // namespace
+
+Getal::Getal(qint64 n)
+    : begin(static_cast<int>(schrijfGetalTerug(cijfers + lengte, n) - cijfers)) {}
+
+int getalLengte(qint64 n) {
+    return static_cast<int>(Getal(n).tekst().size());
 }
 
 qint64 alsGetal(QStringView s, bool* ok) {

@@ -123,6 +123,9 @@ private:
     int begin = lengte;
 };
 
+// The number of characters of n's decimal text: its digits and, when negative, the sign.
+int getalLengte(qint64 n);
+
 // The C library's text for an error number ("No such file or directory").
 QString systemReason(int errorNumber);
 

@@ -23,8 +23,8 @@ void reserveerWoordTabel(TTekstTabel& tabel, const TleesCTM& ctm) {
         grootsteTijd = qMax(grootsteTijd, qMax(qAbs(w.st), qAbs(w.et)));
         woordTekens += w.T.size();
     }
-    tabel.reserveer(kolNummer, n * tekst::Getal(n).tekst().size());
-    const qsizetype tijdTekens = n * (tekst::Getal(grootsteTijd).tekst().size() + 1);
+    tabel.reserveer(kolNummer, n * tekst::getalLengte(n));
+    const qsizetype tijdTekens = n * (tekst::getalLengte(grootsteTijd) + 1);
     tabel.reserveer(kolStart, tijdTekens);
     tabel.reserveer(kolEind, tijdTekens);
     tabel.reserveer(kolFAWoord, woordTekens);
@@ -41,17 +41,11 @@ TTekstTabel woordTabelVan(const TleesCTM& ctm) {
     TTekstTabel tabel(woordTabelKoppen());
     tabel.setRowCount(ctm.aantalWoorden);
     reserveerWoordTabel(tabel, ctm);
-    // The number texts are written into one Getal and copied into the column at once.
-    tekst::Getal getal(0);
-    const auto getalTekst = [&getal](qint64 n) {
-        getal = tekst::Getal(n);
-        return getal.tekst();
-    };
-    const QVector<TWoord>& w = ctm.Woorden;
-    tabel.vulKolom(kolNummer, [&](int i) { return getalTekst(i + 1); });
-    tabel.vulKolom(kolStart, [&](int i) { return getalTekst(w.at(i).st); });
-    tabel.vulKolom(kolEind, [&](int i) { return getalTekst(w.at(i).et); });
-    tabel.vulKolom(kolFAWoord, [&](int i) { return QStringView(w.at(i).T); });
+    const TWoord* w = ctm.Woorden.constData();
+    tabel.vulGetalKolom(kolNummer, [](int i) { return i + 1; });
+    tabel.vulGetalKolom(kolStart, [w](int i) { return w[i].st; });
+    tabel.vulGetalKolom(kolEind, [w](int i) { return w[i].et; });
+    tabel.vulKolom(kolFAWoord, [w](int i) { return QStringView(w[i].T); });
     return tabel;
 }
 

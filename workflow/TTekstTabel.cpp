@@ -2,6 +2,7 @@
 #include "workflow/TTekstTabel.h"
 
 #include "model/EQuillometer.h"
+#include "model/uTekst.h"
 
 #include <algorithm>
 #include <functional>
@@ -87,6 +88,12 @@ TTekstTabel::TPlek TTekstTabel::TKolom::schrijfAchter(qsizetype& gevuld, QString
     const TPlek plek{static_cast<std::uint32_t>(gevuld), static_cast<std::uint32_t>(lengte)};
     gevuld += lengte;
     return plek;
+}
+
+TTekstTabel::TPlek TTekstTabel::TKolom::schrijfGetalAchter(qsizetype& gevuld, qint64 getal) {
+    // The digits are written first into a buffer on the stack: their number is known only
+    // when they are written.
+    return schrijfAchter(gevuld, tekst::Getal(getal).tekst());
 }
 
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {

@@ -46,6 +46,9 @@ public:
     // this column: for filling a large table a column at a time, without the checks of
     // setCell per cell. Throws "Column index, %d, out of bounds".
     template <typename F> void vulKolom(int column, F tekstVan);
+    // The same for a column of numbers, getalVan(row) each: their digits go into the column
+    // with no text in between.
+    template <typename F> void vulGetalKolom(int column, F getalVan);
 
     const QStringList& koppen() const { return kolomKoppen; }
 
@@ -64,6 +67,8 @@ private:
         void zet(size_t rij, QStringView tekst);
         // Writes tekst at gevuld, growing tekens when it does not fit; returns its place.
         TPlek schrijfAchter(qsizetype& gevuld, QStringView tekst);
+        // The same for the decimal text of getal.
+        TPlek schrijfGetalAchter(qsizetype& gevuld, qint64 getal);
         void laatVallenVanaf(size_t rij);
         void maakPlekkenEigen();
         void ruimOp();
@@ -84,5 +89,14 @@ template <typename F> void TTekstTabel::vulKolom(int column, F tekstVan) {
     TPlek* plekken = kolom.plekken.data();
     for (int r = 0; r < aantalRijen; ++r)
         plekken[r] = kolom.schrijfAchter(gevuld, tekstVan(r));
+    kolom.tekens.resize(gevuld);
+}
+
+template <typename F> void TTekstTabel::vulGetalKolom(int column, F getalVan) {
+    TKolom& kolom = kolomVoorVullen(column);
+    qsizetype gevuld = 0;
+    TPlek* plekken = kolom.plekken.data();
+    for (int r = 0; r < aantalRijen; ++r)
+        plekken[r] = kolom.schrijfGetalAchter(gevuld, getalVan(r));
     kolom.tekens.resize(gevuld);
 }

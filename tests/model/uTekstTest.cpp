@@ -3,6 +3,7 @@
 #include "model/EQuillometer.h"
 
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,22 @@ TEST(uTekst, StrictIntegersStayWithinTheirWidth) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(failureOf([&] { strToInt(QString::fromUtf8(bad)); }),
                   QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(bad)));
+    }
+}
+
+// Every way of writing a number gives the digits QString::number gives: at the borders of
+// the pairs of digits written at once, for negatives, and at both ends of 64 bits.
+TEST(uTekst, NumberTextsAreTheDecimalDigits) {
+    const qint64 grootste = std::numeric_limits<qint64>::max();
+    const qint64 kleinste = std::numeric_limits<qint64>::min();
+    const qint64 getallen[] = {0,     1,       9,  10, 11,  99,  100,  101,    999,      1000,
+                               12345, 1000000, -1, -9, -10, -99, -100, -12345, grootste, kleinste};
+    for (const qint64 n : getallen) {
+        SCOPED_TRACE(n);
+        const QString verwacht = QString::number(n);
+        EXPECT_EQ(Getal(n).tekst(), verwacht);
+        EXPECT_EQ(intToStr(n), verwacht);
+        EXPECT_EQ(getalLengte(n), verwacht.size());
     }
 }
 

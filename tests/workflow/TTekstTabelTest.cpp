@@ -96,3 +96,19 @@ TEST(TTekstTabel, FillingAColumnReplacesItsCellsOnly) {
     EXPECT_EQ(failureOf([&] { tabel.vulKolom(6, [](int) { return QStringView(); }); }),
               u8("Column index, 6, out of bounds"));
 }
+
+// A column of numbers filled at once holds their decimal texts, also past the room reserved,
+// and leaves the other columns and a copy of the table as they were.
+TEST(TTekstTabel, FillingAColumnWithNumbersWritesTheirDigits) {
+    TTekstTabel tabel({});
+    vul(tabel, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}});
+    const TTekstTabel kopie = tabel;
+    tabel.reserveer(0, 1);
+    const qint64 getallen[] = {0, -7, 1234567890123, 42};
+    tabel.vulGetalKolom(0, [&](int r) { return getallen[r]; });
+    EXPECT_EQ(kolom(tabel, 0), regels({"0", "-7", "1234567890123", "42"}));
+    EXPECT_EQ(kolom(tabel, 1), regels({"a", "b", "c", "d"}));
+    EXPECT_EQ(kolom(kopie, 0), regels({"1", "2", "3", "4"}));
+    tabel.setCell(2, 0, u8("5"));
+    EXPECT_EQ(kolom(tabel, 0), regels({"0", "-7", "5", "42"}));
+}
