@@ -5,6 +5,7 @@
 #include "model/uHerstelOverlap.h"
 #include "model/uTekst.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -134,10 +135,46 @@ QString alsTekst(QLatin1String s) {
     return QString(s);
 }
 
-// The word as a text; the many silences share one.
-template <typename TView> QString woordTekst(TView woord) {
-    return woord == QLatin1String("SIL") ? stilteWoord() : alsTekst(woord);
-}
+// The texts of the words read last, one per place chosen by a hash of the word: a word that
+// comes again (a few hundred words make up most of any talk) shares the text it got before
+// instead of a copy of its own, which spares an allocation per word and, in a large file,
+// much of the words' memory. The silences share one text.
+class TWoordTeksten {
+public:
+    template <typename TView> QString tekst(TView woord) {
+        if (woord == QLatin1String("SIL"))
+            return stilteWoord();
+        QString& plaats = plaatsen[plaatsVan(woord)];
+        if (!isGelijk(plaats, woord))
+            plaats = alsTekst(woord);
+        return plaats;
+    }
+
+private:
+    static constexpr size_t aantalPlaatsen = 1024;
+
+    template <typename TView> static size_t plaatsVan(TView woord) {
+        // FNV-1a over the code units.
+        quint32 hash = 2166136261u;
+        for (qsizetype i = 0; i < woord.size(); ++i)
+            hash = (hash ^ woord.at(i).unicode()) * 16777619u;
+        return hash % aantalPlaatsen;
+    }
+
+    // A plain loop: words are short, shorter than the general comparison's set-up.
+    template <typename TView> static bool isGelijk(const QString& tekst, TView woord) {
+        if (tekst.size() != woord.size() || tekst.isNull())
+            return false;
+        const QChar* eenheden = tekst.constData();
+        for (qsizetype i = 0; i < woord.size(); ++i) {
+            if (eenheden[i].unicode() != woord.at(i).unicode())
+                return false;
+        }
+        return true;
+    }
+
+    std::array<QString, aantalPlaatsen> plaatsen;
+};
 
 // The speaker as a text: the one of the word before when it is the same (a speaker speaks
 // many words in a row), so that the words share it instead of holding a copy each.
@@ -188,7 +225,7 @@ namespace {
 // line leaves its record partly filled. vorigeSpreker is the speaker of the word before.
 template <typename TView>
 void leesWoord(TView regel, const TScheider& scheider, bool duur, const QString& vorigeSpreker,
-               TWoord& woord) {
+               TWoordTeksten& teksten, TWoord& woord) {
     TSnede<TView> snede = knip(zonderNaamEnKanaal(regel, scheider), scheider);
     woord.st = milliseconden(snede.voor);
     snede = knip(snede.na, scheider);
@@ -197,12 +234,12 @@ void leesWoord(TView regel, const TScheider& scheider, bool duur, const QString&
     snede = knip(naWoord, scheider);
     if (duur && scheider.zoek(naWoord) < 0) {
         // A NIST line may end at the word: full confidence, no speaker.
-        woord.T = woordTekst(naWoord);
+        woord.T = teksten.tekst(naWoord);
         woord.co = 1.0f;
         woord.spk = QStringLiteral("X");
         return;
     }
-    woord.T = woordTekst(snede.voor);
+    woord.T = teksten.tekst(snede.voor);
     if (scheider.zoek(snede.na) >= 0) {
         snede = knip(snede.na, scheider);
         woord.co = static_cast<float>(tekst::strToFloat(snede.voor));
@@ -220,13 +257,14 @@ qint32 vulWoorden(QVector<TWoord>& woorden, TRegelLezer& lezer, const TScheider&
                   bool duur, const QString& fileNaam) {
     qint32 gelezen = 0;
     const QString geenSpreker;
+    TWoordTeksten teksten;
     const auto leesRegel = [&](auto regel) {
         regel = tekst::trim(regel);
         if (!(duur && isCommentaar(regel))) {
             woorden.emplace_back();
             const qsizetype n = woorden.size();
             woorden[n - 1].id = static_cast<qint32>(n);
-            leesWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker,
+            leesWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker, teksten,
                       woorden[n - 1]);
         }
         ++gelezen;
@@ -264,12 +302,13 @@ void TleesCTM::leesWoorden() {
     maakRecords(duur ? static_cast<qint32>(regelVanWoord.size())
                      : static_cast<qint32>(deRegels.size()));
     const QString geenSpreker;
+    TWoordTeksten teksten;
     qint32 i = 0;
     try {
         for (; i < aantalWoorden; ++i) {
             Woorden[i].id = i + 1;
             leesWoord(QStringView(deRegels.at(regelIndex(i))), scheider, duur,
-                      i > 0 ? Woorden.at(i - 1).spk : geenSpreker, Woorden[i]);
+                      i > 0 ? Woorden.at(i - 1).spk : geenSpreker, teksten, Woorden[i]);
         }
     } catch (const EQuillometer& fout) {
         throw EQuillometer(QStringLiteral("%1:%2: %3")

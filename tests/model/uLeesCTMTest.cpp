@@ -105,6 +105,33 @@ TEST_F(CTMTest, OnlyATrailingSilIsDropped) {
     EXPECT_TRUE(ctm.Woorden.isEmpty());
 }
 
+// Words that come again share one text: with more different words than the texts kept,
+// words of the same place alternate, and each must still be the word of its own line, in
+// either way of reading, in lines of ASCII and of other characters.
+TEST_F(CTMTest, EveryWordIsTheWordOfItsLineAlsoWhenWordsRepeat) {
+    QByteArray bytes;
+    QStringList verwacht;
+    for (int i = 0; i < 6000; ++i) {
+        const int k = (i * 7919) % 2500;
+        const QString woord = (k % 3 == 0 ? QStringLiteral("w\u00E9") : QStringLiteral("w")) +
+                              QString::number(k) + (k % 5 == 0 ? QStringLiteral("SIL") : QString());
+        bytes += QStringLiteral("t 1 %1 %2 %3 1\n").arg(i).arg(i + 1).arg(woord).toUtf8();
+        verwacht.append(woord);
+    }
+    ctm.fileNaam = QStringLiteral("/data/talk.ctm");
+    for (const bool perRegel : {true, false}) {
+        SCOPED_TRACE(perRegel ? "line by line" : "whole");
+        if (perRegel)
+            ctm.leesWoordenUit(bytes);
+        else
+            ctm.leesInhoud(bytes);
+        QStringList gelezen;
+        for (const TWoord& w : ctm.Woorden)
+            gelezen.append(w.T);
+        EXPECT_EQ(gelezen, verwacht);
+    }
+}
+
 TEST_F(CTMTest, EmptyOrMissingFileKeepsTheWords) {
     lees("t 1 0 1 a 1\n");
     lees("");
