@@ -73,11 +73,9 @@ private:
         const char16_t beide[] = {u' ', streep, u' '};
         const char16_t ervoor[] = {streep, u' '};
         const char16_t erna[] = {u' ', streep};
-        for (const std::u16string_view zoek :
-             {std::u16string_view(beide, 3), std::u16string_view(ervoor, 2),
-              std::u16string_view(erna, 2)})
-            t = vervang(t, zoek);
-        return t;
+        t = vervang(t, std::u16string_view(beide, 3), 1);
+        t = vervang(t, std::u16string_view(ervoor, 2), 0);
+        return vervang(t, std::u16string_view(erna, 2), 1);
     }
 
     static bool streepBijSpatie(std::u16string_view t, char16_t streep) {
@@ -89,21 +87,29 @@ private:
         return false;
     }
 
-    // Every occurrence of zoek replaced by one space; t itself when there is none.
-    std::u16string_view vervang(std::u16string_view t, std::u16string_view zoek) {
-        size_t plek = t.find(zoek);
-        if (plek == std::u16string_view::npos)
-            return t;
-        char16_t* uit = ruimte(t.size());
+    // Every occurrence of zoek, found left to right without overlap, replaced by one space;
+    // t itself when there is none. zoek holds its one dash at index streepPlek: the search
+    // goes from dash to dash, as the dash is rarer than the space.
+    std::u16string_view vervang(std::u16string_view t, std::u16string_view zoek,
+                                size_t streepPlek) {
+        const char16_t streep = zoek[streepPlek];
+        char16_t* uit = nullptr;
         size_t n = 0;
-        size_t i = 0;
-        while (plek != std::u16string_view::npos) {
-            t.copy(uit + n, plek - i, i);
-            n += plek - i;
+        size_t i = 0; // where the text after the last occurrence begins
+        for (size_t plek = t.find(streep, streepPlek); plek != std::u16string_view::npos;
+             plek = t.find(streep, plek + 1)) {
+            const size_t begin = plek - streepPlek;
+            if (begin < i || t.compare(begin, zoek.size(), zoek) != 0)
+                continue;
+            if (uit == nullptr)
+                uit = ruimte(t.size());
+            t.copy(uit + n, begin - i, i);
+            n += begin - i;
             uit[n++] = u' ';
-            i = plek + zoek.size();
-            plek = t.find(zoek, i);
+            i = begin + zoek.size();
         }
+        if (uit == nullptr)
+            return t;
         t.copy(uit + n, t.size() - i, i);
         return klaar(n + t.size() - i);
     }
