@@ -186,7 +186,7 @@ void telOngepaardBuitenRijen(TUitlijnControle& c, const TTekstTabel& tabel, cons
 // only by words that happen to agree.
 void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& rijen) {
     std::vector<size_t> vergeleken; // positions in rijen
-    std::vector<bool> gelijk;
+    std::vector<char> gelijk;       // per compared row; bytes, cheaper to fill and read than bits
     vergeleken.reserve(rijen.size());
     gelijk.reserve(rijen.size());
     for (size_t i = 0; i < rijen.size(); ++i) {
