@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -347,7 +348,12 @@ bool TUitlijnControle::zelfdeWoord(QStringView a, QStringView b) {
     // at its ends; those compare without building the cleaned texts.
     bool kaal = false;
     const bool gelijk = zelfdeKern(kern(a), kern(b), kaal);
-    return kaal ? gelijk : schoonWoord(a) == schoonWoord(b);
+    if (kaal)
+        return gelijk;
+    // The cleaned forms compared where they are made, without a text of their own each.
+    std::u16string bufferA;
+    std::u16string bufferB;
+    return schoonWoordIn(a, bufferA) == schoonWoordIn(b, bufferB);
 }
 
 bool TUitlijnControle::meesteWoordenEindigenVoorStart(const TleesCTM& ctm) {
