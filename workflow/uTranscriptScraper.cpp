@@ -24,7 +24,8 @@ std::u16string_view alsView(QStringView s) {
 class TSchoonmaker {
 public:
     // The trimmed line without a first comma, with the replacements done up to the slash:
-    // still to be trimmed, its runs of spaces still to be made one, each "/" still a space.
+    // still to be trimmed, its runs of spaces still to be made one, each "/" still to become
+    // a space.
     std::u16string_view vervangen(QStringView regel) {
         std::u16string_view t = alsView(tekst::trim(regel));
         if (!t.empty() && t.front() == u',')
