@@ -1,10 +1,12 @@
 // The fixed pieces of the karaoke page.
 #include "karaoke/defKaraoke.h"
 
+#include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <initializer_list>
 
 QString standaardCdnHost() {
@@ -291,6 +293,28 @@ QChar* schrijfHtmlVeilig(QChar* plek, QStringView s) {
         }
         for (const char teken : entiteit)
             *plek++ = QLatin1Char(teken);
+    }
+    return plek;
+}
+
+char* schrijfHtmlVeiligUtf8(char* plek, QStringView s) {
+    qsizetype i = 0;
+    while (i < s.size()) {
+        // Characters outside ASCII are never escaped: a run of them is encoded at once.
+        qsizetype einde = i;
+        while (einde < s.size() && s.at(einde).unicode() >= 0x80)
+            ++einde;
+        if (einde > i) {
+            plek = schrijfUtf8(plek, s.mid(i, einde - i));
+            i = einde;
+            continue;
+        }
+        const char c = static_cast<char>(s.at(i++).unicode());
+        const QLatin1String entiteit = htmlEntiteit(QLatin1Char(c));
+        if (entiteit.isEmpty())
+            *plek++ = c;
+        else
+            plek = std::copy(entiteit.begin(), entiteit.end(), plek);
     }
     return plek;
 }

@@ -37,6 +37,9 @@ QString htmlEscape(const QString& s);
 // and the length it takes.
 QChar* schrijfHtmlVeilig(QChar* plek, QStringView s);
 qsizetype htmlVeiligeLengte(QStringView s);
+// The same written as UTF-8 at plek, returning the end: room for 6 bytes per code unit
+// suffices. An unpaired surrogate is written as U+FFFD, as codeerRegel writes it.
+char* schrijfHtmlVeiligUtf8(char* plek, QStringView s);
 // A file name as a relative URL: every byte of its UTF-8 form percent-encoded except
 // A-Z a-z 0-9 - . _ ~
 QString urlEncodeNaam(const QString& naam);

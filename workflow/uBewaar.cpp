@@ -114,9 +114,9 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const TBewaarNamen& namen) {
     weigerInvoerAlsUitvoer(namen.alle(), invoer);
     weigerDubbeleUitvoer(namen.alle());
-    uitvoer.schrijfRegels(namen.srt, resultaten.srt);
+    uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
-        uitvoer.schrijfRegels(namen.vtt, resultaten.vtt);
+        uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());
     // The page is the largest result by far: written as it is made, never held whole.
     uitvoer.schrijfRegels(namen.html, [&](TRegelStroom& html) {
         schrijfKaraokePagina(resultaten, namen.html, instellingen, html);

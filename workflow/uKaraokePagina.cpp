@@ -8,6 +8,7 @@
 #include "model/uTekst.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -62,9 +63,10 @@ public:
         if (h < 0)
             voegToe('-');
         const qint64 absoluut = h < 0 ? -h : h;
-        const tekst::Getal heel(absoluut / 100);
-        for (const QChar c : heel.tekst())
-            voegToe(static_cast<char>(c.unicode()));
+        // The point and the two decimals follow the whole number.
+        char* heel =
+            std::to_chars(tekens + lengte, tekens + sizeof(tekens) - 3, absoluut / 100).ptr;
+        lengte = heel - tekens;
         voegToe('.');
         voegToe(static_cast<char>('0' + absoluut % 100 / 10));
         voegToe(static_cast<char>('0' + absoluut % 10));
@@ -99,49 +101,57 @@ private:
     QByteArray utf8;
 };
 
+template <size_t n> char* schrijfVast(char* plek, const char (&tekst)[n]) {
+    return std::copy(tekst, tekst + n - 1, plek);
+}
+
 char* schrijfLatin1(char* plek, QLatin1String s) {
     return std::copy(s.begin(), s.end(), plek);
 }
 
-// Digits as a tekst::Getal holds them.
-char* schrijfCijfers(char* plek, QStringView cijfers) {
-    for (const QChar c : cijfers)
-        *plek++ = static_cast<char>(c.unicode());
+bool isAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The time as seconds in UTF-8. The time cells hold digits, which are written as they are;
+// a cell with other characters goes through deel, a reused text.
+char* schrijfSecondenUtf8(char* plek, QString& deel, QStringView ms) {
+    if (!isAscii(ms)) {
+        deel.resize(secondenLengte(ms));
+        schrijfSeconden(deel.data(), ms);
+        return schrijfUtf8(plek, deel);
+    }
+    const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
+    const qsizetype cijfers = nullen + ms.size();
+    for (qsizetype k = 0; k < cijfers; ++k) {
+        if (k == cijfers - 3)
+            *plek++ = '.';
+        *plek++ = k < nullen ? '0' : static_cast<char>(ms.at(k - nullen).unicode());
+    }
     return plek;
 }
 
-// A page holds one of these per word, so each is written straight as UTF-8 into regel, whose
-// room the next line reuses. The texts from the table (the time, the escaped word) pass
-// through deel, a reused text as well: they may hold any character.
-QByteArrayView maakWoordRegel(QByteArray& regel, QString& deel, QStringView ms, QStringView woord,
-                              const TWoord* bron, QByteArrayView spreker) {
-    const QLatin1String begin("     <span class=\"player conf");
-    const QLatin1String naKlasse("\" conf=\"");
-    const QLatin1String naZekerheid("\" timestamp=\"");
-    const QLatin1String naTijd("\"");
-    const QLatin1String midden(">");
-    const QLatin1String einde("</span>");
+// A page holds one of these per word, so each is written straight as UTF-8 into the room
+// the page's stream gives, without a text of its own.
+void schrijfWoordRegel(TRegelStroom& html, QString& deel, QStringView ms, QStringView woord,
+                       const TWoord* bron, QByteArrayView spreker) {
     const qint64 h = bron != nullptr ? honderdstenVan(bron->co) : 100;
     const TZekerheidTekst zekerheid(h);
-    const tekst::Getal klasse(zekerheidKlasse(h));
-    const qsizetype seconden = secondenLengte(ms);
-    deel.resize(seconden + htmlVeiligeLengte(woord));
-    schrijfHtmlVeilig(schrijfSeconden(deel.data(), ms), woord);
-    regel.resize(begin.size() + klasse.tekst().size() + naKlasse.size() + zekerheid.tekst().size() +
-                 naZekerheid.size() + 3 * deel.size() + naTijd.size() + spreker.size() +
-                 midden.size() + einde.size());
-    char* plek = schrijfLatin1(regel.data(), begin);
-    plek = schrijfCijfers(plek, klasse.tekst());
-    plek = schrijfLatin1(plek, naKlasse);
+    // The fixed pieces, the class, the confidence, the time's 3 bytes a code unit and a point,
+    // the speaker and the word at 6 bytes a code unit at most.
+    const qsizetype ruimte =
+        80 + zekerheid.tekst().size() + 3 * (ms.size() + 5) + spreker.size() + 6 * woord.size();
+    char* plek = schrijfVast(html.ruimte(ruimte), "     <span class=\"player conf");
+    plek = std::to_chars(plek, plek + 2, zekerheidKlasse(h)).ptr;
+    plek = schrijfVast(plek, "\" conf=\"");
     plek = schrijfLatin1(plek, zekerheid.tekst());
-    plek = schrijfLatin1(plek, naZekerheid);
-    plek = schrijfUtf8(plek, QStringView(deel).left(seconden));
-    plek = schrijfLatin1(plek, naTijd);
+    plek = schrijfVast(plek, "\" timestamp=\"");
+    plek = schrijfSecondenUtf8(plek, deel, ms);
+    *plek++ = '"';
     plek = std::copy(spreker.begin(), spreker.end(), plek);
-    plek = schrijfLatin1(plek, midden);
-    plek = schrijfUtf8(plek, QStringView(deel).mid(seconden));
-    plek = schrijfLatin1(plek, einde);
-    return QByteArrayView(regel.constData(), plek - regel.constData());
+    *plek++ = '>';
+    plek = schrijfHtmlVeiligUtf8(plek, woord);
+    html.voegToeGeschreven(schrijfVast(plek, "</span>"));
 }
 
 } // namespace
@@ -176,7 +186,6 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
                  QStringLiteral("</h1>"));
 
-    QByteArray regel;
     QString deel;
     TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
@@ -201,8 +210,8 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
             const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
-            html.voegToeUtf8(maakWoordRegel(regel, deel, woorden.cell(r, kolStart), woord, bron,
-                                            sprekers.van(bron)));
+            schrijfWoordRegel(html, deel, woorden.cell(r, kolStart), woord, bron,
+                              sprekers.van(bron));
             laatsteTeken = woord.back();
         }
     }
