@@ -2,6 +2,8 @@
 // and the tail (media player, information table, closing tags).
 #pragma once
 
+#include "model/uUitvoerSet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +29,13 @@ enum class TKaraokeScript { JQueryVanWeb, IngebouwdInPagina };
 QStringList htmlKop(const QString& titel, const QString& cdnHost = standaardCdnHost(),
                     const TKopKleuren& kleuren = TKopKleuren(),
                     TKaraokeScript script = TKaraokeScript::JQueryVanWeb);
+// The same lines handed to a stream, the page's file as it is written.
+void schrijfHtmlKop(TRegelStroom& html, const QString& titel, const QString& cdnHost,
+                    const TKopKleuren& kleuren, TKaraokeScript script);
 // The 26 tail lines for a media file name: its folder is dropped and its extension becomes
 // the media kind's (escaped in the text, percent-encoded in the src attribute).
 QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort = TMediaSoort::Wav);
+void schrijfHtmlStaart(TRegelStroom& html, const QString& mediaBestand, TMediaSoort soort);
 
 // Text made safe to stand in HTML text or a quoted attribute.
 QString htmlEscape(const QString& s);

@@ -55,10 +55,24 @@ QString zonderHaken(const QString& s, const QString& tussenvoegsel) {
     return uit;
 }
 
+// Whether cleaning has more to do than trimming: a bracket, a line feed or two spaces in a
+// row. One pass over the text, as every phrase of a conversion passes here.
+bool heeftOpTeSchonen(const QString& s) {
+    QChar vorige;
+    for (const QChar c : s) {
+        if (c == QLatin1Char('[') || c == QLatin1Char('\n') || (c == spatie && vorige == spatie))
+            return true;
+        vorige = c;
+    }
+    return false;
+}
+
 // Cleans one cue text: bracketed remarks out, line feeds to spaces, single spaces, trimmed.
 // Trimming after every removal, as the remarks are taken out one by one, only ever removes
 // what the final trim removes, so it is done once at the end.
 QString schoneCueTekst(const QString& s) {
+    if (!heeftOpTeSchonen(s))
+        return tekst::trim(s);
     QString schoon = zonderHaken(s, QString(spatie));
     schoon.replace(QLatin1Char('\n'), spatie);
     return tekst::trim(tekst::collapseSpaces(schoon));
@@ -286,6 +300,8 @@ bool startEerder(const TCue& a, const TCue& b) {
 class TSpatieIndex {
 public:
     explicit TSpatieIndex(const QString& s) {
+        // About one character in six is a space in running text.
+        plaatsen.reserve(static_cast<size_t>(s.size()) / 4);
         for (qsizetype i = 0; i < s.size(); ++i) {
             if (s.at(i) == spatie)
                 plaatsen.push_back(i);

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,42 @@ void maakMap(const QString& map) {
         throw EQuillometer(QStringLiteral("Cannot create file \"%1\". %2")
                                .arg(tekst::fullPath(map), tekst::systemReason(reden)));
     }
+}
+
+// A file as tekst::zelfdeBestand compares two: its full path, and its device and inode when
+// it exists. Every name of a run is compared with every other, so each is looked up once.
+struct TBestandsIdentiteit {
+    QString pad; // empty for an empty name, which names no file
+    bool bestaat = false;
+    dev_t apparaat = 0;
+    ino_t inode = 0;
+
+    bool zelfdeAls(const TBestandsIdentiteit& ander) const {
+        if (pad.isEmpty() || ander.pad.isEmpty())
+            return false;
+        return pad == ander.pad ||
+               (bestaat && ander.bestaat && apparaat == ander.apparaat && inode == ander.inode);
+    }
+};
+
+TBestandsIdentiteit identiteitVan(const QString& naam) {
+    TBestandsIdentiteit identiteit;
+    if (naam.isEmpty())
+        return identiteit;
+    identiteit.pad = tekst::fullPath(naam);
+    struct stat gegevens {};
+    identiteit.bestaat = ::stat(naam.toLocal8Bit().constData(), &gegevens) == 0;
+    identiteit.apparaat = gegevens.st_dev;
+    identiteit.inode = gegevens.st_ino;
+    return identiteit;
+}
+
+std::vector<TBestandsIdentiteit> identiteitenVan(const QStringList& namen) {
+    std::vector<TBestandsIdentiteit> identiteiten;
+    identiteiten.reserve(static_cast<size_t>(namen.size()));
+    for (const QString& naam : namen)
+        identiteiten.push_back(identiteitVan(naam));
+    return identiteiten;
 }
 
 // The word table as CSV; after pairing by matching words with each row's kind.
@@ -65,40 +103,40 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
 }
 
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer) {
+    const std::vector<TBestandsIdentiteit> bestanden = identiteitenVan(invoer);
     for (const QString& naam : uitvoer) {
-        for (const QString& bestand : invoer) {
-            if (tekst::zelfdeBestand(naam, bestand))
+        const TBestandsIdentiteit uit = identiteitVan(naam);
+        for (const TBestandsIdentiteit& bestand : bestanden) {
+            if (uit.zelfdeAls(bestand))
                 throw EQuillometer(
                     QStringLiteral(
                         "Cannot create file \"%1\". It is one of the opened input files.")
-                        .arg(tekst::fullPath(naam)));
+                        .arg(uit.pad));
         }
     }
 }
 
 void weigerDubbeleUitvoer(const QStringList& uitvoer) {
-    for (qsizetype i = 0; i < uitvoer.size(); ++i) {
-        for (qsizetype j = 0; j < i; ++j) {
-            if (uitvoer.at(i).isEmpty() || uitvoer.at(j).isEmpty())
-                continue;
-            if (tekst::fullPath(uitvoer.at(i)) == tekst::fullPath(uitvoer.at(j)) ||
-                tekst::zelfdeBestand(uitvoer.at(i), uitvoer.at(j)))
+    const std::vector<TBestandsIdentiteit> bestanden = identiteitenVan(uitvoer);
+    for (size_t i = 0; i < bestanden.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (bestanden[i].zelfdeAls(bestanden[j]))
                 throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
                                                   "this run has the same name.")
-                                       .arg(tekst::fullPath(uitvoer.at(i))));
+                                       .arg(bestanden[i].pad));
         }
     }
 }
 
 void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                           const TJobInstellingen& instellingen, TRegelStroom& html) {
-    html.voegToe(
-        htmlKop(resultaten.titel, instellingen.cdnHost, TKopKleuren(), instellingen.karaokeScript));
+    schrijfHtmlKop(html, resultaten.titel, instellingen.cdnHost, TKopKleuren(),
+                   instellingen.karaokeScript);
     html.voegToe(QStringLiteral("<body>"));
     html.voegToe(QStringLiteral(
         "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">"));
     schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
-    html.voegToe(htmlStaart(tekst::extractFileName(paginaNaam), instellingen.media));
+    schrijfHtmlStaart(html, tekst::extractFileName(paginaNaam), instellingen.media);
 }
 
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
@@ -112,8 +150,9 @@ QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& pagi
 void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const QStringList& invoer, const TJobInstellingen& instellingen,
                        const TBewaarNamen& namen) {
-    weigerInvoerAlsUitvoer(namen.alle(), invoer);
-    weigerDubbeleUitvoer(namen.alle());
+    const QStringList alle = namen.alle();
+    weigerInvoerAlsUitvoer(alle, invoer);
+    weigerDubbeleUitvoer(alle);
     uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
         uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());

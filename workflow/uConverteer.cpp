@@ -8,6 +8,7 @@
 #include "workflow/uTranscriptDocument.h"
 #include "workflow/uWoordKoppeling.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -223,22 +224,44 @@ struct TZin {
 // own.
 class TTekstBuffer {
 public:
-    void reserveer(size_t tekens) { tekens_.reserve(tekens); }
-    size_t size() const { return tekens_.size(); }
-    void voegToe(QStringView tekst) { tekens_.insert(tekens_.end(), tekst.begin(), tekst.end()); }
-    void voegToe(QChar teken) { tekens_.push_back(teken); }
-    void voegToe(QLatin1String tekst) {
-        for (const char c : tekst)
-            tekens_.push_back(QLatin1Char(c));
+    void reserveer(size_t tekens) { maakRuimte(tekens); }
+    size_t size() const { return gevuld; }
+    void voegToe(QStringView tekst) {
+        maakRuimte(static_cast<size_t>(tekst.size()));
+        std::copy(tekst.begin(), tekst.end(), tekens.data() + gevuld);
+        gevuld += static_cast<size_t>(tekst.size());
     }
-    void kort(size_t lengte) { tekens_.resize(lengte); }
-    QChar laatste() const { return tekens_.back(); }
+    void voegToe(QChar teken) {
+        maakRuimte(1);
+        tekens[gevuld++] = teken;
+    }
+    void voegToe(QLatin1String tekst) {
+        maakRuimte(static_cast<size_t>(tekst.size()));
+        for (const char c : tekst)
+            tekens[gevuld++] = QLatin1Char(c);
+    }
+    void kort(size_t lengte) { gevuld = lengte; }
+    // Room for n more characters, to be written in place; zetEinde then takes what was
+    // written up to einde.
+    QChar* ruimteAchter(size_t n) {
+        maakRuimte(n);
+        return tekens.data() + gevuld;
+    }
+    void zetEinde(const QChar* einde) { gevuld = static_cast<size_t>(einde - tekens.data()); }
     QStringView deel(size_t begin, size_t lengte) const {
-        return QStringView(tekens_.data() + begin, static_cast<qsizetype>(lengte));
+        return QStringView(tekens.data() + begin, static_cast<qsizetype>(lengte));
     }
 
 private:
-    std::vector<QChar> tekens_;
+    // All of tekens is room; the texts are its first gevuld characters. It grows by doubling,
+    // so that appending a word costs a copy of the word.
+    void maakRuimte(size_t n) {
+        if (gevuld + n > tekens.size())
+            tekens.resize(std::max(gevuld + n, 2 * tekens.size()));
+    }
+
+    std::vector<QChar> tekens;
+    size_t gevuld = 0;
 };
 
 // The cells of one column of the phrase table, kept until the column is filled at once.
@@ -318,14 +341,18 @@ void schrijfGetal(TTekstBuffer& uit, qint64 n) {
     uit.voegToe(QLatin1String(cijfers, einde));
 }
 
-// A phrase text with every run of spaces as one, as tekst::collapseSpaces makes it.
+// A phrase text with every run of spaces as one, as tekst::collapseSpaces makes it: written
+// in one pass, a space after a space left out.
 void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
-    const size_t begin = uit.size();
+    QChar* plek = uit.ruimteAchter(static_cast<size_t>(s.size()));
+    QChar vorige;
     for (const QChar c : s) {
-        if (c == QLatin1Char(' ') && uit.size() > begin && uit.laatste() == c)
+        if (c == QLatin1Char(' ') && vorige == c)
             continue;
-        uit.voegToe(c);
+        *plek++ = c;
+        vorige = c;
     }
+    uit.zetEinde(plek);
 }
 
 // Where a phrase starting at row r starts. Under matching, aligned words that no transcript

@@ -86,7 +86,9 @@ class TSprekerAttributen {
 public:
     QByteArrayView van(const TWoord* bron) {
         const QString& spk = bron != nullptr ? bron->spk : geen;
-        if (spk != laatste) {
+        // The words of one speaker mostly share its text, which then needs no comparing.
+        const bool zelfde = spk.constData() == laatste.constData() && spk.size() == laatste.size();
+        if (!zelfde && spk != laatste) {
             laatste = spk;
             const QString attribuut = sprekerAttribuut(bron);
             utf8.resize(3 * attribuut.size());
@@ -168,8 +170,17 @@ TPaginaZekerheid paginaZekerheid(float co) {
 // The aligned word a row of the word table shows, by its "#" number; none for a row without
 // one (a transcript word that no aligned word stands for).
 static const TWoord* woordVanRij(QStringView nummer, const QVector<TWoord>& deWoorden) {
-    bool ok = false;
-    const qint64 n = tekst::alsGetal(nummer, &ok);
+    // The table writes plain digits, read here at once; anything else is read as a number is.
+    bool ok = !nummer.isEmpty() && nummer.size() <= 9 &&
+              std::all_of(nummer.begin(), nummer.end(),
+                          [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    qint64 n = 0;
+    if (ok) {
+        for (const QChar c : nummer)
+            n = 10 * n + (c.unicode() - u'0');
+    } else {
+        n = tekst::alsGetal(nummer, &ok);
+    }
     return ok && n >= 1 && n <= deWoorden.size() ? &deWoorden.at(n - 1) : nullptr;
 }
 
@@ -181,8 +192,9 @@ QString msNaarSeconden(const QString& ms) {
 
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegelStroom& html,
                         const QVector<TWoord>& deWoorden) {
-    const QString alineaBegin = QStringLiteral("    <p class=\"transcript\">");
-    const QString alineaEinde = QStringLiteral("    </p>");
+    // Fixed ASCII lines, handed on as their bytes.
+    const QByteArrayView alineaBegin("    <p class=\"transcript\">");
+    const QByteArrayView alineaEinde("    </p>");
     html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
                  QStringLiteral("</h1>"));
 
@@ -194,7 +206,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
         if (r > 0 && isStilte(woord) && tekst::isZinseinde(laatsteTeken)) {
-            html.voegToe(alineaEinde);
+            html.voegToeUtf8(alineaEinde);
             woord = QStringView();
             laatsteTeken = QLatin1Char(' ');
             openen = true;
@@ -205,7 +217,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             if (!spreker.isEmpty())
                 html.voegToe(QStringLiteral("   <h2>") + htmlEscape(spreker) +
                              QStringLiteral("</h2>"));
-            html.voegToe(alineaBegin);
+            html.voegToeUtf8(alineaBegin);
             openen = false;
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
@@ -215,8 +227,8 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             laatsteTeken = woord.back();
         }
     }
-    html.voegToe(alineaEinde);
-    html.voegToe(QStringLiteral("   </div>"));
+    html.voegToeUtf8(alineaEinde);
+    html.voegToeUtf8(QByteArrayView("   </div>"));
 }
 
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html,
