@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -286,8 +287,16 @@ void ruimTijdelijkeBestandenOpBijSignaal() {
     int pijp[2] = {-1, -1};
     if (::pipe2(pijp, O_CLOEXEC) != 0)
         return;
+    try {
+        std::thread(wachtOpSignaal, pijp[0]).detach();
+    } catch (const std::system_error&) {
+        // No room for a thread (a tight memory limit): the signals keep their default
+        // action, and the job itself reports the lack of memory.
+        ::close(pijp[0]);
+        ::close(pijp[1]);
+        return;
+    }
     signaalPijp.store(pijp[1]);
-    std::thread(wachtOpSignaal, pijp[0]).detach();
     for (const int signaal : {SIGINT, SIGTERM}) {
         struct sigaction huidig {};
         // A signal the process was started to ignore (a background job's SIGINT) stays so.

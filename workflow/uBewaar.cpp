@@ -25,42 +25,6 @@ void maakMap(const QString& map) {
     }
 }
 
-// A file as tekst::zelfdeBestand compares two: its full path, and its device and inode when
-// it exists. Every name of a run is compared with every other, so each is looked up once.
-struct TBestandsIdentiteit {
-    QString pad; // empty for an empty name, which names no file
-    bool bestaat = false;
-    dev_t apparaat = 0;
-    ino_t inode = 0;
-
-    bool zelfdeAls(const TBestandsIdentiteit& ander) const {
-        if (pad.isEmpty() || ander.pad.isEmpty())
-            return false;
-        return pad == ander.pad ||
-               (bestaat && ander.bestaat && apparaat == ander.apparaat && inode == ander.inode);
-    }
-};
-
-TBestandsIdentiteit identiteitVan(const QString& naam) {
-    TBestandsIdentiteit identiteit;
-    if (naam.isEmpty())
-        return identiteit;
-    identiteit.pad = tekst::fullPath(naam);
-    struct stat gegevens {};
-    identiteit.bestaat = ::stat(naam.toLocal8Bit().constData(), &gegevens) == 0;
-    identiteit.apparaat = gegevens.st_dev;
-    identiteit.inode = gegevens.st_ino;
-    return identiteit;
-}
-
-std::vector<TBestandsIdentiteit> identiteitenVan(const QStringList& namen) {
-    std::vector<TBestandsIdentiteit> identiteiten;
-    identiteiten.reserve(static_cast<size_t>(namen.size()));
-    for (const QString& naam : namen)
-        identiteiten.push_back(identiteitVan(naam));
-    return identiteiten;
-}
-
 // The word table as CSV; after pairing by matching words with each row's kind.
 QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
     if (resultaten.rijSoorten.empty())
@@ -70,6 +34,60 @@ QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
     for (const qint8 soort : resultaten.rijSoorten)
         soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
     return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
+}
+
+// A name and the file it names. A run compares every result with every input and with the
+// other results: each name is looked up once, not once per pair.
+struct TBestandsNaam {
+    QString vol; // the full path; empty for an empty name
+    bool bestaat = false;
+    dev_t apparaat = 0;
+    ino_t inode = 0;
+
+    explicit TBestandsNaam(const QString& naam) {
+        if (naam.isEmpty())
+            return;
+        vol = tekst::fullPath(naam);
+        struct stat info {};
+        bestaat = ::stat(naam.toLocal8Bit().constData(), &info) == 0;
+        apparaat = info.st_dev;
+        inode = info.st_ino;
+    }
+    // The same path, or two names of one existing file (a link, another spelling).
+    bool zelfdeBestand(const TBestandsNaam& ander) const {
+        if (vol.isEmpty() || ander.vol.isEmpty())
+            return false;
+        return vol == ander.vol ||
+               (bestaat && ander.bestaat && apparaat == ander.apparaat && inode == ander.inode);
+    }
+};
+
+std::vector<TBestandsNaam> bestandsNamen(const QStringList& namen) {
+    return std::vector<TBestandsNaam>(namen.begin(), namen.end());
+}
+
+void weigerInvoerAlsUitvoer(const std::vector<TBestandsNaam>& uitvoer,
+                            const std::vector<TBestandsNaam>& invoer) {
+    for (const TBestandsNaam& naam : uitvoer) {
+        for (const TBestandsNaam& bestand : invoer) {
+            if (naam.zelfdeBestand(bestand))
+                throw EQuillometer(
+                    QStringLiteral(
+                        "Cannot create file \"%1\". It is one of the opened input files.")
+                        .arg(naam.vol));
+        }
+    }
+}
+
+void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
+    for (size_t i = 0; i < uitvoer.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (uitvoer[i].zelfdeBestand(uitvoer[j]))
+                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
+                                                  "this run has the same name.")
+                                       .arg(uitvoer[i].vol));
+        }
+    }
 }
 
 } // namespace
@@ -103,29 +121,11 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
 }
 
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer) {
-    const std::vector<TBestandsIdentiteit> bestanden = identiteitenVan(invoer);
-    for (const QString& naam : uitvoer) {
-        const TBestandsIdentiteit uit = identiteitVan(naam);
-        for (const TBestandsIdentiteit& bestand : bestanden) {
-            if (uit.zelfdeAls(bestand))
-                throw EQuillometer(
-                    QStringLiteral(
-                        "Cannot create file \"%1\". It is one of the opened input files.")
-                        .arg(uit.pad));
-        }
-    }
+    weigerInvoerAlsUitvoer(bestandsNamen(uitvoer), bestandsNamen(invoer));
 }
 
 void weigerDubbeleUitvoer(const QStringList& uitvoer) {
-    const std::vector<TBestandsIdentiteit> bestanden = identiteitenVan(uitvoer);
-    for (size_t i = 0; i < bestanden.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (bestanden[i].zelfdeAls(bestanden[j]))
-                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
-                                                  "this run has the same name.")
-                                       .arg(bestanden[i].pad));
-        }
-    }
+    weigerDubbeleUitvoer(bestandsNamen(uitvoer));
 }
 
 void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
@@ -150,9 +150,9 @@ QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& pagi
 void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const QStringList& invoer, const TJobInstellingen& instellingen,
                        const TBewaarNamen& namen) {
-    const QStringList alle = namen.alle();
-    weigerInvoerAlsUitvoer(alle, invoer);
-    weigerDubbeleUitvoer(alle);
+    const std::vector<TBestandsNaam> uitvoerNamen = bestandsNamen(namen.alle());
+    weigerInvoerAlsUitvoer(uitvoerNamen, bestandsNamen(invoer));
+    weigerDubbeleUitvoer(uitvoerNamen);
     uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
         uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());
