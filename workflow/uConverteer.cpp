@@ -477,6 +477,9 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
         TKolomCellen(aantal), TKolomCellen(aantal), TKolomCellen(aantal),
         TKolomCellen(aantal), TKolomCellen(aantal), TKolomCellen(aantal)};
     kolommen[kolTekst].reserveer(teksten.size());
+    // Numbers and times take a few characters each: room for eight, so that they rarely grow.
+    for (const int kolom : {kolNummer, kolStart, kolEind, kolAantalTekens})
+        kolommen[static_cast<size_t>(kolom)].reserveer(8 * aantal);
     for (size_t k = 0; k < aantal; ++k) {
         const TZin& z = zinnen[k];
         QStringView tekst = teksten.deel(z.begin, z.lengte);

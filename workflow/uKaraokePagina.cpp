@@ -123,13 +123,22 @@ char* schrijfSecondenUtf8(char* plek, QString& deel, QStringView ms) {
         schrijfSeconden(deel.data(), ms);
         return schrijfUtf8(plek, deel);
     }
+    // The whole seconds, at least "0", then the point and the last three digits.
+    const auto kopieer = [&plek](QStringView cijfers) {
+        for (const QChar c : cijfers)
+            *plek++ = static_cast<char>(c.unicode());
+    };
     const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
-    const qsizetype cijfers = nullen + ms.size();
-    for (qsizetype k = 0; k < cijfers; ++k) {
-        if (k == cijfers - 3)
-            *plek++ = '.';
-        *plek++ = k < nullen ? '0' : static_cast<char>(ms.at(k - nullen).unicode());
+    if (nullen > 0) {
+        *plek++ = '0';
+        *plek++ = '.';
+        plek = std::fill_n(plek, nullen - 1, '0');
+        kopieer(ms);
+        return plek;
     }
+    kopieer(ms.first(ms.size() - 3));
+    *plek++ = '.';
+    kopieer(ms.last(3));
     return plek;
 }
 
