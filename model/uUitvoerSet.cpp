@@ -154,6 +154,16 @@ public:
         *plek++ = '\n';
         gevuld = plek - buffer.constData();
     }
+    char* ruimte(qsizetype n) override {
+        maakRuimte(n + 2);
+        return buffer.data() + gevuld;
+    }
+    void voegToeGeschreven(const char* einde) override {
+        char* plek = buffer.data() + (einde - buffer.constData());
+        *plek++ = '\r';
+        *plek++ = '\n';
+        gevuld = plek - buffer.constData();
+    }
     // Writes what is left; false, with errno set, when a write failed.
     bool sluit() {
         spoel();

@@ -27,6 +27,19 @@ public:
         for (const QString& regel : regels)
             voegToe(regel);
     }
+    // The same written in place, for a line made of many small pieces: ruimte gives room
+    // for n bytes, where the caller writes the line; voegToeGeschreven takes what was written
+    // up to einde. A file gives room in its own buffer, so the line is never copied.
+    virtual char* ruimte(qsizetype n) {
+        kladblok.resize(n);
+        return kladblok.data();
+    }
+    virtual void voegToeGeschreven(const char* einde) {
+        voegToeUtf8(QByteArrayView(kladblok.constData(), einde));
+    }
+
+private:
+    QByteArray kladblok;
 };
 
 // Keeps the lines in a list.

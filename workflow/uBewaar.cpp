@@ -130,13 +130,13 @@ void weigerDubbeleUitvoer(const QStringList& uitvoer) {
 
 void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                           const TJobInstellingen& instellingen, TRegelStroom& html) {
-    html.voegToe(
-        htmlKop(resultaten.titel, instellingen.cdnHost, TKopKleuren(), instellingen.karaokeScript));
+    schrijfHtmlKop(html, resultaten.titel, instellingen.cdnHost, TKopKleuren(),
+                   instellingen.karaokeScript);
     html.voegToe(QStringLiteral("<body>"));
     html.voegToe(QStringLiteral(
         "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">"));
     schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
-    html.voegToe(htmlStaart(tekst::extractFileName(paginaNaam), instellingen.media));
+    schrijfHtmlStaart(html, tekst::extractFileName(paginaNaam), instellingen.media);
 }
 
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
@@ -153,9 +153,9 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
     const std::vector<TBestandsNaam> uitvoerNamen = bestandsNamen(namen.alle());
     weigerInvoerAlsUitvoer(uitvoerNamen, bestandsNamen(invoer));
     weigerDubbeleUitvoer(uitvoerNamen);
-    uitvoer.schrijfRegels(namen.srt, resultaten.srt);
+    uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
-        uitvoer.schrijfRegels(namen.vtt, resultaten.vtt);
+        uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());
     // The page is the largest result by far: written as it is made, never held whole.
     uitvoer.schrijfRegels(namen.html, [&](TRegelStroom& html) {
         schrijfKaraokePagina(resultaten, namen.html, instellingen, html);
