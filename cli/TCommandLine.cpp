@@ -125,6 +125,19 @@ int TCommandLine::verkeerd(const QString& reden) {
     return verkeerdGebruik;
 }
 
+void TCommandLine::meldGeheugenTekort(QTextStream* fout) {
+    static const char bericht[] = "Not enough memory for this job.\n";
+    try {
+        if (fout) {
+            *fout << QLatin1String(bericht);
+            fout->flush();
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    [[maybe_unused]] const ssize_t geschreven = ::write(STDERR_FILENO, bericht, sizeof bericht - 1);
+}
+
 int TCommandLine::run(const QStringList& args) {
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         uit << convertGebruik << hulpTekst;
@@ -145,8 +158,7 @@ int TCommandLine::run(const QStringList& args) {
         fout.flush();
         return mislukt;
     } catch (const std::bad_alloc&) {
-        fout << "Not enough memory for this job.\n";
-        fout.flush();
+        meldGeheugenTekort(&fout);
         return mislukt;
     } catch (const std::exception& e) {
         fout << QString::fromLocal8Bit(e.what()) << '\n';

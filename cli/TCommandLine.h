@@ -19,6 +19,9 @@ public:
     int run(const QStringList& args);
 
     static QString gebruik();
+    // Says "Not enough memory for this job." on fout, or, when even that needs memory that
+    // is not there (or there is no stream yet), straight on the standard error.
+    static void meldGeheugenTekort(QTextStream* fout);
 
 private:
     int convert(const QStringList& args);

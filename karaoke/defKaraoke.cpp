@@ -1,10 +1,12 @@
 // The fixed pieces of the karaoke page.
 #include "karaoke/defKaraoke.h"
 
+#include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <initializer_list>
 
 QString standaardCdnHost() {
@@ -19,14 +21,16 @@ const char* const jqueryIntegriteit =
     "sha384-Pn+PczAsODRZ2PiGg0IheRROpP7lXO1NTIjiPo6cca8TliBvaeil42fobhzvZd74 "
     "sha384-E6DEMgDVNVMQBcNbZ+7UCzShh4QM6AnUtGZCT+l6nty/kl6t5ERgB2ooq95ROfnL";
 
-void voegToe(QStringList& lijst, std::initializer_list<const char*> regels) {
+// Fixed lines are ASCII, so their bytes are their UTF-8: a page's stream takes them as they
+// are, without a text of their own.
+void voegToe(TRegelStroom& lijst, std::initializer_list<const char*> regels) {
     for (const char* regel : regels)
-        lijst.append(QString::fromLatin1(regel));
+        lijst.voegToeUtf8(QByteArrayView(regel));
 }
 
 // Head lines 7 to 60: the player script on jQuery. The odd indent of line 27 is part of
 // the page as it has always been written.
-void voegJQueryScriptToe(QStringList& lijst) {
+void voegJQueryScriptToe(TRegelStroom& lijst) {
     voegToe(
         lijst,
         {
@@ -90,7 +94,7 @@ void voegJQueryScriptToe(QStringList& lijst) {
 // The player script of a page that loads nothing: what the jQuery script does, in plain
 // JavaScript. The words' styles are set only when they change, so that a long page stays
 // light while it plays.
-void voegIngebouwdScriptToe(QStringList& lijst) {
+void voegIngebouwdScriptToe(TRegelStroom& lijst) {
     voegToe(
         lijst,
         {
@@ -149,7 +153,7 @@ void voegIngebouwdScriptToe(QStringList& lijst) {
 
 // Head lines 61 to 72: the confidence classes. The odd indent of line 71 is part of the page
 // as it has always been written.
-void voegKlassenToe(QStringList& lijst) {
+void voegKlassenToe(TRegelStroom& lijst) {
     voegToe(lijst, {
                        "    <style>",
                        "        .conf0  {color: #eeeeee;}",
@@ -191,43 +195,47 @@ QString mediaType(TMediaSoort soort) {
 
 } // namespace
 
-QStringList htmlKop(const QString& titel, const QString& cdnHost, const TKopKleuren& kleuren,
-                    TKaraokeScript script) {
-    QStringList lijst;
-    lijst.reserve(77);
+void schrijfHtmlKop(TRegelStroom& lijst, const QString& titel, const QString& cdnHost,
+                    const TKopKleuren& kleuren, TKaraokeScript script) {
     voegToe(lijst, {"<!doctype html>", R"x(<html lang="nl">)x", "  <head>",
                     R"x(    <meta charset="utf-8">)x"});
-    lijst.append(QStringLiteral("    <title>") + htmlEscape(titel) + QStringLiteral("</title>"));
+    lijst.voegToe(QStringLiteral("    <title>") + htmlEscape(titel) + QStringLiteral("</title>"));
     if (script == TKaraokeScript::IngebouwdInPagina) {
         voegIngebouwdScriptToe(lijst);
     } else {
-        lijst.append(scriptBronRegel(cdnHost));
+        lijst.voegToe(scriptBronRegel(cdnHost));
         voegJQueryScriptToe(lijst);
     }
     voegKlassenToe(lijst);
-    lijst.append(
+    lijst.voegToe(
         QStringLiteral("        h1 {font-size: 18px; line-height: 1.0; margin-bottom: 0px; "
                        "background-color:") +
         kleuren.h1 + QStringLiteral(";}"));
-    lijst.append(
+    lijst.voegToe(
         QStringLiteral("        h2 {font-size: 16px; line-height: 1.5; margin-bottom: 0px; "
                        "background-color:") +
         kleuren.h2 + QStringLiteral(";}"));
     voegToe(lijst, {"        p {font-size: 16px;}", "    </style>", "  </head>"});
-    return lijst;
 }
 
-QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort) {
+QStringList htmlKop(const QString& titel, const QString& cdnHost, const TKopKleuren& kleuren,
+                    TKaraokeScript script) {
+    QStringList regels;
+    regels.reserve(77);
+    TRegelLijst lijst(regels);
+    schrijfHtmlKop(lijst, titel, cdnHost, kleuren, script);
+    return regels;
+}
+
+void schrijfHtmlStaart(TRegelStroom& lijst, const QString& mediaBestand, TMediaSoort soort) {
     const QString mediaNaam =
         tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie(soort));
-    QStringList lijst;
-    lijst.reserve(26);
     voegToe(lijst, {"  <br />"});
-    lijst.append(QStringLiteral("  ") + htmlEscape(mediaNaam));
+    lijst.voegToe(QStringLiteral("  ") + htmlEscape(mediaNaam));
     voegToe(lijst, {"  <hr/>", R"x(  <div class="container">)x",
                     R"x(    <audio id="audioPlayer" controls preload="none">)x"});
-    lijst.append(QStringLiteral("      <source src=\"") + urlEncodeNaam(mediaNaam) +
-                 QStringLiteral("\" type=\"") + mediaType(soort) + QStringLiteral("\">"));
+    lijst.voegToe(QStringLiteral("      <source src=\"") + urlEncodeNaam(mediaNaam) +
+                  QStringLiteral("\" type=\"") + mediaType(soort) + QStringLiteral("\">"));
     voegToe(lijst, {
                        "         Your browser does not support the audio element.",
                        "    </audio>",
@@ -250,7 +258,14 @@ QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort) {
                        " </body>",
                        "</html>",
                    });
-    return lijst;
+}
+
+QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort) {
+    QStringList regels;
+    regels.reserve(26);
+    TRegelLijst lijst(regels);
+    schrijfHtmlStaart(lijst, mediaBestand, soort);
+    return regels;
 }
 
 namespace {
@@ -291,6 +306,29 @@ QChar* schrijfHtmlVeilig(QChar* plek, QStringView s) {
         }
         for (const char teken : entiteit)
             *plek++ = QLatin1Char(teken);
+    }
+    return plek;
+}
+
+char* schrijfHtmlVeiligUtf8(char* plek, QStringView s) {
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const char16_t c = s.at(i).unicode();
+        if (c >= 0x80) {
+            // Characters outside ASCII are never escaped: a run of them is encoded at once.
+            qsizetype einde = i + 1;
+            while (einde < s.size() && s.at(einde).unicode() >= 0x80)
+                ++einde;
+            plek = schrijfUtf8(plek, s.mid(i, einde - i));
+            i = einde;
+            continue;
+        }
+        const QLatin1String entiteit = htmlEntiteit(QChar(c));
+        if (entiteit.isEmpty())
+            *plek++ = static_cast<char>(c);
+        else
+            plek = std::copy(entiteit.begin(), entiteit.end(), plek);
+        ++i;
     }
     return plek;
 }

@@ -2,6 +2,8 @@
 // and the tail (media player, information table, closing tags).
 #pragma once
 
+#include "model/uUitvoerSet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +29,13 @@ enum class TKaraokeScript { JQueryVanWeb, IngebouwdInPagina };
 QStringList htmlKop(const QString& titel, const QString& cdnHost = standaardCdnHost(),
                     const TKopKleuren& kleuren = TKopKleuren(),
                     TKaraokeScript script = TKaraokeScript::JQueryVanWeb);
+// The same lines handed to a stream, the page's file as it is written.
+void schrijfHtmlKop(TRegelStroom& html, const QString& titel, const QString& cdnHost,
+                    const TKopKleuren& kleuren, TKaraokeScript script);
 // The 26 tail lines for a media file name: its folder is dropped and its extension becomes
 // the media kind's (escaped in the text, percent-encoded in the src attribute).
 QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort = TMediaSoort::Wav);
+void schrijfHtmlStaart(TRegelStroom& html, const QString& mediaBestand, TMediaSoort soort);
 
 // Text made safe to stand in HTML text or a quoted attribute.
 QString htmlEscape(const QString& s);
@@ -37,6 +43,9 @@ QString htmlEscape(const QString& s);
 // and the length it takes.
 QChar* schrijfHtmlVeilig(QChar* plek, QStringView s);
 qsizetype htmlVeiligeLengte(QStringView s);
+// The same written as UTF-8 at plek, returning the end: room for 6 bytes per code unit
+// suffices. An unpaired surrogate is written as U+FFFD, as codeerRegel writes it.
+char* schrijfHtmlVeiligUtf8(char* plek, QStringView s);
 // A file name as a relative URL: every byte of its UTF-8 form percent-encoded except
 // A-Z a-z 0-9 - . _ ~
 QString urlEncodeNaam(const QString& naam);

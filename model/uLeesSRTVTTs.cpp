@@ -5,9 +5,11 @@
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
 #include "model/uHerstelOverlap.h"
+#include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -53,29 +55,27 @@ QString zonderHaken(const QString& s, const QString& tussenvoegsel) {
     return uit;
 }
 
+// Whether cleaning has more to do than trimming: a bracket, a line feed or two spaces in a
+// row. One pass over the text, as every phrase of a conversion passes here.
+bool heeftOpTeSchonen(const QString& s) {
+    QChar vorige;
+    for (const QChar c : s) {
+        if (c == QLatin1Char('[') || c == QLatin1Char('\n') || (c == spatie && vorige == spatie))
+            return true;
+        vorige = c;
+    }
+    return false;
+}
+
 // Cleans one cue text: bracketed remarks out, line feeds to spaces, single spaces, trimmed.
 // Trimming after every removal, as the remarks are taken out one by one, only ever removes
 // what the final trim removes, so it is done once at the end.
 QString schoneCueTekst(const QString& s) {
+    if (!heeftOpTeSchonen(s))
+        return tekst::trim(s);
     QString schoon = zonderHaken(s, QString(spatie));
     schoon.replace(QLatin1Char('\n'), spatie);
     return tekst::trim(tekst::collapseSpaces(schoon));
-}
-
-// Cutting a text at every "|": the parts, untrimmed; no mark gives the text itself.
-void voegRegelsToe(QStringList& regels, const QString& s) {
-    for (const QStringView deel : QStringView(s).split(regelMerk))
-        regels.append(deel.toString());
-}
-
-// In WebVTT an empty line ends the cue, so the empty parts that marks in a row (or at the
-// ends) would give are left out; a text with no part at all stays one empty line.
-void voegVttRegelsToe(QStringList& regels, const QString& s) {
-    const qsizetype voor = regels.size();
-    for (const QStringView deel : QStringView(s).split(regelMerk, Qt::SkipEmptyParts))
-        regels.append(deel.toString());
-    if (regels.size() == voor)
-        regels.append(QString());
 }
 
 // The tags of SRT cue text that WebVTT has too, with the same meaning.
@@ -144,6 +144,86 @@ QString ontsnapt(const QString& s, bool opmaak) {
     return uit;
 }
 
+// A time as tijdTekst writes it, with teken before the milliseconds ("," in SRT, "." in
+// WebVTT), written at plek; returns the end.
+char* schrijfTijd(char* plek, qint64 ms, char teken) {
+    QChar tijd[32]; // hours of at most 19 digits, then ":nn:ss,zzz"
+    const QChar* einde = schrijfTijdTekst(tijd, ms);
+    for (const QChar* c = tijd; c != einde; ++c)
+        *plek++ = static_cast<char>(c->unicode());
+    plek[-4] = teken;
+    return plek;
+}
+
+// The most bytes a time line takes: two times of at most 29 characters and the arrow.
+constexpr qsizetype tijdRegelRuimte = 64;
+
+// "hh:nn:ss,zzz --> hh:nn:ss,zzz": every cue has one.
+char* schrijfTijdRegel(char* plek, const TCue& cue, char teken) {
+    const QLatin1String pijl(" --> ");
+    plek = schrijfTijd(plek, cue.st, teken);
+    plek = std::copy(pijl.begin(), pijl.end(), plek);
+    return schrijfTijd(plek, cue.et, teken);
+}
+
+// The lines of a text that "|" cuts; the parts are written as they are, so that no part
+// needs a text of its own. The room a text of n code units takes: 3 bytes a code unit and a
+// line end per part.
+qsizetype regelsRuimte(QStringView s) {
+    return 5 * s.size() + 2;
+}
+
+// The parts untrimmed; no mark gives the text itself.
+char* schrijfRegels(TTekstBestand& bestand, char* plek, QStringView s) {
+    for (;;) {
+        const qsizetype merk = s.indexOf(regelMerk);
+        plek = bestand.sluitRegel(schrijfUtf8(plek, merk < 0 ? s : s.left(merk)));
+        if (merk < 0)
+            return plek;
+        s = s.mid(merk + 1);
+    }
+}
+
+// In WebVTT an empty line ends the cue, so the empty parts that marks in a row (or at the
+// ends) would give are left out; a text with no part at all stays one empty line.
+char* schrijfVttRegels(TTekstBestand& bestand, char* plek, QStringView s) {
+    bool geschreven = false;
+    while (!s.isEmpty()) {
+        qsizetype merk = s.indexOf(regelMerk);
+        if (merk < 0)
+            merk = s.size();
+        if (merk > 0) {
+            plek = bestand.sluitRegel(schrijfUtf8(plek, s.left(merk)));
+            geschreven = true;
+        }
+        s = s.mid(qMin(merk + 1, s.size()));
+    }
+    return geschreven ? plek : bestand.sluitRegel(plek);
+}
+
+// Room for a rendering: the header, and per cue a number or time line, mostly two text
+// lines and an empty line. A file of a million lines is then not copied as it grows.
+qsizetype regelsVoorCues(qint32 aantal) {
+    return 4 + 5 * static_cast<qsizetype>(qMax(0, aantal));
+}
+
+// About the bytes of a rendering: per cue its lines around its text, mostly plain ASCII.
+qsizetype bestandRuimte(const QVector<TCue>& cues, qint32 aantal) {
+    qsizetype bytes = 16;
+    for (qint32 i = 0; i < aantal; ++i)
+        bytes += 64 + cues.at(i).T.size();
+    return bytes;
+}
+
+// The lines of one cue in SRT: its number, its time line, its text, an empty line.
+void voegSrtCueToe(TTekstBestand& bestand, qint32 nummer, const TCue& cue) {
+    char* plek = bestand.maakRuimte(16 + tijdRegelRuimte + regelsRuimte(cue.T) + 2);
+    plek = bestand.sluitRegel(std::to_chars(plek, plek + 16, nummer).ptr);
+    plek = bestand.sluitRegel(schrijfTijdRegel(plek, cue, ','));
+    plek = schrijfRegels(bestand, plek, cue.T);
+    bestand.sluit(bestand.sluitRegel(plek));
+}
+
 // The voice span of a speaker: "v Host" gives <v Host>, any other label is the voice name.
 QString stemLabel(const QString& sp) {
     QString naam = sp.startsWith(QLatin1String("v ")) ? sp.mid(2) : sp;
@@ -152,40 +232,43 @@ QString stemLabel(const QString& sp) {
     return QStringLiteral("<v ") + naam + QLatin1Char('>');
 }
 
-// "hh:nn:ss,zzz --> hh:nn:ss,zzz" with teken before the milliseconds ("," in SRT, "." in
-// WebVTT), written in place: every cue has one.
-QString tijdRegel(const TCue& cue, QChar teken) {
-    const QLatin1String pijl(" --> ");
-    QString regel(tijdTekstLengte(cue.st) + pijl.size() + tijdTekstLengte(cue.et),
-                  Qt::Uninitialized);
-    QChar* plek = schrijfTijdTekst(regel.data(), cue.st);
-    plek[-4] = teken;
-    for (const char c : pijl)
-        *plek++ = QLatin1Char(c);
-    plek = schrijfTijdTekst(plek, cue.et);
-    plek[-4] = teken;
-    return regel;
-}
+// Writes cues in WebVTT. A speaker mostly speaks many cues in a row: the voice span is made
+// once per change of speaker, and a text with a voice is put together in a reused text.
+class TVttCues {
+public:
+    explicit TVttCues(TTekstBestand& bestand) : bestand(bestand) {
+        bestand.voegToe(u"WEBVTT");
+        bestand.voegToe(QStringView());
+    }
 
-// Room for a rendering: the header, and per cue a number or time line, mostly two text
-// lines and an empty line. A list of a million lines is then not copied as it grows.
-qsizetype regelsVoorCues(qint32 aantal) {
-    return 4 + 5 * static_cast<qsizetype>(qMax(0, aantal));
-}
+    // The lines of one cue: its time line, its text with the voice, an empty line.
+    void voegToe(const TCue& cue, bool opmaak) {
+        const QString tekstDeel = ontsnapt(cue.T, opmaak);
+        QStringView tekst = tekstDeel;
+        if (!cue.sp.isEmpty()) {
+            if (cue.sp != spreker) {
+                spreker = cue.sp;
+                label = stemLabel(spreker);
+            }
+            samen.resize(0);
+            samen += label;
+            samen += spatie;
+            samen += tekstDeel;
+            tekst = samen;
+        }
+        tekst = tekst::trim(tekst);
+        char* plek = bestand.maakRuimte(tijdRegelRuimte + regelsRuimte(tekst) + 4);
+        plek = bestand.sluitRegel(schrijfTijdRegel(plek, cue, '.'));
+        plek = schrijfVttRegels(bestand, plek, tekst);
+        bestand.sluit(bestand.sluitRegel(plek));
+    }
 
-void voegVttKopToe(QStringList& regels) {
-    regels.append(QStringLiteral("WEBVTT"));
-    regels.append(QString());
-}
-
-// The lines of one cue in WebVTT: its time line, its text with the voice, an empty line.
-void voegVttCueToe(QStringList& regels, const TCue& cue, bool opmaak) {
-    regels.append(tijdRegel(cue, QLatin1Char('.')));
-    const QString tekstDeel = ontsnapt(cue.T, opmaak);
-    voegVttRegelsToe(
-        regels, tekst::trim(cue.sp.isEmpty() ? tekstDeel : stemLabel(cue.sp) + spatie + tekstDeel));
-    regels.append(QString());
-}
+private:
+    TTekstBestand& bestand;
+    QString spreker;
+    QString label;
+    QString samen;
+};
 
 // Start and end of a cue from its time line: the text before the first space, and the
 // text after the first "> " (after the first character when there is none), trimmed.
@@ -217,6 +300,8 @@ bool startEerder(const TCue& a, const TCue& b) {
 class TSpatieIndex {
 public:
     explicit TSpatieIndex(const QString& s) {
+        // About one character in six is a space in running text.
+        plaatsen.reserve(static_cast<size_t>(s.size()) / 4);
         for (qsizetype i = 0; i < s.size(); ++i) {
             if (s.at(i) == spatie)
                 plaatsen.push_back(i);
@@ -433,28 +518,33 @@ void TleesSRTs::herstelOverlap() {
     ::herstelOverlap(Cues, qMin(aantalCues, static_cast<qint32>(Cues.size())));
 }
 
-void TleesSRTs::schrijfSRTResultaat() {
+TTekstBestand TleesSRTs::srtBestand() {
     herstelOverlap();
-    deRegels.clear();
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
-    deRegels.reserve(regelsVoorCues(aantal));
-    for (qint32 i = 0; i < aantal; ++i) {
-        const TCue& cue = Cues.at(i);
-        deRegels.append(tekst::intToStr(i + 1));
-        deRegels.append(tijdRegel(cue, QLatin1Char(',')));
-        voegRegelsToe(deRegels, cue.T);
-        deRegels.append(QString());
-    }
+    TTekstBestand bestand;
+    bestand.reserveer(bestandRuimte(Cues, aantal), regelsVoorCues(aantal));
+    for (qint32 i = 0; i < aantal; ++i)
+        voegSrtCueToe(bestand, i + 1, Cues.at(i));
+    return bestand;
+}
+
+TTekstBestand TleesSRTs::vttBestand() {
+    herstelOverlap();
+    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
+    TTekstBestand bestand;
+    bestand.reserveer(bestandRuimte(Cues, aantal), regelsVoorCues(aantal));
+    TVttCues vtt(bestand);
+    for (qint32 i = 0; i < aantal; ++i)
+        vtt.voegToe(Cues.at(i), srtOpmaakBehouden);
+    return bestand;
+}
+
+void TleesSRTs::schrijfSRTResultaat() {
+    deRegels = srtBestand().regels();
 }
 
 void TleesSRTs::schrijfVTTResultaat() {
-    herstelOverlap();
-    deRegels.clear();
-    const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
-    deRegels.reserve(regelsVoorCues(aantal));
-    voegVttKopToe(deRegels);
-    for (qint32 i = 0; i < aantal; ++i)
-        voegVttCueToe(deRegels, Cues.at(i), srtOpmaakBehouden);
+    deRegels = vttBestand().regels();
 }
 
 void TleesSRTs::leesCues() {
@@ -529,16 +619,12 @@ namespace {
 // and written, once the next one is known.
 class TVttSchrijver {
 public:
-    TVttSchrijver() : vtt(codeerRegels({})) {
-        voegVttKopToe(regels);
-        schrijf();
-    }
+    TVttSchrijver() : cues(bestand) {}
 
     void voegToe(TCue&& cue) {
         if (heeftVorige) {
             herstelPaar(vorige.st, vorige.et, cue.st, cue.et);
-            voegVttCueToe(regels, vorige, true);
-            schrijf();
+            cues.voegToe(vorige, true);
         } else {
             herstelEigenTijd(cue.st, cue.et);
         }
@@ -547,22 +633,14 @@ public:
     }
 
     QByteArray klaar() {
-        if (heeftVorige) {
-            voegVttCueToe(regels, vorige, true);
-            schrijf();
-        }
-        return std::move(vtt);
+        if (heeftVorige)
+            cues.voegToe(vorige, true);
+        return bestand.bytes();
     }
 
 private:
-    void schrijf() {
-        for (const QString& regel : std::as_const(regels))
-            codeerRegel(vtt, regel);
-        regels.clear();
-    }
-
-    QByteArray vtt;
-    QStringList regels;
+    TTekstBestand bestand;
+    TVttCues cues;
     TCue vorige;
     bool heeftVorige = false;
 };

@@ -2,6 +2,7 @@
 // renderings, the SRT reader and the cleaning of cue texts.
 #pragma once
 
+#include "model/TTekstBestand.h"
 #include "model/uLeesSubtitles.h"
 
 #include <QVector>
@@ -32,7 +33,10 @@ public:
     void veruimToontijd(qint64 tV, qint64 tN);
     // Sets aantalCues to n and resizes Cues; entries that stay keep their contents.
     void maakRecords(qint32 n);
-    // Repair overlaps (herstelOverlap), then replace deRegels by the SRT / WebVTT rendering.
+    // Repair overlaps (herstelOverlap), then the SRT / WebVTT file of the cues.
+    TTekstBestand srtBestand();
+    TTekstBestand vttBestand();
+    // The same, its lines in deRegels instead.
     void schrijfSRTResultaat();
     void schrijfVTTResultaat();
     // Resizes the reserve list to m entries.

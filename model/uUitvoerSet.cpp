@@ -5,6 +5,7 @@
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -57,6 +59,21 @@ public:
             namen.insert(sjabloon);
         return fd;
     }
+    // Links the open unnamed file fd under a fresh name from sjabloon (its XXXXXX replaced),
+    // listed; false with errno set on failure.
+    bool koppel(int fd, QByteArray& sjabloon) {
+        const std::lock_guard<std::mutex> slot(mutex);
+        for (int poging = 0; poging < 100; ++poging) {
+            vulWillekeurig(sjabloon);
+            if (koppelOnbenoemd(fd, sjabloon.constData())) {
+                namen.insert(sjabloon);
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
     bool hernoem(const QByteArray& tijdelijk, const QByteArray& doel) {
         const std::lock_guard<std::mutex> slot(mutex);
         const bool gelukt = ::rename(tijdelijk.constData(), doel.constData()) == 0;
@@ -78,10 +95,31 @@ public:
         namen.clear();
     }
 
+    // Gives an unnamed file (O_TMPFILE) its name; false with errno set when the name is
+    // taken or cannot be made. The descriptor's entry in /proc names the file to link.
+    static bool koppelOnbenoemd(int fd, const char* naam) {
+        const QByteArray bron = "/proc/self/fd/" + QByteArray::number(fd);
+        return ::linkat(AT_FDCWD, bron.constData(), AT_FDCWD, naam, AT_SYMLINK_FOLLOW) == 0;
+    }
+
 private:
+    // Replaces the template's trailing XXXXXX by random letters and digits.
+    static void vulWillekeurig(QByteArray& sjabloon) {
+        static const char tekens[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (qsizetype i = sjabloon.size() - 6; i < sjabloon.size(); ++i)
+            sjabloon[i] = tekens[QRandomGenerator::global()->bounded(62)];
+    }
+
     std::mutex mutex;
     QSet<QByteArray> namen;
 };
+
+// Whether files can be written unnamed and named once complete: needs /proc, to name them.
+bool kanOnbenoemdSchrijven() {
+    static const bool kan = ::access("/proc/self/fd", X_OK) == 0;
+    return kan;
+}
 
 // The process's file mode mask. Reading it means setting it, so two threads reading it at
 // once could leave the mask at 0; it is read once, by the first writer, and kept.
@@ -112,6 +150,16 @@ public:
     void voegToeUtf8(QByteArrayView regel) override {
         maakRuimte(regel.size() + 2);
         char* plek = std::copy(regel.begin(), regel.end(), buffer.data() + gevuld);
+        *plek++ = '\r';
+        *plek++ = '\n';
+        gevuld = plek - buffer.constData();
+    }
+    char* ruimte(qsizetype n) override {
+        maakRuimte(n + 2);
+        return buffer.data() + gevuld;
+    }
+    void voegToeGeschreven(const char* einde) override {
+        char* plek = buffer.data() + (einde - buffer.constData());
         *plek++ = '\r';
         *plek++ = '\n';
         gevuld = plek - buffer.constData();
@@ -156,13 +204,18 @@ TUitvoerSet::~TUitvoerSet() {
     ruimOp();
 }
 
-TUitvoerSet::TUitvoerSet(TUitvoerSet&& ander) noexcept : deBestanden(std::move(ander.deBestanden)) {
+TUitvoerSet::TUitvoerSet(TUitvoerSet&& ander) noexcept
+    : deWachtplaats(ander.deWachtplaats), deBestanden(std::move(ander.deBestanden)) {
     ander.deBestanden.clear();
 }
 
 void TUitvoerSet::ruimOp() {
-    for (const TBestand& bestand : deBestanden)
-        TTijdelijkeBestanden::vanProces().verwijder(bestand.tijdelijk);
+    for (const TBestand& bestand : deBestanden) {
+        if (bestand.onbenoemd >= 0)
+            ::close(bestand.onbenoemd);
+        else
+            TTijdelijkeBestanden::vanProces().verwijder(bestand.tijdelijk);
+    }
     deBestanden.clear();
 }
 
@@ -172,18 +225,56 @@ void TUitvoerSet::schrijf(const QString& pad, const std::function<bool(int)>& sc
     const bool targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
     if (targetExists && S_ISDIR(target.st_mode))
         cannotCreate(pad, EISDIR);
+    const mode_t bestaandeModus = targetExists ? (target.st_mode & 07777) : 0;
+    if (!schrijfOnbenoemd(pad, absolute, targetExists, bestaandeModus, schrijfInhoud))
+        schrijfTijdelijk(pad, absolute, targetExists, bestaandeModus, schrijfInhoud);
+}
 
-    QByteArray tijdelijk = (tekst::extractFilePath(absolute) + QStringLiteral(".") +
-                            tekst::extractFileName(absolute) + QStringLiteral(".XXXXXX"))
-                               .toLocal8Bit();
+// The file is made without a name in its folder (O_TMPFILE) and named when the set is put in
+// place: nothing is left behind when the process ends, however it ends. False when the
+// folder's file system cannot do that; the temporary file is written instead.
+bool TUitvoerSet::schrijfOnbenoemd(const QString& pad, const QString& absolute, bool targetExists,
+                                   mode_t bestaandeModus,
+                                   const std::function<bool(int)>& schrijfInhoud) {
+    if (deWachtplaats != TWachtplaats::Onbenoemd || !kanOnbenoemdSchrijven())
+        return false;
+    const QByteArray map = tekst::extractFilePath(absolute).toLocal8Bit();
+    const int fd =
+        ::open(map.isEmpty() ? "/" : map.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    deBestanden.push_back({QByteArray(), absolute.toLocal8Bit(), pad, fd});
+    // Opened as a plainly created file is, with the process's mask; a file it replaces
+    // keeps its mode.
+    bool ok = false;
+    try {
+        ok = schrijfInhoud(fd) && (!targetExists || ::fchmod(fd, bestaandeModus) == 0);
+    } catch (...) {
+        ::close(fd);
+        deBestanden.pop_back();
+        throw;
+    }
+    if (!ok) {
+        const int error = errno;
+        ::close(fd);
+        deBestanden.pop_back();
+        cannotCreate(pad, error);
+    }
+    return true;
+}
+
+void TUitvoerSet::schrijfTijdelijk(const QString& pad, const QString& absolute, bool targetExists,
+                                   mode_t bestaandeModus,
+                                   const std::function<bool(int)>& schrijfInhoud) {
+    QByteArray tijdelijk = tijdelijkeNaam(absolute);
     const int fd = TTijdelijkeBestanden::vanProces().maak(tijdelijk);
     if (fd < 0)
         cannotCreate(pad, errno);
-    deBestanden.push_back({tijdelijk, absolute.toLocal8Bit(), pad});
+    deBestanden.push_back({tijdelijk, absolute.toLocal8Bit(), pad, -1});
 
     // mkstemp makes the file private; give it the mode a plainly created file would get,
     // or keep the mode of the file it replaces.
-    const mode_t mode = targetExists ? (target.st_mode & 07777) : (0666 & ~procesUmask());
+    const mode_t mode = targetExists ? bestaandeModus : (0666 & ~procesUmask());
     bool ok = false;
     try {
         ok = schrijfInhoud(fd) && ::fchmod(fd, mode) == 0;
@@ -198,6 +289,12 @@ void TUitvoerSet::schrijf(const QString& pad, const std::function<bool(int)>& sc
         deBestanden.pop_back();
         cannotCreate(pad, error);
     }
+}
+
+QByteArray TUitvoerSet::tijdelijkeNaam(const QString& absolute) {
+    return (tekst::extractFilePath(absolute) + QStringLiteral(".") +
+            tekst::extractFileName(absolute) + QStringLiteral(".XXXXXX"))
+        .toLocal8Bit();
 }
 
 void TUitvoerSet::schrijfBytes(const QString& pad, const QByteArray& bytes) {
@@ -219,10 +316,10 @@ void TUitvoerSet::schrijfRegels(const QString& pad,
 
 void TUitvoerSet::zetOpZijnPlaats() {
     for (size_t i = 0; i < deBestanden.size(); ++i) {
-        const TBestand& bestand = deBestanden[i];
-        if (!TTijdelijkeBestanden::vanProces().hernoem(bestand.tijdelijk, bestand.doel)) {
+        if (!zetOpZijnPlaats(deBestanden[i])) {
             const int error = errno;
-            const QString pad = bestand.pad;
+            const QString pad = deBestanden[i].pad;
+            // The files put in place are no longer the set's; the rest are dropped.
             deBestanden.erase(deBestanden.begin(), deBestanden.begin() + static_cast<long>(i));
             ruimOp();
             cannotCreate(pad, error);
@@ -231,10 +328,35 @@ void TUitvoerSet::zetOpZijnPlaats() {
     deBestanden.clear();
 }
 
-QStringList TUitvoerSet::tijdelijkeNamen() const {
+// An unnamed file is named at its place when that is free. A file it replaces is replaced
+// at once, by a rename from a temporary name: at no moment is there no file of that name.
+bool TUitvoerSet::zetOpZijnPlaats(TBestand& bestand) {
+    if (bestand.onbenoemd < 0)
+        return TTijdelijkeBestanden::vanProces().hernoem(bestand.tijdelijk, bestand.doel);
+    if (!TTijdelijkeBestanden::koppelOnbenoemd(bestand.onbenoemd, bestand.doel.constData())) {
+        if (errno != EEXIST)
+            return false;
+        QByteArray tijdelijk = tijdelijkeNaam(tekst::fullPath(bestand.pad));
+        if (!TTijdelijkeBestanden::vanProces().koppel(bestand.onbenoemd, tijdelijk))
+            return false;
+        // From here on the file has a name: a failure below removes it by that name.
+        ::close(bestand.onbenoemd);
+        bestand.onbenoemd = -1;
+        bestand.tijdelijk = tijdelijk;
+        if (!TTijdelijkeBestanden::vanProces().hernoem(bestand.tijdelijk, bestand.doel))
+            return false;
+    }
+    if (bestand.onbenoemd >= 0)
+        ::close(bestand.onbenoemd);
+    bestand.onbenoemd = -1;
+    bestand.tijdelijk.clear();
+    return true;
+}
+
+QStringList TUitvoerSet::nogNietOpZijnPlaats() const {
     QStringList namen;
     for (const TBestand& bestand : deBestanden)
-        namen << QString::fromLocal8Bit(bestand.tijdelijk);
+        namen << bestand.pad;
     return namen;
 }
 
@@ -276,8 +398,16 @@ void ruimTijdelijkeBestandenOpBijSignaal() {
     int pijp[2] = {-1, -1};
     if (::pipe2(pijp, O_CLOEXEC) != 0)
         return;
+    try {
+        std::thread(wachtOpSignaal, pijp[0]).detach();
+    } catch (const std::system_error&) {
+        // No room for a thread (a tight memory limit): the signals keep their default
+        // action, and the job itself reports the lack of memory.
+        ::close(pijp[0]);
+        ::close(pijp[1]);
+        return;
+    }
     signaalPijp.store(pijp[1]);
-    std::thread(wachtOpSignaal, pijp[0]).detach();
     for (const int signaal : {SIGINT, SIGTERM}) {
         struct sigaction huidig {};
         // A signal the process was started to ignore (a background job's SIGINT) stays so.

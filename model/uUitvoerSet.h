@@ -1,7 +1,8 @@
-// Writing a run's files all or none: each file goes to a hidden temporary file beside its
-// place, and only when every file of the run is complete are they all renamed into place.
+// Writing a run's files all or none: each file is written without a name in its folder (or,
+// where the file system cannot do that, to a hidden temporary file beside its place), and
+// only when every file of the run is complete are they all named or renamed into place.
 // A failure, an exception or a stop by SIGINT or SIGTERM leaves the old files as they were
-// and no temporary file behind.
+// and no temporary file behind; unnamed files leave nothing even after SIGKILL.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <sys/types.h>
 #include <vector>
 
 // Lines handed on one at a time, so that a rendering of many megabytes need not be held
@@ -25,6 +27,19 @@ public:
         for (const QString& regel : regels)
             voegToe(regel);
     }
+    // The same written in place, for a line made of many small pieces: ruimte gives room
+    // for n bytes, where the caller writes the line; voegToeGeschreven takes what was written
+    // up to einde. A file gives room in its own buffer, so the line is never copied.
+    virtual char* ruimte(qsizetype n) {
+        kladblok.resize(n);
+        return kladblok.data();
+    }
+    virtual void voegToeGeschreven(const char* einde) {
+        voegToeUtf8(QByteArrayView(kladblok.constData(), einde));
+    }
+
+private:
+    QByteArray kladblok;
 };
 
 // Keeps the lines in a list.
@@ -42,7 +57,13 @@ private:
 // temporaries. A set belongs to one thread; sets of several threads may be open at once.
 class TUitvoerSet {
 public:
-    TUitvoerSet() = default;
+    // Where a set's files wait until they are put in place.
+    enum class TWachtplaats {
+        Onbenoemd, // unnamed in their folders where the file system allows, else Verborgen
+        Verborgen, // as hidden temporary files beside their places
+    };
+    explicit TUitvoerSet(TWachtplaats wachtplaats = TWachtplaats::Onbenoemd)
+        : deWachtplaats(wachtplaats) {}
     ~TUitvoerSet();
     TUitvoerSet(const TUitvoerSet&) = delete;
     TUitvoerSet& operator=(const TUitvoerSet&) = delete;
@@ -65,17 +86,25 @@ public:
     // then removed.
     void zetOpZijnPlaats();
 
-    // The temporary files not yet put in place.
-    QStringList tijdelijkeNamen() const;
+    // The files written and not yet put in place, by the paths they were written to.
+    QStringList nogNietOpZijnPlaats() const;
 
 private:
     struct TBestand {
-        QByteArray tijdelijk;
+        QByteArray tijdelijk; // the temporary file's name; empty while the file is unnamed
         QByteArray doel;
         QString pad;
+        int onbenoemd = -1; // the open descriptor of the unnamed file, or -1
     };
+    bool schrijfOnbenoemd(const QString& pad, const QString& absolute, bool targetExists,
+                          mode_t bestaandeModus, const std::function<bool(int)>& schrijfInhoud);
+    void schrijfTijdelijk(const QString& pad, const QString& absolute, bool targetExists,
+                          mode_t bestaandeModus, const std::function<bool(int)>& schrijfInhoud);
+    static QByteArray tijdelijkeNaam(const QString& absolute);
+    static bool zetOpZijnPlaats(TBestand& bestand);
     void ruimOp();
 
+    TWachtplaats deWachtplaats;
     std::vector<TBestand> deBestanden;
 };
 

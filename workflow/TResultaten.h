@@ -22,8 +22,8 @@ struct TResultaten {
     // number, -1 for a silence); empty under pairing by position.
     std::vector<qint8> rijSoorten;
     TleesSRTs mijnSRTs;        // the shaped cues
-    QStringList srt;           // the SRT file's lines
-    QStringList vtt;           // the WebVTT file's lines
+    TTekstBestand srt;         // the SRT file
+    TTekstBestand vtt;         // the WebVTT file
     QString fnWord;            // the transcript document, beside the transcript
     QStringList word;          // its lines
     TUitlijnControle controle; // how the words paired

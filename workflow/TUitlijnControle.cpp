@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -32,21 +33,20 @@ bool isAlSchoon(QStringView woord) {
     return true;
 }
 
-// A word whose cleaned form is its core lower-cased: the word without the signs at its
-// ends holds no sign, space or control character. Gives that core.
-bool heeftKaleKern(QStringView woord, QStringView& kern) {
+// The word without the signs at its ends.
+QStringView kern(QStringView woord) {
     qsizetype begin = 0;
     qsizetype einde = woord.size();
     while (begin < einde && tekst::isTeken(woord.at(begin).unicode()))
         ++begin;
     while (einde > begin && tekst::isTeken(woord.at(einde - 1).unicode()))
         --einde;
-    kern = woord.mid(begin, einde - begin);
-    for (const QChar c : kern) {
-        if (tekst::isWitruimte(c) || tekst::isTeken(c.unicode()))
-            return false;
-    }
-    return true;
+    return woord.mid(begin, einde - begin);
+}
+
+// A character that cleaning keeps as it is, apart from its case.
+bool isKaal(QChar c) {
+    return !tekst::isWitruimte(c) && !tekst::isTeken(c.unicode());
 }
 
 char16_t kleineLetter(QChar c) {
@@ -54,14 +54,35 @@ char16_t kleineLetter(QChar c) {
     return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
 }
 
+// Whether two cores are the same lower-cased, in one pass over both. kaal: both hold no
+// sign, space or control character, so that their cleaned forms are exactly these cores
+// lower-cased and the answer holds for the words.
+bool zelfdeKern(QStringView a, QStringView b, bool& kaal) {
+    bool gelijk = a.size() == b.size();
+    kaal = true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        kaal = kaal && isKaal(a.at(i));
+        gelijk = gelijk && kleineLetter(a.at(i)) == kleineLetter(b.at(i));
+    }
+    // Equal cores differ at most in the case of A-Z: b is bare when a is.
+    if (!gelijk) {
+        for (const QChar c : b)
+            kaal = kaal && isKaal(c);
+    }
+    return gelijk;
+}
+
 bool faTelt(const TTekstTabel& tabel, int rij) {
     return !tabel.cell(rij, kolFAWoord).isEmpty();
 }
 
 // An empty transcript word, or one holding "*", takes no part in any comparison.
-bool tekstTelt(const TTekstTabel& tabel, int rij) {
-    const QStringView woord = tabel.cell(rij, kolTekstWoord);
+bool woordTelt(QStringView woord) {
     return !woord.isEmpty() && !tekst::bevatTeken(woord, u'*');
+}
+
+bool tekstTelt(const TTekstTabel& tabel, int rij) {
+    return woordTelt(tabel.cell(rij, kolTekstWoord));
 }
 
 bool rijIsGelijk(const TTekstTabel& tabel, int faRij, int tekstRij) {
@@ -148,17 +169,11 @@ TRijen gepaardeRijen(const TTekstTabel& tabel, int aantalTekstWoorden, int& eers
     return rijen;
 }
 
-// Transcript words without a row, or on a row added beyond the CTM; aligned words on rows
-// no transcript word reached (silences are no words).
-void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& rijen,
-                  int aantalTekstWoorden, int eersteVrijeRij) {
-    c.ongepaardeTekstWoorden = std::max(0, aantalTekstWoorden - static_cast<int>(rijen.size()));
-    for (const int rij : rijen) {
-        if (tabel.cell(rij, kolFAWoord).isEmpty())
-            ++c.ongepaardeTekstWoorden;
-        else if (tabel.cell(rij, kolTekstWoord).isEmpty())
-            ++c.ongepaardeFAWoorden;
-    }
+// Transcript words without a row, and aligned words on rows no transcript word reached
+// (silences are no words). Those on the paired rows are counted as the rows are compared.
+void telOngepaardBuitenRijen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& rijen,
+                             int aantalTekstWoorden, int eersteVrijeRij) {
+    c.ongepaardeTekstWoorden += std::max(0, aantalTekstWoorden - static_cast<int>(rijen.size()));
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
         const QStringView fa = tabel.cell(r, kolFAWoord);
         if (!fa.isEmpty() && !isStilte(fa))
@@ -166,20 +181,31 @@ void telOngepaard(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& r
     }
 }
 
-// Compares the rows that can be compared and lists the disagreeing ones. A slip lasts
-// until the pairing is back in step; a later run that slips the same way before that is
-// the same slip, broken only by words that happen to agree.
+// Compares the rows that can be compared and lists the disagreeing ones; counts the paired
+// rows with a word on one side only, in the same pass. A slip lasts until the pairing is
+// back in step; a later run that slips the same way before that is the same slip, broken
+// only by words that happen to agree.
 void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen& rijen) {
     std::vector<size_t> vergeleken; // positions in rijen
+    std::vector<char> gelijk;       // per compared row; bytes, cheaper to fill and read than bits
     vergeleken.reserve(rijen.size());
+    gelijk.reserve(rijen.size());
     for (size_t i = 0; i < rijen.size(); ++i) {
-        if (faTelt(tabel, rijen[i]) && tekstTelt(tabel, rijen[i]))
-            vergeleken.push_back(i);
-    }
-    std::vector<bool> gelijk(vergeleken.size());
-    for (size_t k = 0; k < vergeleken.size(); ++k) {
-        gelijk[k] = rijIsGelijk(tabel, rijen[vergeleken[k]], rijen[vergeleken[k]]);
-        if (gelijk[k])
+        const QStringView fa = tabel.cell(rijen[i], kolFAWoord);
+        const QStringView woord = tabel.cell(rijen[i], kolTekstWoord);
+        if (fa.isEmpty()) {
+            ++c.ongepaardeTekstWoorden;
+            continue;
+        }
+        if (woord.isEmpty()) {
+            ++c.ongepaardeFAWoorden;
+            continue;
+        }
+        if (!woordTelt(woord))
+            continue;
+        vergeleken.push_back(i);
+        gelijk.push_back(TUitlijnControle::zelfdeWoord(fa, woord));
+        if (gelijk.back())
             ++c.aantalGelijk;
     }
     c.aantalVergeleken = static_cast<int>(vergeleken.size());
@@ -218,6 +244,22 @@ void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen
         c.eersteVerschil = c.verschillen.front().rij;
 }
 
+// A row's start time: the plain digits the word table writes are read here, in the loop
+// over every row; anything else as tekst::alsGetal reads it.
+qint64 startTijd(QStringView cel, bool& ok) {
+    if (cel.isEmpty() || cel.size() > 18)
+        return tekst::alsGetal(cel, &ok);
+    qint64 waarde = 0;
+    for (const QChar c : cel) {
+        const unsigned cijfer = static_cast<unsigned>(c.unicode()) - u'0';
+        if (cijfer > 9)
+            return tekst::alsGetal(cel, &ok);
+        waarde = waarde * 10 + cijfer;
+    }
+    ok = true;
+    return waarde;
+}
+
 // The first row whose start time lies before that of the nearest row above it that has one
 // (rows added beyond the CTM have none), or -1. Several speakers' CTM files joined into one
 // go back in time where the next file begins.
@@ -226,7 +268,7 @@ int eersteTerugInTijd(const TTekstTabel& tabel) {
     qint64 vorige = 0;
     for (int r = 0; r < tabel.rowCount(); ++r) {
         bool ok = false;
-        const qint64 start = tekst::alsGetal(tabel.cell(r, kolStart), &ok);
+        const qint64 start = startTijd(tabel.cell(r, kolStart), ok);
         if (!ok)
             continue;
         if (heeftVorige && start < vorige)
@@ -302,20 +344,16 @@ QString TUitlijnControle::schoonWoord(QStringView woord) {
 bool TUitlijnControle::zelfdeWoord(QStringView a, QStringView b) {
     if (a == b)
         return true;
-    // Most pairs are a bare aligned word and a transcript word with capitals or signs at
-    // its ends; those compare without building the cleaned texts.
-    QStringView kernA;
-    QStringView kernB;
-    if (heeftKaleKern(a, kernA) && heeftKaleKern(b, kernB)) {
-        if (kernA.size() != kernB.size())
-            return false;
-        for (qsizetype i = 0; i < kernA.size(); ++i) {
-            if (kleineLetter(kernA.at(i)) != kleineLetter(kernB.at(i)))
-                return false;
-        }
-        return true;
-    }
-    return schoonWoord(a) == schoonWoord(b);
+    // Most other pairs are a bare aligned word and a transcript word with capitals or signs
+    // at its ends; those compare without building the cleaned texts.
+    bool kaal = false;
+    const bool gelijk = zelfdeKern(kern(a), kern(b), kaal);
+    if (kaal)
+        return gelijk;
+    // The cleaned forms compared where they are made, without a text of their own each.
+    std::u16string bufferA;
+    std::u16string bufferB;
+    return schoonWoordIn(a, bufferA) == schoonWoordIn(b, bufferB);
 }
 
 bool TUitlijnControle::meesteWoordenEindigenVoorStart(const TleesCTM& ctm) {
@@ -353,7 +391,7 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
     eindenVoorStart = eindenVoorStartBijOpenen;
     int eersteVrijeRij = 0;
     const TRijen rijen = gepaardeRijen(woordTabel, aantalTekstWoorden, eersteVrijeRij);
-    telOngepaard(*this, woordTabel, rijen, aantalTekstWoorden, eersteVrijeRij);
+    telOngepaardBuitenRijen(*this, woordTabel, rijen, aantalTekstWoorden, eersteVrijeRij);
     zoekVerschillen(*this, woordTabel, rijen);
     tijdTerug = eersteTerugInTijd(woordTabel);
     samenvattingZonderHint = maakSamenvatting(*this, woordTabel);

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,60 @@ QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
     for (const qint8 soort : resultaten.rijSoorten)
         soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
     return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
+}
+
+// A name and the file it names. A run compares every result with every input and with the
+// other results: each name is looked up once, not once per pair.
+struct TBestandsNaam {
+    QString vol; // the full path; empty for an empty name
+    bool bestaat = false;
+    dev_t apparaat = 0;
+    ino_t inode = 0;
+
+    explicit TBestandsNaam(const QString& naam) {
+        if (naam.isEmpty())
+            return;
+        vol = tekst::fullPath(naam);
+        struct stat info {};
+        bestaat = ::stat(naam.toLocal8Bit().constData(), &info) == 0;
+        apparaat = info.st_dev;
+        inode = info.st_ino;
+    }
+    // The same path, or two names of one existing file (a link, another spelling).
+    bool zelfdeBestand(const TBestandsNaam& ander) const {
+        if (vol.isEmpty() || ander.vol.isEmpty())
+            return false;
+        return vol == ander.vol ||
+               (bestaat && ander.bestaat && apparaat == ander.apparaat && inode == ander.inode);
+    }
+};
+
+std::vector<TBestandsNaam> bestandsNamen(const QStringList& namen) {
+    return std::vector<TBestandsNaam>(namen.begin(), namen.end());
+}
+
+void weigerInvoerAlsUitvoer(const std::vector<TBestandsNaam>& uitvoer,
+                            const std::vector<TBestandsNaam>& invoer) {
+    for (const TBestandsNaam& naam : uitvoer) {
+        for (const TBestandsNaam& bestand : invoer) {
+            if (naam.zelfdeBestand(bestand))
+                throw EQuillometer(
+                    QStringLiteral(
+                        "Cannot create file \"%1\". It is one of the opened input files.")
+                        .arg(naam.vol));
+        }
+    }
+}
+
+void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
+    for (size_t i = 0; i < uitvoer.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (uitvoer[i].zelfdeBestand(uitvoer[j]))
+                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
+                                                  "this run has the same name.")
+                                       .arg(uitvoer[i].vol));
+        }
+    }
 }
 
 } // namespace
@@ -65,40 +121,22 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
 }
 
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer) {
-    for (const QString& naam : uitvoer) {
-        for (const QString& bestand : invoer) {
-            if (tekst::zelfdeBestand(naam, bestand))
-                throw EQuillometer(
-                    QStringLiteral(
-                        "Cannot create file \"%1\". It is one of the opened input files.")
-                        .arg(tekst::fullPath(naam)));
-        }
-    }
+    weigerInvoerAlsUitvoer(bestandsNamen(uitvoer), bestandsNamen(invoer));
 }
 
 void weigerDubbeleUitvoer(const QStringList& uitvoer) {
-    for (qsizetype i = 0; i < uitvoer.size(); ++i) {
-        for (qsizetype j = 0; j < i; ++j) {
-            if (uitvoer.at(i).isEmpty() || uitvoer.at(j).isEmpty())
-                continue;
-            if (tekst::fullPath(uitvoer.at(i)) == tekst::fullPath(uitvoer.at(j)) ||
-                tekst::zelfdeBestand(uitvoer.at(i), uitvoer.at(j)))
-                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
-                                                  "this run has the same name.")
-                                       .arg(tekst::fullPath(uitvoer.at(i))));
-        }
-    }
+    weigerDubbeleUitvoer(bestandsNamen(uitvoer));
 }
 
 void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                           const TJobInstellingen& instellingen, TRegelStroom& html) {
-    html.voegToe(
-        htmlKop(resultaten.titel, instellingen.cdnHost, TKopKleuren(), instellingen.karaokeScript));
+    schrijfHtmlKop(html, resultaten.titel, instellingen.cdnHost, TKopKleuren(),
+                   instellingen.karaokeScript);
     html.voegToe(QStringLiteral("<body>"));
     html.voegToe(QStringLiteral(
         "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">"));
     schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
-    html.voegToe(htmlStaart(tekst::extractFileName(paginaNaam), instellingen.media));
+    schrijfHtmlStaart(html, tekst::extractFileName(paginaNaam), instellingen.media);
 }
 
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
@@ -112,11 +150,12 @@ QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& pagi
 void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const QStringList& invoer, const TJobInstellingen& instellingen,
                        const TBewaarNamen& namen) {
-    weigerInvoerAlsUitvoer(namen.alle(), invoer);
-    weigerDubbeleUitvoer(namen.alle());
-    uitvoer.schrijfRegels(namen.srt, resultaten.srt);
+    const std::vector<TBestandsNaam> uitvoerNamen = bestandsNamen(namen.alle());
+    weigerInvoerAlsUitvoer(uitvoerNamen, bestandsNamen(invoer));
+    weigerDubbeleUitvoer(uitvoerNamen);
+    uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
-        uitvoer.schrijfRegels(namen.vtt, resultaten.vtt);
+        uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());
     // The page is the largest result by far: written as it is made, never held whole.
     uitvoer.schrijfRegels(namen.html, [&](TRegelStroom& html) {
         schrijfKaraokePagina(resultaten, namen.html, instellingen, html);

@@ -8,6 +8,9 @@
 #include "workflow/uTranscriptDocument.h"
 #include "workflow/uWoordKoppeling.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -205,12 +208,82 @@ private:
 // ---- Phrases -----------------------------------------------------------------------------
 
 // A phrase as the walk collects it; its fields stay apart, so a "|" in a word stays text.
-// The times are cells of the word table, which the walk does not change.
+// The times are cells of the word table, which the walk does not change; the text is a
+// stretch of the walk's buffer of phrase texts.
 struct TZin {
     QStringView start;
     QStringView eind;
-    QString tekst;
+    size_t begin = 0;
+    size_t lengte = 0;
     QString spreker;
+};
+
+// Texts written one after another into one buffer, each found again by its place: the
+// phrase texts as the walk makes them, and the cells of a column of the phrase table before
+// it is filled at once. A phrase table has a few texts per phrase, so none is a text of its
+// own.
+class TTekstBuffer {
+public:
+    void reserveer(size_t tekens) { maakRuimte(tekens); }
+    size_t size() const { return gevuld; }
+    void voegToe(QStringView tekst) {
+        maakRuimte(static_cast<size_t>(tekst.size()));
+        std::copy(tekst.begin(), tekst.end(), tekens.data() + gevuld);
+        gevuld += static_cast<size_t>(tekst.size());
+    }
+    void voegToe(QChar teken) {
+        maakRuimte(1);
+        tekens[gevuld++] = teken;
+    }
+    void voegToe(QLatin1String tekst) {
+        maakRuimte(static_cast<size_t>(tekst.size()));
+        for (const char c : tekst)
+            tekens[gevuld++] = QLatin1Char(c);
+    }
+    void kort(size_t lengte) { gevuld = lengte; }
+    // Room for n more characters, to be written in place; zetEinde then takes what was
+    // written up to einde.
+    QChar* ruimteAchter(size_t n) {
+        maakRuimte(n);
+        return tekens.data() + gevuld;
+    }
+    void zetEinde(const QChar* einde) { gevuld = static_cast<size_t>(einde - tekens.data()); }
+    QStringView deel(size_t begin, size_t lengte) const {
+        return QStringView(tekens.data() + begin, static_cast<qsizetype>(lengte));
+    }
+
+private:
+    // All of tekens is room; the texts are its first gevuld characters. It grows by doubling,
+    // so that appending a word costs a copy of the word.
+    void maakRuimte(size_t n) {
+        if (gevuld + n > tekens.size())
+            tekens.resize(std::max(gevuld + n, 2 * tekens.size()));
+    }
+
+    std::vector<QChar> tekens;
+    size_t gevuld = 0;
+};
+
+// The cells of one column of the phrase table, kept until the column is filled at once.
+class TKolomCellen {
+public:
+    explicit TKolomCellen(size_t rijen) {
+        plekken.reserve(rijen + 1);
+        plekken.push_back(0);
+    }
+    void reserveer(size_t tekens) { buffer.reserveer(tekens); }
+    size_t tekens() const { return buffer.size(); }
+    TTekstBuffer& tekst() { return buffer; }
+    // Ends the cell being written.
+    void sluitCel() { plekken.push_back(buffer.size()); }
+    QStringView cel(int r) const {
+        const size_t begin = plekken[static_cast<size_t>(r)];
+        return buffer.deel(begin, plekken[static_cast<size_t>(r) + 1] - begin);
+    }
+
+private:
+    TTekstBuffer buffer;
+    std::vector<size_t> plekken; // where each cell starts, and where the last one ends
 };
 
 // "[Speaker: SP_1 - Interviewer]" becomes the voice name "v Interviewer"; a label
@@ -224,40 +297,62 @@ QString zinSpreker(const QString& label) {
     return QStringLiteral("v ") + tekst::trim(tekst::copy(naam, 1, haak - 1));
 }
 
-// Joins a trimmed word to a trimmed phrase text: (text + " " + word) trimmed, without
-// rescanning the text.
-void voegWoordToe(QString& zin, QStringView woord) {
+// Joins a trimmed word to the trimmed phrase text that starts at begin in the buffer:
+// (text + " " + word) trimmed, without rescanning the text.
+void voegWoordToe(TTekstBuffer& teksten, size_t begin, QStringView woord) {
     if (woord.isEmpty())
         return;
-    if (!zin.isEmpty())
-        zin += QLatin1Char(' ');
-    zin += woord;
+    if (teksten.size() > begin)
+        teksten.voegToe(QLatin1Char(' '));
+    teksten.voegToe(woord);
 }
 
-// Whole silence words (bounded by spaces or the text's ends) become a space.
-QString vervangStilteWoorden(const QString& s) {
+// Whole silence words (bounded by spaces or the text's ends) become a space, in uit; false,
+// and uit untouched, when the text has none.
+bool vervangStilteWoorden(QStringView s, QString& uit) {
     // Looked for at its rare capital S: a general search of every phrase costs more.
     if (!tekst::bevat(s, QLatin1String("SIL"), 0))
-        return s;
-    QString uit;
+        return false;
     uit.reserve(s.size());
     qsizetype begin = 0;
     while (begin <= s.size()) {
         qsizetype einde = s.indexOf(QLatin1Char(' '), begin);
         if (einde < 0)
             einde = s.size();
-        const QStringView woord = QStringView(s).mid(begin, einde - begin);
+        const QStringView woord = s.mid(begin, einde - begin);
         uit += isStilte(woord) ? QStringView(u" ") : woord;
         if (einde < s.size())
             uit += QLatin1Char(' ');
         begin = einde + 1;
     }
-    return uit;
+    return true;
 }
 
 // A time of the phrase table: the word table's time with every "." made ",".
-QString decimaleKomma(QStringView tijd) {
-    return tekst::replaceAll(tijd.toString(), QStringLiteral("."), QStringLiteral(","));
+void schrijfDecimaleKomma(TTekstBuffer& uit, QStringView tijd) {
+    for (const QChar c : tijd)
+        uit.voegToe(c == QLatin1Char('.') ? QChar(QLatin1Char(',')) : c);
+}
+
+// A count as the phrase table writes it.
+void schrijfGetal(TTekstBuffer& uit, qint64 n) {
+    char cijfers[24];
+    const char* einde = std::to_chars(cijfers, cijfers + sizeof(cijfers), n).ptr;
+    uit.voegToe(QLatin1String(cijfers, einde));
+}
+
+// A phrase text with every run of spaces as one, as tekst::collapseSpaces makes it: written
+// in one pass, a space after a space left out.
+void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
+    QChar* plek = uit.ruimteAchter(static_cast<size_t>(s.size()));
+    QChar vorige;
+    for (const QChar c : s) {
+        if (c == QLatin1Char(' ') && vorige == c)
+            continue;
+        *plek++ = c;
+        vorige = c;
+    }
+    uit.zetEinde(plek);
 }
 
 // Where a phrase starting at row r starts. Under matching, aligned words that no transcript
@@ -271,7 +366,8 @@ QStringView startVan(const TTekstTabel& woordTabel, int r, bool naarWoord) {
     return tekst::trim(woordTabel.cell(r, kolStart));
 }
 
-std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, bool startBijWoord) {
+std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, bool startBijWoord,
+                            TTekstBuffer& teksten) {
     std::vector<TZin> zinnen;
     const int rijen = woordTabel.rowCount();
     TZin zin;
@@ -286,24 +382,24 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
             zin.spreker = tekst::trim(zinSpreker(label.toString()));
         if (skipStarWords && tekst::bevatTeken(woord, u'*'))
             woord = QStringView();
-        voegWoordToe(zin.tekst, woord);
-        if (isStilte(zin.tekst)) {
-            zin.tekst.resize(0);
+        voegWoordToe(teksten, zin.begin, woord);
+        zin.lengte = teksten.size() - zin.begin;
+        if (isStilte(teksten.deel(zin.begin, zin.lengte))) {
+            teksten.kort(zin.begin);
+            zin.lengte = 0;
             zin.start = startVan(woordTabel, r + 1, startBijWoord);
         }
         if (laatsteWasZinseinde) {
             zinnen.push_back(std::move(zin));
-            // Phrases run to similar lengths: the next text starts with the room of this one
-            // rather than growing word by word.
-            zin.tekst = QString();
-            zin.tekst.reserve(zinnen.back().tekst.size());
+            zin.begin = teksten.size();
+            zin.lengte = 0;
             if (r + 1 < rijen)
                 zin.start = startVan(woordTabel, r + 1, startBijWoord);
             zin.spreker.clear();
         }
     }
     // A pending phrase with neither text nor start time could only make Convert fail.
-    if (rijen > 0 && !laatsteWasZinseinde && !(zin.tekst.isEmpty() && zin.start.isEmpty()))
+    if (rijen > 0 && !laatsteWasZinseinde && !(zin.lengte == 0 && zin.start.isEmpty()))
         zinnen.push_back(zin);
     return zinnen;
 }
@@ -369,23 +465,44 @@ QStringList zinTabelKoppen() {
 
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
                  TTekstTabel& zinTabel) {
-    const std::vector<TZin> zinnen = zinnenVan(woordTabel, instellingen.skipStarWords,
-                                               instellingen.koppeling == TKoppeling::DoorMatchen);
-    zinTabel.setRowCount(static_cast<int>(zinnen.size()));
-    qsizetype tekstTekens = 0;
-    for (const TZin& z : zinnen)
-        tekstTekens += z.tekst.size();
-    zinTabel.reserveer(kolTekst, tekstTekens);
-    for (int k = 0; k < static_cast<int>(zinnen.size()); ++k) {
-        const TZin& z = zinnen[static_cast<size_t>(k)];
-        QString tekstKolom = instellingen.skipSilence ? vervangStilteWoorden(z.tekst) : z.tekst;
-        tekstKolom = tekst::collapseSpaces(tekstKolom);
-        zinTabel.setCell(k, kolNummer, tekst::Getal(k + 1).tekst());
-        zinTabel.setCell(k, kolStart, decimaleKomma(z.start));
-        zinTabel.setCell(k, kolEind, decimaleKomma(z.eind));
-        zinTabel.setCell(k, kolAantalTekens, tekst::Getal(tekstKolom.size()).tekst());
-        zinTabel.setCell(k, kolTekst, tekstKolom);
-        zinTabel.setCell(k, kolSpreker, z.spreker);
+    // The phrase texts take about the words' characters and a space per word.
+    TTekstBuffer teksten;
+    teksten.reserveer(static_cast<size_t>(woordTabel.rowCount()) * 8);
+    const std::vector<TZin> zinnen =
+        zinnenVan(woordTabel, instellingen.skipStarWords,
+                  instellingen.koppeling == TKoppeling::DoorMatchen, teksten);
+    const size_t aantal = zinnen.size();
+    // Each column is written into a buffer of its own and then filled at once.
+    std::array<TKolomCellen, TTekstTabel::aantalKolommen> kolommen{
+        TKolomCellen(aantal), TKolomCellen(aantal), TKolomCellen(aantal),
+        TKolomCellen(aantal), TKolomCellen(aantal), TKolomCellen(aantal)};
+    kolommen[kolTekst].reserveer(teksten.size());
+    // Numbers and times take a few characters each: room for eight, so that they rarely grow.
+    for (const int kolom : {kolNummer, kolStart, kolEind, kolAantalTekens})
+        kolommen[static_cast<size_t>(kolom)].reserveer(8 * aantal);
+    for (size_t k = 0; k < aantal; ++k) {
+        const TZin& z = zinnen[k];
+        QStringView tekst = teksten.deel(z.begin, z.lengte);
+        QString zonderStiltes;
+        if (instellingen.skipSilence && vervangStilteWoorden(tekst, zonderStiltes))
+            tekst = zonderStiltes;
+        TKolomCellen& tekstKolom = kolommen[kolTekst];
+        const size_t tekstBegin = tekstKolom.tekst().size();
+        schrijfVerdicht(tekstKolom.tekst(), tekst);
+        const size_t tekens = tekstKolom.tekst().size() - tekstBegin;
+        schrijfGetal(kolommen[kolNummer].tekst(), static_cast<qint64>(k) + 1);
+        schrijfDecimaleKomma(kolommen[kolStart].tekst(), z.start);
+        schrijfDecimaleKomma(kolommen[kolEind].tekst(), z.eind);
+        schrijfGetal(kolommen[kolAantalTekens].tekst(), static_cast<qint64>(tekens));
+        kolommen[kolSpreker].tekst().voegToe(QStringView(z.spreker));
+        for (TKolomCellen& kolom : kolommen)
+            kolom.sluitCel();
+    }
+    zinTabel.setRowCount(static_cast<int>(aantal));
+    for (int kolom = 0; kolom < TTekstTabel::aantalKolommen; ++kolom) {
+        const TKolomCellen& cellen = kolommen[static_cast<size_t>(kolom)];
+        zinTabel.reserveer(kolom, static_cast<qsizetype>(cellen.tekens()));
+        zinTabel.vulKolom(kolom, [&cellen](int r) { return cellen.cel(r); });
     }
 }
 
@@ -452,7 +569,7 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
         r->controle.controleerKoppeling(r->sgCTM, r->rijSoorten, job.eindenVoorStart());
     } else {
         r->sgCTM = job.ctmTabel();
-        plaatsTekstWoorden(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
+        plaatsWoordenOpVolgorde(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
         r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                                job.eindenVoorStart());
     }
@@ -470,11 +587,8 @@ void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
     } else {
         vulCues(r.sgSRT, instellingen, r.mijnSRTs);
     }
-    r.mijnSRTs.schrijfSRTResultaat();
-    r.srt = r.mijnSRTs.deRegels;
-    r.mijnSRTs.schrijfVTTResultaat();
-    r.vtt = std::move(r.mijnSRTs.deRegels);
-    r.mijnSRTs.deRegels.clear();
+    r.srt = r.mijnSRTs.srtBestand();
+    r.vtt = r.mijnSRTs.vttBestand();
     const std::optional<TStijlGids>& gids =
         instellingen.controleGids ? instellingen.controleGids : instellingen.stijl;
     if (gids) {

@@ -8,6 +8,7 @@
 #include "model/uTekst.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -62,9 +63,10 @@ public:
         if (h < 0)
             voegToe('-');
         const qint64 absoluut = h < 0 ? -h : h;
-        const tekst::Getal heel(absoluut / 100);
-        for (const QChar c : heel.tekst())
-            voegToe(static_cast<char>(c.unicode()));
+        // The point and the two decimals follow the whole number.
+        char* heel =
+            std::to_chars(tekens + lengte, tekens + sizeof(tekens) - 3, absoluut / 100).ptr;
+        lengte = heel - tekens;
         voegToe('.');
         voegToe(static_cast<char>('0' + absoluut % 100 / 10));
         voegToe(static_cast<char>('0' + absoluut % 10));
@@ -84,7 +86,9 @@ class TSprekerAttributen {
 public:
     QByteArrayView van(const TWoord* bron) {
         const QString& spk = bron != nullptr ? bron->spk : geen;
-        if (spk != laatste) {
+        // The words of one speaker mostly share its text, which then needs no comparing.
+        const bool zelfde = spk.constData() == laatste.constData() && spk.size() == laatste.size();
+        if (!zelfde && spk != laatste) {
             laatste = spk;
             const QString attribuut = sprekerAttribuut(bron);
             utf8.resize(3 * attribuut.size());
@@ -99,49 +103,66 @@ private:
     QByteArray utf8;
 };
 
+template <size_t n> char* schrijfVast(char* plek, const char (&tekst)[n]) {
+    return std::copy(tekst, tekst + n - 1, plek);
+}
+
 char* schrijfLatin1(char* plek, QLatin1String s) {
     return std::copy(s.begin(), s.end(), plek);
 }
 
-// Digits as a tekst::Getal holds them.
-char* schrijfCijfers(char* plek, QStringView cijfers) {
-    for (const QChar c : cijfers)
-        *plek++ = static_cast<char>(c.unicode());
+bool isAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The time as seconds in UTF-8. The time cells hold digits, which are written as they are;
+// a cell with other characters goes through deel, a reused text.
+char* schrijfSecondenUtf8(char* plek, QString& deel, QStringView ms) {
+    if (!isAscii(ms)) {
+        deel.resize(secondenLengte(ms));
+        schrijfSeconden(deel.data(), ms);
+        return schrijfUtf8(plek, deel);
+    }
+    // The whole seconds, at least "0", then the point and the last three digits.
+    const auto kopieer = [&plek](QStringView cijfers) {
+        for (const QChar c : cijfers)
+            *plek++ = static_cast<char>(c.unicode());
+    };
+    const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
+    if (nullen > 0) {
+        *plek++ = '0';
+        *plek++ = '.';
+        plek = std::fill_n(plek, nullen - 1, '0');
+        kopieer(ms);
+        return plek;
+    }
+    kopieer(ms.first(ms.size() - 3));
+    *plek++ = '.';
+    kopieer(ms.last(3));
     return plek;
 }
 
-// A page holds one of these per word, so each is written straight as UTF-8 into regel, whose
-// room the next line reuses. The texts from the table (the time, the escaped word) pass
-// through deel, a reused text as well: they may hold any character.
-QByteArrayView maakWoordRegel(QByteArray& regel, QString& deel, QStringView ms, QStringView woord,
-                              const TWoord* bron, QByteArrayView spreker) {
-    const QLatin1String begin("     <span class=\"player conf");
-    const QLatin1String naKlasse("\" conf=\"");
-    const QLatin1String naZekerheid("\" timestamp=\"");
-    const QLatin1String naTijd("\"");
-    const QLatin1String midden(">");
-    const QLatin1String einde("</span>");
+// A page holds one of these per word, so each is written straight as UTF-8 into the room
+// the page's stream gives, without a text of its own.
+void schrijfWoordRegel(TRegelStroom& html, QString& deel, QStringView ms, QStringView woord,
+                       const TWoord* bron, QByteArrayView spreker) {
     const qint64 h = bron != nullptr ? honderdstenVan(bron->co) : 100;
     const TZekerheidTekst zekerheid(h);
-    const tekst::Getal klasse(zekerheidKlasse(h));
-    const qsizetype seconden = secondenLengte(ms);
-    deel.resize(seconden + htmlVeiligeLengte(woord));
-    schrijfHtmlVeilig(schrijfSeconden(deel.data(), ms), woord);
-    regel.resize(begin.size() + klasse.tekst().size() + naKlasse.size() + zekerheid.tekst().size() +
-                 naZekerheid.size() + 3 * deel.size() + naTijd.size() + spreker.size() +
-                 midden.size() + einde.size());
-    char* plek = schrijfLatin1(regel.data(), begin);
-    plek = schrijfCijfers(plek, klasse.tekst());
-    plek = schrijfLatin1(plek, naKlasse);
+    // The fixed pieces, the class, the confidence, the time's 3 bytes a code unit and a point,
+    // the speaker and the word at 6 bytes a code unit at most.
+    const qsizetype ruimte =
+        80 + zekerheid.tekst().size() + 3 * (ms.size() + 5) + spreker.size() + 6 * woord.size();
+    char* plek = schrijfVast(html.ruimte(ruimte), "     <span class=\"player conf");
+    plek = std::to_chars(plek, plek + 2, zekerheidKlasse(h)).ptr;
+    plek = schrijfVast(plek, "\" conf=\"");
     plek = schrijfLatin1(plek, zekerheid.tekst());
-    plek = schrijfLatin1(plek, naZekerheid);
-    plek = schrijfUtf8(plek, QStringView(deel).left(seconden));
-    plek = schrijfLatin1(plek, naTijd);
+    plek = schrijfVast(plek, "\" timestamp=\"");
+    plek = schrijfSecondenUtf8(plek, deel, ms);
+    *plek++ = '"';
     plek = std::copy(spreker.begin(), spreker.end(), plek);
-    plek = schrijfLatin1(plek, midden);
-    plek = schrijfUtf8(plek, QStringView(deel).mid(seconden));
-    plek = schrijfLatin1(plek, einde);
-    return QByteArrayView(regel.constData(), plek - regel.constData());
+    *plek++ = '>';
+    plek = schrijfHtmlVeiligUtf8(plek, woord);
+    html.voegToeGeschreven(schrijfVast(plek, "</span>"));
 }
 
 } // namespace
@@ -158,8 +179,17 @@ TPaginaZekerheid paginaZekerheid(float co) {
 // The aligned word a row of the word table shows, by its "#" number; none for a row without
 // one (a transcript word that no aligned word stands for).
 static const TWoord* woordVanRij(QStringView nummer, const QVector<TWoord>& deWoorden) {
-    bool ok = false;
-    const qint64 n = tekst::alsGetal(nummer, &ok);
+    // The table writes plain digits, read here at once; anything else is read as a number is.
+    bool ok = !nummer.isEmpty() && nummer.size() <= 9 &&
+              std::all_of(nummer.begin(), nummer.end(),
+                          [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    qint64 n = 0;
+    if (ok) {
+        for (const QChar c : nummer)
+            n = 10 * n + (c.unicode() - u'0');
+    } else {
+        n = tekst::alsGetal(nummer, &ok);
+    }
     return ok && n >= 1 && n <= deWoorden.size() ? &deWoorden.at(n - 1) : nullptr;
 }
 
@@ -171,12 +201,12 @@ QString msNaarSeconden(const QString& ms) {
 
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegelStroom& html,
                         const QVector<TWoord>& deWoorden) {
-    const QString alineaBegin = QStringLiteral("    <p class=\"transcript\">");
-    const QString alineaEinde = QStringLiteral("    </p>");
+    // Fixed ASCII lines, handed on as their bytes.
+    const QByteArrayView alineaBegin("    <p class=\"transcript\">");
+    const QByteArrayView alineaEinde("    </p>");
     html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
                  QStringLiteral("</h1>"));
 
-    QByteArray regel;
     QString deel;
     TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
@@ -185,7 +215,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
         if (r > 0 && isStilte(woord) && tekst::isZinseinde(laatsteTeken)) {
-            html.voegToe(alineaEinde);
+            html.voegToeUtf8(alineaEinde);
             woord = QStringView();
             laatsteTeken = QLatin1Char(' ');
             openen = true;
@@ -196,18 +226,18 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             if (!spreker.isEmpty())
                 html.voegToe(QStringLiteral("   <h2>") + htmlEscape(spreker) +
                              QStringLiteral("</h2>"));
-            html.voegToe(alineaBegin);
+            html.voegToeUtf8(alineaBegin);
             openen = false;
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
             const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
-            html.voegToeUtf8(maakWoordRegel(regel, deel, woorden.cell(r, kolStart), woord, bron,
-                                            sprekers.van(bron)));
+            schrijfWoordRegel(html, deel, woorden.cell(r, kolStart), woord, bron,
+                              sprekers.van(bron));
             laatsteTeken = woord.back();
         }
     }
-    html.voegToe(alineaEinde);
-    html.voegToe(QStringLiteral("   </div>"));
+    html.voegToeUtf8(alineaEinde);
+    html.voegToeUtf8(QByteArrayView("   </div>"));
 }
 
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, QStringList& html,

@@ -256,6 +256,9 @@ void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels, QSt
              << QString() << QStringLiteral("Transcript") << QString();
     document.reserve(document.size() + schoneRegels.size());
     QString spreker;
+    // The turns of an interview take turns between a few labels: each label's name is
+    // worked out once, not once per turn.
+    QHash<QString, QString> namen;
     for (qsizetype i = 0; i < schoneRegels.size(); ++i) {
         const QString& regel = schoneRegels.at(i);
         const TSoort soort = soortVan(regel);
@@ -263,7 +266,10 @@ void schrijfDocument(const QString& fnWord, const QStringList& schoneRegels, QSt
             document.append(QLatin1Char('\t') + tijdKopVanRegel(regel, bronPad, regelNummers, i));
             spreker.clear();
         } else if (soort == TSoort::Spreker) {
-            spreker = sprekerNaam(regel);
+            auto naam = namen.find(regel);
+            if (naam == namen.end())
+                naam = namen.insert(regel, sprekerNaam(regel));
+            spreker = naam.value();
         } else {
             QString tekstRegel;
             tekstRegel.reserve(spreker.size() + 1 + regel.size());

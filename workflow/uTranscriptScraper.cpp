@@ -3,90 +3,213 @@
 
 #include "model/uTekst.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// The characters the replacements look for; a line without one of them is left alone by
-// every replacement that needs it.
-enum TSleutel { komma, recht, krulOpen, krulDicht, kastlijn, streepje, schuin, aantalSleutels };
-
-struct TVervanging {
-    TSleutel sleutel;
-    const char16_t* zoek;
-    const char16_t* door;
-};
-
-// In this order: each acts on what the one before produced, and the dash rules overlap.
-const TVervanging vervangingen[] = {
-    {komma, u" ,", u", "},        {komma, u",", u", "},         {recht, u"\"", u" "},
-    {krulOpen, u"\u201C", u" "},  {krulDicht, u"\u201D", u" "}, {kastlijn, u" \u2013 ", u" "},
-    {kastlijn, u"\u2013 ", u" "}, {kastlijn, u" \u2013", u" "}, {streepje, u" - ", u" "},
-    {streepje, u"- ", u" "},      {streepje, u" -", u" "},      {schuin, u"/", u" "},
-};
-
-struct TVervangTekst {
-    QString zoek;
-    QString door;
-};
-
-// The replacement texts, made once rather than for every line.
-const std::vector<TVervangTekst>& vervangTeksten() {
-    static const std::vector<TVervangTekst> teksten = [] {
-        std::vector<TVervangTekst> lijst;
-        for (const TVervanging& v : vervangingen)
-            lijst.push_back({QString::fromUtf16(v.zoek), QString::fromUtf16(v.door)});
-        return lijst;
-    }();
-    return teksten;
+std::u16string_view alsView(QStringView s) {
+    return {s.utf16(), static_cast<size_t>(s.size())};
 }
 
-// Which of the looked-for characters a line holds. The replacements only bring in spaces
-// and commas after a comma, so what a line holds at the start decides every step.
-std::array<bool, aantalSleutels> sleutelsIn(const QString& t) {
-    std::array<bool, aantalSleutels> in{};
-    for (const QChar c : t) {
-        switch (c.unicode()) {
-        case u',':
-            in[komma] = true;
-            break;
-        case u'"':
-            in[recht] = true;
-            break;
-        case u'\u201C':
-            in[krulOpen] = true;
-            break;
-        case u'\u201D':
-            in[krulDicht] = true;
-            break;
-        case u'\u2013':
-            in[kastlijn] = true;
-            break;
-        case u'-':
-            in[streepje] = true;
-            break;
-        case u'/':
-            in[schuin] = true;
-            break;
-        default:
-            break;
+// A line's text goes through its replacements in two buffers that every line of a
+// transcript reuses: scraping many lines allocates no text per line. In order, each acting
+// on what the one before left: " ," becomes ", ", then "," becomes ", "; the double quotes
+// (straight and curly) become spaces; " \u2013 ", "\u2013 " and " \u2013" become " ", then
+// the same for "-"; "/" becomes a space. Each replaces every occurrence found left to right
+// without overlap, as QString::replace does.
+class TSchoonmaker {
+public:
+    // The trimmed line without a first comma, with the replacements done up to the slash:
+    // still to be trimmed, its runs of spaces still to be made one, each "/" still to become
+    // a space.
+    std::u16string_view vervangen(QStringView regel) {
+        std::u16string_view t = alsView(tekst::trim(regel));
+        if (!t.empty() && t.front() == u',')
+            t.remove_prefix(1);
+        bool streep = false;
+        t = kommasEnAanhalingstekens(t, streep);
+        if (!streep)
+            return t;
+        t = streepRegels(t, u'\u2013');
+        return streepRegels(t, u'-');
+    }
+
+private:
+    // The comma and quote replacements in one pass: a space before a comma cannot be part
+    // of another " ," match, so each " ," gives ",  " and every other comma ", "; a quote is
+    // no part of a comma match, so it can become a space as it is copied. streep: whether
+    // the line holds a dash, for which the dash rules are worth a look.
+    std::u16string_view kommasEnAanhalingstekens(std::u16string_view t, bool& streep) {
+        char16_t* uit = ruimte(2 * t.size() + 1);
+        size_t n = 0;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const char16_t c = t[i];
+            if (c == u' ' && i + 1 < t.size() && t[i + 1] == u',') {
+                uit[n++] = u',';
+                uit[n++] = u' ';
+                uit[n++] = u' ';
+                ++i;
+            } else if (c == u',') {
+                uit[n++] = u',';
+                uit[n++] = u' ';
+            } else if (c == u'"' || c == u'\u201C' || c == u'\u201D') {
+                uit[n++] = u' ';
+            } else {
+                streep = streep || c == u'-' || c == u'\u2013';
+                uit[n++] = c;
+            }
+        }
+        return klaar(n);
+    }
+
+    // The three rules of a dash. They change nothing where no such dash stands beside a
+    // space, as in most lines ("grown-up").
+    std::u16string_view streepRegels(std::u16string_view t, char16_t streep) {
+        if (!streepBijSpatie(t, streep))
+            return t;
+        const char16_t beide[] = {u' ', streep, u' '};
+        const char16_t ervoor[] = {streep, u' '};
+        const char16_t erna[] = {u' ', streep};
+        t = vervang(t, std::u16string_view(beide, 3), 1);
+        t = vervang(t, std::u16string_view(ervoor, 2), 0);
+        return vervang(t, std::u16string_view(erna, 2), 1);
+    }
+
+    static bool streepBijSpatie(std::u16string_view t, char16_t streep) {
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == streep &&
+                ((i > 0 && t[i - 1] == u' ') || (i + 1 < t.size() && t[i + 1] == u' ')))
+                return true;
+        }
+        return false;
+    }
+
+    // Every occurrence of zoek, found left to right without overlap, replaced by one space;
+    // t itself when there is none. zoek holds its one dash at index streepPlek: the search
+    // goes from dash to dash, as the dash is rarer than the space.
+    std::u16string_view vervang(std::u16string_view t, std::u16string_view zoek,
+                                size_t streepPlek) {
+        const char16_t streep = zoek[streepPlek];
+        char16_t* uit = nullptr;
+        size_t n = 0;
+        size_t i = 0; // where the text after the last occurrence begins
+        for (size_t plek = t.find(streep, streepPlek); plek != std::u16string_view::npos;
+             plek = t.find(streep, plek + 1)) {
+            const size_t begin = plek - streepPlek;
+            if (begin < i || t.compare(begin, zoek.size(), zoek) != 0)
+                continue;
+            if (uit == nullptr)
+                uit = ruimte(t.size());
+            t.copy(uit + n, begin - i, i);
+            n += begin - i;
+            uit[n++] = u' ';
+            i = begin + zoek.size();
+        }
+        if (uit == nullptr)
+            return t;
+        t.copy(uit + n, t.size() - i, i);
+        return klaar(n + t.size() - i);
+    }
+
+    // Room for at least this many characters in the buffer the next pass writes; the
+    // buffers only grow, so after the longest line no pass allocates.
+    char16_t* ruimte(size_t tekens) {
+        volgende = 1 - volgende;
+        std::u16string& buffer = werk[static_cast<size_t>(volgende)];
+        if (buffer.size() < tekens)
+            buffer.resize(tekens);
+        return buffer.data();
+    }
+    std::u16string_view klaar(size_t tekens) const {
+        return {werk[static_cast<size_t>(volgende)].data(), tekens};
+    }
+
+    std::array<std::u16string, 2> werk;
+    int volgende = 0;
+};
+
+// The last replacement: "/" becomes a space.
+char16_t naSchuin(char16_t c) {
+    return c == u'/' ? u' ' : c;
+}
+
+// The part of t that trimming leaves once each "/" is a space: characters of code 32 or
+// below go at both ends.
+std::u16string_view getrimd(std::u16string_view t) {
+    while (!t.empty() && naSchuin(t.front()) <= u' ')
+        t.remove_prefix(1);
+    while (!t.empty() && naSchuin(t.back()) <= u' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+// FNV-1a over the code units: words are short, and the table only needs a spread.
+size_t woordHash(std::u16string_view woord) {
+    size_t h = 14695981039346656037ULL;
+    for (const char16_t c : woord)
+        h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+// One text per distinct word: a transcript repeats its words, and each repeat shares the
+// text of the first (implicit sharing) instead of allocating a text of its own. An open
+// table (linear probing, at most half full) in one array: no allocation per distinct word
+// beside its text.
+class TWoordVoorraad {
+public:
+    const QString& woord(std::u16string_view tekens) {
+        if (2 * (aantal + 1) > plaatsen.size())
+            groei();
+        const size_t hash = woordHash(tekens);
+        size_t i = hash & (plaatsen.size() - 1);
+        while (!plaatsen[i].woord.isNull()) {
+            if (plaatsen[i].hash == hash && alsView(plaatsen[i].woord) == tekens)
+                return plaatsen[i].woord;
+            i = (i + 1) & (plaatsen.size() - 1);
+        }
+        ++aantal;
+        plaatsen[i] = {hash, QString(reinterpret_cast<const QChar*>(tekens.data()),
+                                     static_cast<qsizetype>(tekens.size()))};
+        return plaatsen[i].woord;
+    }
+
+private:
+    struct TPlaats {
+        size_t hash = 0;
+        QString woord; // null: a free place
+    };
+
+    void groei() {
+        std::vector<TPlaats> oud(std::max<size_t>(64, 2 * plaatsen.size()));
+        oud.swap(plaatsen);
+        for (TPlaats& p : oud) {
+            if (p.woord.isNull())
+                continue;
+            size_t i = p.hash & (plaatsen.size() - 1);
+            while (!plaatsen[i].woord.isNull())
+                i = (i + 1) & (plaatsen.size() - 1);
+            plaatsen[i] = std::move(p);
         }
     }
-    return in;
-}
 
-// Appends the parts of s between single spaces, as splitting at every space gives them.
-void voegWoordenToe(QStringList& woorden, const QString& s) {
-    qsizetype begin = 0;
-    for (;;) {
-        const qsizetype spatie = s.indexOf(QLatin1Char(' '), begin);
-        if (spatie < 0) {
-            woorden.append(s.mid(begin));
-            return;
-        }
-        woorden.append(s.mid(begin, spatie - begin));
-        begin = spatie + 1;
+    std::vector<TPlaats> plaatsen;
+    size_t aantal = 0;
+};
+
+// Appends the runs of characters other than the space (each "/" one): after trimming and
+// with every run of spaces made one, the parts between single spaces.
+void voegWoordenToe(std::u16string_view t, TWoordVoorraad& voorraad, QStringList& woorden) {
+    size_t begin = 0;
+    for (size_t i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && naSchuin(t[i]) != u' ')
+            continue;
+        if (i > begin)
+            woorden.append(voorraad.woord(t.substr(begin, i - begin)));
+        begin = i + 1;
     }
 }
 
@@ -97,29 +220,25 @@ bool begintMet(const QString& tekst, const QString& begin) {
 } // namespace
 
 QString schoonTekstregel(const QString& regel) {
-    QString t = tekst::trim(regel);
-    if (t.startsWith(QLatin1Char(',')))
-        t.remove(0, 1);
-    const std::array<bool, aantalSleutels> in = sleutelsIn(t);
-    const std::vector<TVervangTekst>& teksten = vervangTeksten();
-    for (size_t i = 0; i < teksten.size(); ++i) {
-        // In place: a line without the text is left as it is, as replaceAll leaves it. A single
-        // character is replaced without the setup of a search for a text.
-        if (!in[vervangingen[i].sleutel])
+    TSchoonmaker schoonmaker;
+    const std::u16string_view t = getrimd(schoonmaker.vervangen(regel));
+    QString schoon;
+    schoon.reserve(static_cast<qsizetype>(t.size()));
+    for (const char16_t c : t) {
+        const char16_t teken = naSchuin(c);
+        if (teken == u' ' && schoon.back() == QLatin1Char(' '))
             continue;
-        const TVervangTekst& v = teksten[i];
-        if (v.zoek.size() == 1)
-            t.replace(v.zoek.front(), v.door, Qt::CaseSensitive);
-        else
-            t.replace(v.zoek, v.door, Qt::CaseSensitive);
+        schoon += QChar(teken);
     }
-    return tekst::collapseSpaces(tekst::trim(t));
+    return schoon;
 }
 
 void schraapRegels(const QStringList& regels, const QString& speakerID, QStringList& woorden,
                    QStringList& sprekers) {
     const QString startTijd = QStringLiteral("[StartTime:");
     const QString eindTijd = QStringLiteral("[EndTime:");
+    TSchoonmaker schoonmaker;
+    TWoordVoorraad voorraad;
     for (const QString& regel : regels) {
         const QString t = tekst::trim(regel);
         if (begintMet(t, speakerID)) {
@@ -128,8 +247,6 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
         }
         if (begintMet(t, startTijd) || begintMet(t, eindTijd) || t.isEmpty())
             continue;
-        const QString schoon = schoonTekstregel(t);
-        if (!schoon.isEmpty())
-            voegWoordenToe(woorden, schoon);
+        voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, woorden);
     }
 }

@@ -4,6 +4,8 @@
 // word its time from the pairing.
 #pragma once
 
+#include "workflow/TTekstTabel.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -98,3 +100,11 @@ std::vector<bool> zinseinden(const QStringList& woorden);
 // text when the word is already clean: gives the word itself, or the cleaned text written
 // into buffer.
 QStringView schoonWoordIn(QStringView woord, std::u16string& buffer);
+
+// What plaatsTekstWoorden does (each transcript word on the next row that is no silence,
+// each speaker label on its word's row), with both columns written in one pass each: the
+// labels go straight to the rows they end on. Leaves a transcript with more words than
+// the table has rows for, or a marker that scraping does not write, to plaatsTekstWoorden,
+// which throws or treats them as it always has.
+void plaatsWoordenOpVolgorde(TTekstTabel& woordTabel, const QStringList& woorden,
+                             const QStringList& sprekers);

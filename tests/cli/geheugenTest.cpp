@@ -72,3 +72,26 @@ TEST(Memory, RunningOutAnywhereFailsWithTheMessageAndLeavesNothing) {
     }
     EXPECT_TRUE(gelukt && mislukt) << "the limits no longer span the job's needs";
 }
+
+// Below the limits above lies a band where the process starts but cannot start a thread:
+// from the smallest limit its libraries load at, every run still ends with the message.
+TEST(Memory, TooLittleForAThreadFailsWithTheMessage) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
+    TTestMap map;
+    schrijfJob(map, 20000);
+    int gelezen = 0;
+    for (rlim_t megabytes = 100; megabytes >= 20; megabytes -= 2) {
+        SCOPED_TRACE(megabytes);
+        const TUitkomst u = voerUitMetGrens({u8("convert"), map.pad("job.ctm"), map.pad("job.txt")},
+                                            megabytes << 20);
+        if (u.fout.contains(u8("error while loading shared libraries")))
+            break;
+        ++gelezen;
+        if (u.status != 0) {
+            EXPECT_EQ(u.fout, u8("Not enough memory for this job.\n"));
+        }
+    }
+    EXPECT_GT(gelezen, 0);
+}

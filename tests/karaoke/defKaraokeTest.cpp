@@ -158,3 +158,24 @@ TEST(defKaraoke, BuiltInScriptReplacesJQueryAndKeepsTheRest) {
         EXPECT_FALSE(tekst.contains(u(weg)));
     }
 }
+
+// Written straight as UTF-8, an escaped text must be the bytes of htmlEscape encoded as a
+// line is: entities in ASCII, runs of other characters, pairs and a lone surrogate among them.
+TEST(defKaraokeHelpers, EscapingAsUtf8GivesTheBytesOfTheEscapedText) {
+    const QString geval[] = {
+        QString(),
+        u("plain"),
+        u("a<b>&\"c'd"),
+        u("\xC3\xA9t\xC3\xA9 & \xE2\x82\xAC<"),
+        u("\xF0\x9F\x8E\xA4>\xF0\x9F\x8E\xA4"),
+        QString(QChar(0xD800)) + u("&") + QString(QChar(0xDC00)),
+    };
+    for (const QString& tekst : geval) {
+        SCOPED_TRACE(tekst.toStdString());
+        QByteArray uit(6 * tekst.size(), '\0');
+        uit.truncate(schrijfHtmlVeiligUtf8(uit.data(), tekst) - uit.constData());
+        QString verwacht = htmlEscape(tekst);
+        verwacht.replace(QChar(0xD800), QChar(0xFFFD)).replace(QChar(0xDC00), QChar(0xFFFD));
+        EXPECT_EQ(uit, verwacht.toUtf8());
+    }
+}

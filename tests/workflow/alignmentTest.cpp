@@ -3,6 +3,7 @@
 #include "workflowTestHulp.h"
 
 #include "workflow/uTranscriptScraper.h"
+#include "workflow/uWoordKoppeling.h"
 
 using namespace workflowtest;
 
@@ -64,4 +65,52 @@ TEST_F(Alignment, RowsAfterTheLastWordKeepTheirCells) {
     plaatsTekstWoorden(tabel, regels({"a", "b"}), {});
     EXPECT_EQ(kolom(tabel, 4), regels({"a", "SIL", "b", "t3", "t4", "t5", "t6", "t7"}));
     EXPECT_EQ(kolom(tabel, 5), regels({"", "", "", "", "s3", "s4", "s5", "s6"}));
+}
+
+// The one-pass placement that Convert uses gives the same table as plaatsTekstWoorden, or
+// the same failure, over silences, leftover cells, labels on one word, past the last word
+// or out of order, a transcript word that reads as a silence and markers scraping never
+// writes.
+TEST_F(Alignment, OnePassPlacementGivesWhatPlacingWordByWordGives) {
+    struct TGeval {
+        const char* naam;
+        QStringList woorden;
+        QStringList sprekers;
+        bool oudeCellen; // the table holds text and speaker cells from an earlier run
+    };
+    const TGeval gevallen[] = {
+        {"words and labels", regels({"Hello", "world.", "How", "are", "you?"}),
+         regels({"0|A", "2|B"}), false},
+        {"two labels on one word, the last wins", regels({"a", "b", "c"}), regels({"1|A", "1|B"}),
+         false},
+        {"labels out of order", regels({"a", "b", "c"}), regels({"2|C", "0|A"}), false},
+        {"a label after the last word", regels({"a", "b", "c", "d", "e"}), regels({"5|Z"}), false},
+        {"labels beyond the rows", regels({"a"}), regels({"7|X", "12|Y", "1|B"}), true},
+        {"leftover cells after the last word", regels({"a", "b"}), regels({"3|L"}), true},
+        {"no words", {}, regels({"0|A", "4|E"}), true},
+        {"a word that reads as a silence", regels({"SIL", "b", "c"}), regels({"0|A", "1|B"}), true},
+        {"a marker with a sign", regels({"a", "b"}), regels({"+1|B"}), false},
+        {"a marker that is no number", regels({"a", "b"}), regels({"x|B"}), false},
+        {"a marker without a bar", regels({"a", "b"}), regels({"1"}), false},
+        {"more words than rows", regels({"a", "b", "c", "d", "e", "f"}), regels({"0|A"}), false},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TTekstTabel verwacht = woordTabelVanCTM(map, voorbeeldCTM());
+        if (geval.oudeCellen) {
+            for (int r = 0; r < verwacht.rowCount(); ++r) {
+                verwacht.setCell(r, 4, QStringLiteral("t%1").arg(r));
+                verwacht.setCell(r, 5, QStringLiteral("s%1").arg(r));
+            }
+        }
+        TTekstTabel tabel = verwacht;
+        const QString fout =
+            failureOf([&] { plaatsTekstWoorden(verwacht, geval.woorden, geval.sprekers); });
+        EXPECT_EQ(failureOf([&] { plaatsWoordenOpVolgorde(tabel, geval.woorden, geval.sprekers); }),
+                  fout);
+        if (fout != QStringLiteral("(no failure)"))
+            continue;
+        for (int k = 0; k < verwacht.columnCount(); ++k)
+            EXPECT_EQ(kolom(tabel, k), kolom(verwacht, k)) << "column " << k;
+    }
 }

@@ -1,0 +1,94 @@
+// Scraping a transcript: the cleaning of a text line, its words, the speaker markers and the
+// lines that give no words.
+#include "workflowTestHulp.h"
+
+#include "workflow/uTranscriptScraper.h"
+
+using namespace workflowtest;
+
+namespace {
+
+struct TSchoonGeval {
+    const char* regel;
+    const char* schoon; // what the cleaning leaves; its words are its parts between spaces
+};
+
+// The replacements act on what the ones before them left, so the cases mix the signs.
+const TSchoonGeval schoonGevallen[] = {
+    {"Hello, world.", "Hello, world."},
+    {"a,b", "a, b"},
+    {"a ,b", "a, b"},
+    {"a  ,b", "a , b"},
+    {"a , b", "a, b"},
+    {", and so", "and so"},
+    {",,x", ", x"},
+    {"  , padded ,  ", "padded,"},
+    {"\"Quoted\" \u201Ccurly\u201D text", "Quoted curly text"},
+    {"well \u2013 then \u2013so so\u2013 on x\u2013y", "well then so so on x\u2013y"},
+    {"a \u2013 \u2013b a\u2013 \u2013b x \u2013\u2013y x\u2013\u2013 y",
+     "a b a b x \u2013y x\u2013 y"},
+    {"grown-up - yes -no no- ok", "grown-up yes no no ok"},
+    {"x \u2013-y x-\u2013 y", "x y x y"},
+    {"\"- quoted dash -\"", "quoted dash"},
+    {"this/that /-x -/ y", "this that -x y"},
+    {",- x", "x"},
+    {"a\tb  c\r", "a\tb c"},
+    {"a \x01 b", "a \x01 b"},
+    {"\u2013 - /", ""},
+    {"caf\u00E9 na\u00EFve, \u00FCber", "caf\u00E9 na\u00EFve, \u00FCber"},
+};
+
+QStringList woordenVan(const QString& schoon) {
+    return schoon.isEmpty() ? QStringList() : schoon.split(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(TranscriptScraper, CleansALineAndSplitsWhatIsLeftIntoWords) {
+    for (const TSchoonGeval& geval : schoonGevallen) {
+        SCOPED_TRACE(geval.regel);
+        const QString regel = u8(geval.regel);
+        EXPECT_EQ(schoonTekstregel(regel), u8(geval.schoon));
+        QStringList woorden;
+        QStringList sprekers;
+        schraapRegels({regel}, u8("[Speaker:"), woorden, sprekers);
+        EXPECT_EQ(woorden, woordenVan(u8(geval.schoon)));
+        EXPECT_TRUE(sprekers.isEmpty());
+    }
+}
+
+TEST(TranscriptScraper, MarksSpeakersAtTheirWordAndSkipsTimeAndEmptyLines) {
+    const QStringList tekst = splitsRegels(u8("[StartTime: 10 ms]\n"
+                                              "  [Speaker: SP_1 - Ann]  \n"
+                                              "Yes, yes. Yes!\n"
+                                              "\n"
+                                              "[EndTime: 900 ms]\n"
+                                              "[Speaker: SP_2 - Bob]\n"
+                                              "\u2013 -\n"
+                                              "[Speaker: SP_1 - Ann]\n"
+                                              "yes no\n"
+                                              "[Speaker: SP_2 - Bob]"));
+    QStringList woorden;
+    QStringList sprekers;
+    schraapRegels(tekst, u8("[Speaker:"), woorden, sprekers);
+    EXPECT_EQ(woorden, regels({"Yes,", "yes.", "Yes!", "yes", "no"}));
+    EXPECT_EQ(sprekers, regels({"0|[Speaker: SP_1 - Ann]", "3|[Speaker: SP_2 - Bob]",
+                                "3|[Speaker: SP_1 - Ann]", "5|[Speaker: SP_2 - Bob]"}));
+
+    // Without a speaker prefix a label line is text, and a time line still gives no words.
+    woorden.clear();
+    sprekers.clear();
+    schraapRegels(tekst, QString(), woorden, sprekers);
+    EXPECT_EQ(woorden.first(), u8("[Speaker:"));
+    EXPECT_EQ(woorden.size(), 5 + 3 * 4);
+    EXPECT_TRUE(sprekers.isEmpty());
+}
+
+TEST(TranscriptScraper, AppendsToTheWordsAlreadyThere) {
+    QStringList woorden{u8("before")};
+    QStringList sprekers;
+    schraapRegels({u8("[Speaker: SP_1 - Ann]"), u8("after it")}, u8("[Speaker:"), woorden,
+                  sprekers);
+    EXPECT_EQ(woorden, regels({"before", "after", "it"}));
+    EXPECT_EQ(sprekers, regels({"1|[Speaker: SP_1 - Ann]"}));
+}
