@@ -318,11 +318,8 @@ qint64 strToInt64(const QString& s) {
     return parseInteger(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
-namespace {
-
-// The digits of n written backwards, ending just before einde, with a minus sign first when
-// n is negative; returns where they begin. Tables and subtitle files hold one or more
-// numbers per row: the digits go two at a time, one division per pair.
+// Tables and subtitle files hold one or more numbers per row: the digits go two at a time,
+// one division per pair.
 char16_t* schrijfGetalTerug(char16_t* einde, qint64 n) {
     static const char paren[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -345,13 +342,16 @@ char16_t* schrijfGetalTerug(char16_t* einde, qint64 n) {
     return plek;
 }
 
-} // namespace
-
 Getal::Getal(qint64 n)
     : begin(static_cast<int>(schrijfGetalTerug(cijfers + lengte, n) - cijfers)) {}
 
 int getalLengte(qint64 n) {
-    return static_cast<int>(Getal(n).tekst().size());
+    // Counted two digits at a time, as they are written.
+    quint64 rest = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    int lengte = n < 0 ? 2 : 1;
+    for (; rest >= 100; rest /= 100)
+        lengte += 2;
+    return rest >= 10 ? lengte + 1 : lengte;
 }
 
 qint64 alsGetal(QStringView s, bool* ok) {

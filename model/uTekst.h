@@ -126,6 +126,10 @@ private:
 // The number of characters of n's decimal text: its digits and, when negative, the sign.
 int getalLengte(qint64 n);
 
+// Writes n's decimal text so that it ends just before einde (getalLengte(n) characters);
+// returns where it begins. For a caller that writes many numbers into a buffer of its own.
+char16_t* schrijfGetalTerug(char16_t* einde, qint64 n);
+
 // The C library's text for an error number ("No such file or directory").
 QString systemReason(int errorNumber);
 

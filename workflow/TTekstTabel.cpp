@@ -76,24 +76,16 @@ TTekstTabel::TKolom& TTekstTabel::kolomVoorVullen(int column) {
     return kolom;
 }
 
-TTekstTabel::TPlek TTekstTabel::TKolom::schrijfAchter(qsizetype& gevuld, QStringView tekst) {
-    const qsizetype lengte = tekst.size();
-    if (lengte == 0)
-        return TPlek();
-    if (gevuld + lengte > grootsteBuffer)
+char16_t* TTekstTabel::TKolom::schrijfRuimte(qsizetype nodig) {
+    if (nodig > grootsteBuffer)
         throw std::bad_alloc();
-    if (gevuld + lengte > tekens.size())
-        tekens.resize(qMax(gevuld + lengte, 2 * tekens.size()));
-    std::copy(tekst.begin(), tekst.end(), tekens.data() + gevuld);
-    const TPlek plek{static_cast<std::uint32_t>(gevuld), static_cast<std::uint32_t>(lengte)};
-    gevuld += lengte;
-    return plek;
+    if (nodig > tekens.size())
+        tekens.resize(qMax(nodig, 2 * tekens.size()));
+    return reinterpret_cast<char16_t*>(tekens.data());
 }
 
-TTekstTabel::TPlek TTekstTabel::TKolom::schrijfGetalAchter(qsizetype& gevuld, qint64 getal) {
-    // The digits are written first into a buffer on the stack: their number is known only
-    // when they are written.
-    return schrijfAchter(gevuld, tekst::Getal(getal).tekst());
+qsizetype TTekstTabel::TKolom::ruimte() const {
+    return qMin(tekens.size(), grootsteBuffer);
 }
 
 void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {

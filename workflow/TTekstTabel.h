@@ -7,10 +7,13 @@
 // blocks that the row-by-row passes read in order.
 #pragma once
 
+#include "model/uTekst.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -65,10 +68,12 @@ private:
         QVector<TPlek> plekken;
         qsizetype ongebruikt = 0; // characters of tekens that no cell uses any more
         void zet(size_t rij, QStringView tekst);
-        // Writes tekst at gevuld, growing tekens when it does not fit; returns its place.
-        TPlek schrijfAchter(qsizetype& gevuld, QStringView tekst);
-        // The same for the decimal text of getal.
-        TPlek schrijfGetalAchter(qsizetype& gevuld, qint64 getal);
+        // The characters of tekens to write a column's texts into, one after another, grown
+        // first to hold at least nodig characters; throws std::bad_alloc when a place could
+        // no longer be named. Writing through it, a text costs no check of sharing or size.
+        char16_t* schrijfRuimte(qsizetype nodig);
+        // How far texts can be written into tekens: its size, at most what a place can name.
+        qsizetype ruimte() const;
         void laatVallenVanaf(size_t rij);
         void maakPlekkenEigen();
         void ruimOp();
@@ -87,16 +92,43 @@ template <typename F> void TTekstTabel::vulKolom(int column, F tekstVan) {
     // they need more; the size is set once at the end.
     qsizetype gevuld = 0;
     TPlek* plekken = kolom.plekken.data();
-    for (int r = 0; r < aantalRijen; ++r)
-        plekken[r] = kolom.schrijfAchter(gevuld, tekstVan(r));
+    char16_t* tekens = kolom.schrijfRuimte(0);
+    qsizetype ruimte = kolom.ruimte();
+    for (int r = 0; r < aantalRijen; ++r) {
+        const QStringView cel = tekstVan(r);
+        const qsizetype lengte = cel.size();
+        if (lengte == 0) {
+            plekken[r] = TPlek();
+            continue;
+        }
+        if (gevuld + lengte > ruimte) {
+            tekens = kolom.schrijfRuimte(gevuld + lengte);
+            ruimte = kolom.ruimte();
+        }
+        std::copy(cel.utf16(), cel.utf16() + lengte, tekens + gevuld);
+        plekken[r] = {static_cast<std::uint32_t>(gevuld), static_cast<std::uint32_t>(lengte)};
+        gevuld += lengte;
+    }
     kolom.tekens.resize(gevuld);
 }
 
 template <typename F> void TTekstTabel::vulGetalKolom(int column, F getalVan) {
     TKolom& kolom = kolomVoorVullen(column);
+    // The digits go straight into the column, each number's length counted first.
     qsizetype gevuld = 0;
     TPlek* plekken = kolom.plekken.data();
-    for (int r = 0; r < aantalRijen; ++r)
-        plekken[r] = kolom.schrijfGetalAchter(gevuld, getalVan(r));
+    char16_t* tekens = kolom.schrijfRuimte(0);
+    qsizetype ruimte = kolom.ruimte();
+    for (int r = 0; r < aantalRijen; ++r) {
+        const qint64 getal = getalVan(r);
+        const qsizetype lengte = tekst::getalLengte(getal);
+        if (gevuld + lengte > ruimte) {
+            tekens = kolom.schrijfRuimte(gevuld + lengte);
+            ruimte = kolom.ruimte();
+        }
+        tekst::schrijfGetalTerug(tekens + gevuld + lengte, getal);
+        plekken[r] = {static_cast<std::uint32_t>(gevuld), static_cast<std::uint32_t>(lengte)};
+        gevuld += lengte;
+    }
     kolom.tekens.resize(gevuld);
 }

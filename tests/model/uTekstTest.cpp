@@ -2,7 +2,9 @@
 #include "model/uTekst.h"
 #include "model/EQuillometer.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,13 @@ TEST(uTekst, NumberTextsAreTheDecimalDigits) {
         EXPECT_EQ(Getal(n).tekst(), verwacht);
         EXPECT_EQ(intToStr(n), verwacht);
         EXPECT_EQ(getalLengte(n), verwacht.size());
+        // Written backwards into a buffer: exactly its characters, nothing before them.
+        char16_t buffer[24];
+        std::fill(std::begin(buffer), std::end(buffer), u'#');
+        const char16_t* begin = schrijfGetalTerug(buffer + 22, n);
+        EXPECT_EQ(QStringView(begin, buffer + 22), verwacht);
+        EXPECT_EQ(begin[-1], u'#');
+        EXPECT_EQ(buffer[22], u'#');
     }
 }
 
