@@ -182,6 +182,107 @@ template <typename TView> QString sprekerTekst(TView spreker, const QString& vor
     return vorige == spreker ? vorige : alsTekst(spreker);
 }
 
+// The fields of a line of ASCII in its plainest shape, as most aligners write it: visible
+// characters only, one separator between two fields (for blanks, one run of blanks and
+// tabs), nothing before the first or after the last. Such a line is cut in one pass.
+struct TGewoneVelden {
+    static constexpr int hoogstens = 7;
+    std::array<QLatin1String, hoogstens> veld;
+    int aantal = 0;
+};
+
+bool isZichtbaar(char c) {
+    return static_cast<uchar>(c) > 32;
+}
+
+// False for a line of any other shape (an empty field, another control character, more
+// fields than a word has): the general way reads it, with its rules and messages.
+bool knipGewoon(QLatin1String regel, const TScheider& sep, TGewoneVelden& velden) {
+    const char* p = regel.data();
+    const char* const einde = p + regel.size();
+    if (p == einde || !isZichtbaar(*p) || !isZichtbaar(einde[-1]))
+        return false;
+    for (;;) {
+        const char* const begin = p;
+        while (p < einde && isZichtbaar(*p))
+            ++p;
+        if (velden.aantal == TGewoneVelden::hoogstens)
+            return false;
+        velden.veld[static_cast<size_t>(velden.aantal++)] = QLatin1String(begin, p);
+        if (p == einde)
+            return true;
+        const char16_t c = static_cast<uchar>(*p);
+        if (sep.blanks ? !TScheider::isBlank(c) : c != sep.teken)
+            return false;
+        ++p;
+        while (sep.blanks && TScheider::isBlank(static_cast<uchar>(*p)))
+            ++p;
+        // The last character is visible, so p is still inside the line.
+        if (!isZichtbaar(*p))
+            return false;
+    }
+}
+
+bool isCijfer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Seconds as most files write them ("12.345": digits, at most three decimals, no sign) in
+// whole milliseconds, the value heleMilliseconden gives, read in one short pass over the
+// bytes. False for any other text.
+bool kortMilliseconden(QLatin1String seconden, qint64& ms) {
+    const char* p = seconden.data();
+    const char* const einde = p + seconden.size();
+    qint64 waarde = 0;
+    int cijfers = 0;
+    for (; p < einde && isCijfer(*p); ++p, ++cijfers)
+        waarde = waarde * 10 + (*p - '0');
+    if (cijfers == 0 || cijfers > 12)
+        return false;
+    int decimalen = 0;
+    if (p < einde && *p == '.') {
+        for (++p; p < einde && isCijfer(*p) && decimalen < 3; ++p, ++decimalen)
+            waarde = waarde * 10 + (*p - '0');
+        if (decimalen == 0)
+            return false;
+    }
+    if (p != einde)
+        return false;
+    for (; decimalen < 3; ++decimalen)
+        waarde *= 10;
+    ms = waarde;
+    return true;
+}
+
+// A confidence as most files write it ("0.87"): digits with at most one point, at most 15
+// digits in all. Their integer and the power of ten are exact doubles, so one division
+// gives the correctly rounded value: the one the general conversion gives. False for any
+// other text.
+bool kortDecimaal(QLatin1String s, float& waarde) {
+    static const double machten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 cijfersWaarde = 0;
+    int cijfers = 0;
+    int decimalen = -1; // -1 before the point
+    for (const char c : s) {
+        if (c == '.' && decimalen < 0) {
+            decimalen = 0;
+            continue;
+        }
+        if (!isCijfer(c) || ++cijfers > 15)
+            return false;
+        cijfersWaarde = cijfersWaarde * 10 + (c - '0');
+        if (decimalen >= 0)
+            ++decimalen;
+    }
+    // "5." and "." are no number.
+    if (cijfers == 0 || decimalen == 0)
+        return false;
+    waarde = static_cast<float>(static_cast<double>(cijfersWaarde) /
+                                machten[decimalen < 0 ? 0 : decimalen]);
+    return true;
+}
+
 template <typename TView> bool isCommentaar(TView regel) {
     return tekst::trim(regel).startsWith(QLatin1String(";;"));
 }
@@ -250,6 +351,45 @@ void leesWoord(TView regel, const TScheider& scheider, bool duur, const QString&
     }
 }
 
+// leesWoord for a line in its plainest shape with times and confidence of plain digits, read
+// in one pass; the word is filled only when all of it is read. False, with the word as it
+// was, for any other line.
+bool leesGewoonWoord(QLatin1String regel, const TScheider& scheider, bool duur,
+                     const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
+    TGewoneVelden velden;
+    if (!knipGewoon(regel, scheider, velden))
+        return false;
+    const auto& veld = velden.veld;
+    // Five fields: a NIST line that ends at the word.
+    const bool zonderConfidence = velden.aantal == 5;
+    if (velden.aantal < 5 || (zonderConfidence && !duur))
+        return false;
+    qint64 st = 0;
+    qint64 tweede = 0;
+    float co = 1.0f;
+    if (!kortMilliseconden(veld[2], st) || !kortMilliseconden(veld[3], tweede) ||
+        (!zonderConfidence && !kortDecimaal(veld[5], co)))
+        return false;
+    woord.st = st;
+    woord.et = duur ? st + tweede : tweede;
+    woord.T = teksten.tekst(veld[4]);
+    woord.co = co;
+    woord.spk = velden.aantal == 7 ? sprekerTekst(veld[6], vorigeSpreker) : QStringLiteral("X");
+    return true;
+}
+
+// Lines of ASCII (their own bytes) go the short way when they can.
+void leesRegelWoord(QLatin1String regel, const TScheider& scheider, bool duur,
+                    const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
+    if (!leesGewoonWoord(regel, scheider, duur, vorigeSpreker, teksten, woord))
+        leesWoord(regel, scheider, duur, vorigeSpreker, teksten, woord);
+}
+
+void leesRegelWoord(QStringView regel, const TScheider& scheider, bool duur,
+                    const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
+    leesWoord(regel, scheider, duur, vorigeSpreker, teksten, woord);
+}
+
 // Appends the words of the lines that lezer hands out one at a time and returns the number
 // of lines. NIST files carry ";;" comment lines; they hold no word. A line that cannot be
 // read is named by its number in the message.
@@ -264,8 +404,8 @@ qint32 vulWoorden(QVector<TWoord>& woorden, TRegelLezer& lezer, const TScheider&
             woorden.emplace_back();
             const qsizetype n = woorden.size();
             woorden[n - 1].id = static_cast<qint32>(n);
-            leesWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker, teksten,
-                      woorden[n - 1]);
+            leesRegelWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker,
+                           teksten, woorden[n - 1]);
         }
         ++gelezen;
     };

@@ -288,3 +288,71 @@ TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
         }
     }
 }
+
+// Lines of ASCII in their plainest shape are cut in one pass when read line by line; every
+// line, of that shape or not, must give the words and messages of the whole read.
+TEST_F(CTMTest, LineByLineReadsEveryShapeOfLineAsTheWholeRead) {
+    const char* const regelsVanBestand[] = {
+        "t 1 0.5 0.82 hello 0.97",
+        "t 1 0.5 0.82 hello 0.97 SP_1",
+        "t 1 0.5 0.82 new york 0.97 SP 1",
+        "t\t1\t0.5\t0.82\thello\t0.97\tSP_1",
+        "t\t1\t0.5\t0.82\tnew york\t0.9\tSpeaker 2",
+        "t 1 \t 0.50   0.82\thello  0.97",
+        "t  1 0.5 0.8 a 1",
+        "  t 1 0.5 0.8 a 1  ",
+        "t 1 0.5 0.8 a\x01 1",
+        "t 1 0.5 0.8 a 1 B C D",
+        "t 1 0.0025 1.2345 a 1",
+        "t 1 -1 2 a .5",
+        "t 1 1e2 2 a 0.5",
+        "t 1 1 2 a 5.",
+        "t 1 1 2 a +0.5",
+        "t 1 1 2 a -0.5",
+        "t 1 1 2 a 1e-3",
+        "t 1 1 2 a 0.1234567890123456",
+        "t 1 1 2 a 123456789012345",
+        "t 1 1 2 a 0.1.2",
+        "t 1 1 2 a x",
+        "t 1 1 2 a",
+        "t 1 1 2",
+        "t A 1.5 0.25 there",
+        ";; a comment",
+        "t 1 0 1 SIL 1",
+        "",
+    };
+    const struct {
+        const char* naam;
+        TScheiding scheiding;
+        TVeld4 veld4;
+    } leeswijzen[] = {{"blank", TScheiding::Spatie, TVeld4::EindTijd},
+                      {"tab", TScheiding::Tab, TVeld4::EindTijd},
+                      {"blanks", TScheiding::Blanks, TVeld4::EindTijd},
+                      {"blank, duration", TScheiding::Spatie, TVeld4::Duur},
+                      {"blanks, duration", TScheiding::Blanks, TVeld4::Duur}};
+    // The words, confidence to the last bit, or the message.
+    const auto gelezen = [this](const QByteArray& bytes, bool perRegel) {
+        QStringList result;
+        const QString fout = failureOf([&] {
+            if (perRegel)
+                ctm.leesWoordenUit(bytes);
+            else
+                ctm.leesInhoud(bytes);
+        });
+        if (fout != QLatin1String("(no failure)"))
+            return QStringList{fout};
+        for (const TWoord& w : ctm.Woorden)
+            result.append(beschrijf(w) + QLatin1Char(' ') + QString::number(w.co, 'g', 9));
+        return result;
+    };
+    ctm.fileNaam = map.pad("talk.ctm");
+    for (const auto& wijze : leeswijzen) {
+        ctm.kiesScheiding(wijze.scheiding);
+        ctm.veld4 = wijze.veld4;
+        for (const char* regel : regelsVanBestand) {
+            SCOPED_TRACE(std::string(wijze.naam) + ": '" + regel + "'");
+            const QByteArray bytes = QByteArray("t 1 0 1 a 1\n") + regel + "\nt 1 5 6 b 0.25\n";
+            EXPECT_EQ(gelezen(bytes, true), gelezen(bytes, false));
+        }
+    }
+}
