@@ -332,11 +332,13 @@ qsizetype plekVan(const char* data, char teken, qsizetype van, qsizetype tot) {
 } // namespace
 
 qsizetype TRegelLezer::regelEinde(const char* data, qsizetype n) {
-    // The next LF is looked for once and kept, so that a file of CR line ends is not
-    // searched to its end for every line; a CR can only end the line before that LF.
+    // The next LF and the next CR are each looked for once and kept: a file of one kind of
+    // line end is not searched to its end for the other kind at every line.
     if (volgendeLf < plek)
         volgendeLf = plekVan(data, '\n', plek, n);
-    return plekVan(data, '\r', plek, volgendeLf);
+    if (volgendeCr < plek)
+        volgendeCr = plekVan(data, '\r', plek, n);
+    return qMin(volgendeLf, volgendeCr);
 }
 
 bool TRegelLezer::volgendeUtf8Bytes(QByteArrayView& regel, bool& ascii) {

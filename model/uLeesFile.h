@@ -58,6 +58,7 @@ private:
     QStringDecoder decoder;
     qint64 regelNummer = 0;    // of the line last given, from 1
     qsizetype volgendeLf = -1; // the first LF from plek on, or the end of the bytes
+    qsizetype volgendeCr = -1; // the same for CR
     // A file with a UTF-16 or UTF-32 mark is decoded whole into tekst, up to foutOp, where
     // its first unit that is no character stands (-1 when there is none).
     const char* coderingNaam = "UTF-8";
