@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -228,39 +229,49 @@ public:
     size_t size() const { return gevuld; }
     void voegToe(QStringView tekst) {
         maakRuimte(static_cast<size_t>(tekst.size()));
-        std::copy(tekst.begin(), tekst.end(), tekens.data() + gevuld);
+        std::copy(tekst.begin(), tekst.end(), begin() + gevuld);
         gevuld += static_cast<size_t>(tekst.size());
     }
     void voegToe(QChar teken) {
         maakRuimte(1);
-        tekens[gevuld++] = teken;
+        tekens[gevuld++] = teken.unicode();
     }
     void voegToe(QLatin1String tekst) {
         maakRuimte(static_cast<size_t>(tekst.size()));
         for (const char c : tekst)
-            tekens[gevuld++] = QLatin1Char(c);
+            tekens[gevuld++] = static_cast<unsigned char>(c);
     }
     void kort(size_t lengte) { gevuld = lengte; }
     // Room for n more characters, to be written in place; zetEinde then takes what was
     // written up to einde.
     QChar* ruimteAchter(size_t n) {
         maakRuimte(n);
-        return tekens.data() + gevuld;
+        return begin() + gevuld;
     }
-    void zetEinde(const QChar* einde) { gevuld = static_cast<size_t>(einde - tekens.data()); }
-    QStringView deel(size_t begin, size_t lengte) const {
-        return QStringView(tekens.data() + begin, static_cast<qsizetype>(lengte));
+    void zetEinde(const QChar* einde) { gevuld = static_cast<size_t>(einde - begin()); }
+    QStringView deel(size_t van, size_t lengte) const {
+        return QStringView(begin() + van, static_cast<qsizetype>(lengte));
     }
 
 private:
     // All of tekens is room; the texts are its first gevuld characters. It grows by doubling,
-    // so that appending a word costs a copy of the word.
+    // so that appending a word costs a copy of the word. The room is left unset until it is
+    // written: setting it first would cost a pass over all of it.
     void maakRuimte(size_t n) {
-        if (gevuld + n > tekens.size())
-            tekens.resize(std::max(gevuld + n, 2 * tekens.size()));
+        if (gevuld + n <= ruimte)
+            return;
+        const size_t nieuw = std::max(gevuld + n, 2 * ruimte);
+        std::unique_ptr<char16_t[]> groter(new char16_t[nieuw]);
+        std::copy(tekens.get(), tekens.get() + gevuld, groter.get());
+        tekens = std::move(groter);
+        ruimte = nieuw;
     }
 
-    std::vector<QChar> tekens;
+    // QChar has the layout of char16_t, but sets itself to 0 when made.
+    QChar* begin() const { return reinterpret_cast<QChar*>(tekens.get()); }
+
+    std::unique_ptr<char16_t[]> tekens;
+    size_t ruimte = 0;
     size_t gevuld = 0;
 };
 
@@ -355,6 +366,16 @@ void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
     uit.zetEinde(plek);
 }
 
+// tekst::trim, written here so that the walk, which trims three cells a row, need not call
+// out for cells that mostly have nothing to trim.
+QStringView getrimd(QStringView s) {
+    while (!s.isEmpty() && tekst::isWitruimte(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && tekst::isWitruimte(s.back()))
+        s.chop(1);
+    return s;
+}
+
 // Where a phrase starting at row r starts. Under matching, aligned words that no transcript
 // word stands for (fillers) give no text, like silences: a phrase starts at its first word.
 QStringView startVan(const TTekstTabel& woordTabel, int r, bool naarWoord) {
@@ -374,10 +395,10 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
     zin.start = startVan(woordTabel, 0, startBijWoord);
     bool laatsteWasZinseinde = false;
     for (int r = 0; r < rijen; ++r) {
-        zin.eind = tekst::trim(woordTabel.cell(r, kolEind));
-        QStringView woord = tekst::trim(woordTabel.cell(r, kolTekstWoord));
+        zin.eind = getrimd(woordTabel.cell(r, kolEind));
+        QStringView woord = getrimd(woordTabel.cell(r, kolTekstWoord));
         laatsteWasZinseinde = tekst::isZinseinde(woord);
-        const QStringView label = tekst::trim(woordTabel.cell(r, kolSpreker));
+        const QStringView label = getrimd(woordTabel.cell(r, kolSpreker));
         if (zin.spreker.isEmpty() && !label.isEmpty())
             zin.spreker = tekst::trim(zinSpreker(label.toString()));
         if (skipStarWords && tekst::bevatTeken(woord, u'*'))
