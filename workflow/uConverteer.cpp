@@ -318,22 +318,21 @@ void voegWoordToe(TTekstBuffer& teksten, size_t begin, QStringView woord) {
     teksten.voegToe(woord);
 }
 
-// Whole silence words (bounded by spaces or the text's ends) become a space, in uit; false,
-// and uit untouched, when the text has none.
-bool vervangStilteWoorden(QStringView s, QString& uit) {
+// Whole silence words (bounded by spaces or the text's ends) become a space, written into uit
+// (emptied first, its room kept for the next phrase); false, and uit untouched, when the text
+// has none.
+bool vervangStilteWoorden(QStringView s, TTekstBuffer& uit) {
     // Looked for at its rare capital S: a general search of every phrase costs more.
     if (!tekst::bevat(s, QLatin1String("SIL"), 0))
         return false;
-    uit.reserve(s.size());
+    uit.kort(0);
     qsizetype begin = 0;
     while (begin <= s.size()) {
-        qsizetype einde = s.indexOf(QLatin1Char(' '), begin);
-        if (einde < 0)
-            einde = s.size();
+        const qsizetype einde = std::find(s.begin() + begin, s.end(), QLatin1Char(' ')) - s.begin();
         const QStringView woord = s.mid(begin, einde - begin);
-        uit += isStilte(woord) ? QStringView(u" ") : woord;
+        uit.voegToe(isStilte(woord) ? QStringView(u" ") : woord);
         if (einde < s.size())
-            uit += QLatin1Char(' ');
+            uit.voegToe(QLatin1Char(' '));
         begin = einde + 1;
     }
     return true;
@@ -501,12 +500,12 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
     // Numbers and times take a few characters each: room for eight, so that they rarely grow.
     for (const int kolom : {kolNummer, kolStart, kolEind, kolAantalTekens})
         kolommen[static_cast<size_t>(kolom)].reserveer(8 * aantal);
+    TTekstBuffer zonderStiltes;
     for (size_t k = 0; k < aantal; ++k) {
         const TZin& z = zinnen[k];
         QStringView tekst = teksten.deel(z.begin, z.lengte);
-        QString zonderStiltes;
         if (instellingen.skipSilence && vervangStilteWoorden(tekst, zonderStiltes))
-            tekst = zonderStiltes;
+            tekst = zonderStiltes.deel(0, zonderStiltes.size());
         TKolomCellen& tekstKolom = kolommen[kolTekst];
         const size_t tekstBegin = tekstKolom.tekst().size();
         schrijfVerdicht(tekstKolom.tekst(), tekst);
