@@ -308,6 +308,26 @@ QString zinSpreker(const QString& label) {
     return QStringLiteral("v ") + tekst::trim(tekst::copy(naam, 1, haak - 1));
 }
 
+// The voice names of the labels met last: a conversation has a few speakers who take turns,
+// so most labels were met a few turns before and need no making again.
+class TZinSprekers {
+public:
+    const QString& van(QStringView label) {
+        for (const auto& [gezien, naam] : recent)
+            if (gezien == label)
+                return naam;
+        if (recent.size() == maxRecent)
+            recent.erase(recent.begin());
+        const QString tekst = label.toString();
+        recent.emplace_back(tekst, tekst::trim(zinSpreker(tekst)));
+        return recent.back().second;
+    }
+
+private:
+    static constexpr size_t maxRecent = 8;
+    std::vector<std::pair<QString, QString>> recent; // label and voice name, oldest first
+};
+
 // Joins a trimmed word to the trimmed phrase text that starts at begin in the buffer:
 // (text + " " + word) trimmed, without rescanning the text.
 void voegWoordToe(TTekstBuffer& teksten, size_t begin, QStringView woord) {
@@ -365,14 +385,12 @@ void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
     uit.zetEinde(plek);
 }
 
-// tekst::trim, written here so that the walk, which trims three cells a row, need not call
-// out for cells that mostly have nothing to trim.
+// tekst::trim for the walk, which trims three cells a row: a cell mostly has nothing to
+// trim, which its two ends show without a call.
 QStringView getrimd(QStringView s) {
-    while (!s.isEmpty() && tekst::isWitruimte(s.front()))
-        s = s.mid(1);
-    while (!s.isEmpty() && tekst::isWitruimte(s.back()))
-        s.chop(1);
-    return s;
+    if (s.isEmpty() || (!tekst::isWitruimte(s.front()) && !tekst::isWitruimte(s.back())))
+        return s;
+    return tekst::trim(s);
 }
 
 // Where a phrase starting at row r starts. Under matching, aligned words that no transcript
@@ -390,6 +408,7 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
                             TTekstBuffer& teksten) {
     std::vector<TZin> zinnen;
     const int rijen = woordTabel.rowCount();
+    TZinSprekers sprekers;
     TZin zin;
     zin.start = startVan(woordTabel, 0, startBijWoord);
     bool laatsteWasZinseinde = false;
@@ -399,7 +418,7 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
         laatsteWasZinseinde = tekst::isZinseinde(woord);
         const QStringView label = getrimd(woordTabel.cell(r, kolSpreker));
         if (zin.spreker.isEmpty() && !label.isEmpty())
-            zin.spreker = tekst::trim(zinSpreker(label.toString()));
+            zin.spreker = sprekers.van(label);
         if (skipStarWords && tekst::bevatTeken(woord, u'*'))
             woord = QStringView();
         voegWoordToe(teksten, zin.begin, woord);
