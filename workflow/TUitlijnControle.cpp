@@ -52,7 +52,12 @@ QStringView kern(QStringView woord) {
 
 // A character that cleaning keeps as it is, apart from its case.
 bool isKaal(QChar c) {
-    return !tekst::isWitruimte(c) && !tekst::isTeken(c.unicode());
+    const char16_t u = c.unicode();
+    // Letters lie above "?", the last sign below 128, and below the curly quotes, the first
+    // sign above it: one test passes most characters.
+    if (u > u'?' && u < u'\u2018')
+        return true;
+    return !tekst::isWitruimte(c) && !tekst::isTeken(u);
 }
 
 char16_t kleineLetter(QChar c) {

@@ -151,12 +151,23 @@ std::u16string_view getrimd(std::u16string_view t) {
     return t;
 }
 
-// FNV-1a over the code units: words are short, and the table only needs a spread.
-size_t woordHash(std::u16string_view woord) {
-    size_t h = 14695981039346656037ULL;
-    for (const char16_t c : woord)
-        h = (h ^ c) * 1099511628211ULL;
-    return h;
+// FNV-1a over the code units, worked out as the words are split off: words are short, and
+// the table only needs a spread.
+const size_t hashBegin = 14695981039346656037ULL;
+size_t hashVerder(size_t h, char16_t c) {
+    return (h ^ c) * 1099511628211ULL;
+}
+
+// Whether the texts are the same; compared in place, as the words are a few letters long.
+bool zelfdeTekens(const QString& woord, std::u16string_view tekens) {
+    if (static_cast<size_t>(woord.size()) != tekens.size())
+        return false;
+    const QChar* w = woord.constData();
+    for (size_t i = 0; i < tekens.size(); ++i) {
+        if (w[i].unicode() != tekens[i])
+            return false;
+    }
+    return true;
 }
 
 // One text per distinct word: a transcript repeats its words, and each repeat shares the
@@ -165,13 +176,13 @@ size_t woordHash(std::u16string_view woord) {
 // beside its text. Words are numbered in the order they first occur.
 class TWoordVoorraad {
 public:
-    quint32 nummer(std::u16string_view tekens) {
+    // hash: that of hashVerder over the word's characters.
+    quint32 nummer(std::u16string_view tekens, size_t hash) {
         if (2 * (verschillend.size() + 1) > plaatsen.size())
             groei();
-        const size_t hash = woordHash(tekens);
         size_t i = hash & (plaatsen.size() - 1);
         while (plaatsen[i].nummer != geenWoord) {
-            if (plaatsen[i].hash == hash && alsView(woord(plaatsen[i].nummer)) == tekens)
+            if (plaatsen[i].hash == hash && zelfdeTekens(woord(plaatsen[i].nummer), tekens))
                 return plaatsen[i].nummer;
             i = (i + 1) & (plaatsen.size() - 1);
         }
@@ -211,12 +222,16 @@ private:
 void voegWoordenToe(std::u16string_view t, TWoordVoorraad& voorraad,
                     std::vector<quint32>& volgorde) {
     size_t begin = 0;
+    size_t hash = hashBegin;
     for (size_t i = 0; i <= t.size(); ++i) {
-        if (i < t.size() && naSchuin(t[i]) != u' ')
+        if (i < t.size() && naSchuin(t[i]) != u' ') {
+            hash = hashVerder(hash, t[i]);
             continue;
+        }
         if (i > begin)
-            volgorde.push_back(voorraad.nummer(t.substr(begin, i - begin)));
+            volgorde.push_back(voorraad.nummer(t.substr(begin, i - begin), hash));
         begin = i + 1;
+        hash = hashBegin;
     }
 }
 
