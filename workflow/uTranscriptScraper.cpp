@@ -277,7 +277,11 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
             continue;
         voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, volgorde);
     }
-    woorden.reserve(woorden.size() + static_cast<qsizetype>(volgorde.size()));
+    // Made at once and filled through its data: an append per word costs a call and the
+    // list's checks each time.
+    const qsizetype eerste = woorden.size();
+    woorden.resize(eerste + static_cast<qsizetype>(volgorde.size()));
+    QString* uit = woorden.data() + eerste;
     for (const quint32 n : volgorde)
-        woorden.append(voorraad.woord(n));
+        *uit++ = voorraad.woord(n);
 }
