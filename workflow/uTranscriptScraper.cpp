@@ -48,8 +48,8 @@ private:
         size_t n = 0;
         for (size_t i = 0; i < t.size(); ++i) {
             const char16_t c = t[i];
-            // Letters and digits, most of a line, lie above the comma and below the
-            // en dash and the curly quotes: one test copies them.
+            // Letters and digits, most of a line, lie above the comma and below the en dash
+            // and the curly quotes; between those only the hyphen asks for more.
             if (c > u',' && c < u'\u2013' && c != u'-') {
                 uit[n++] = c;
             } else if (c == u' ' && i + 1 < t.size() && t[i + 1] == u',') {
