@@ -41,13 +41,13 @@ bool isAlSchoon(QStringView woord) {
 
 // The word without the signs at its ends.
 QStringView kern(QStringView woord) {
-    qsizetype begin = 0;
-    qsizetype einde = woord.size();
-    while (begin < einde && tekst::isTeken(woord.at(begin).unicode()))
+    const QChar* begin = woord.begin();
+    const QChar* einde = woord.end();
+    while (begin < einde && tekst::isTeken(begin->unicode()))
         ++begin;
-    while (einde > begin && tekst::isTeken(woord.at(einde - 1).unicode()))
+    while (einde > begin && tekst::isTeken((einde - 1)->unicode()))
         --einde;
-    return woord.mid(begin, einde - begin);
+    return QStringView(begin, einde);
 }
 
 // A character that cleaning keeps as it is, apart from its case.
