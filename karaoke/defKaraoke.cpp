@@ -314,6 +314,12 @@ char* schrijfHtmlVeiligUtf8(char* plek, QStringView s) {
     qsizetype i = 0;
     while (i < s.size()) {
         const char16_t c = s.at(i).unicode();
+        // Letters and most other ASCII lie above '>', the highest character that is escaped.
+        if (c > u'>' && c < 0x80) {
+            *plek++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
         if (c >= 0x80) {
             // Characters outside ASCII are never escaped: a run of them is encoded at once.
             qsizetype einde = i + 1;

@@ -58,11 +58,14 @@ QString zonderHaken(const QString& s, const QString& tussenvoegsel) {
 // Whether cleaning has more to do than trimming: a bracket, a line feed or two spaces in a
 // row. One pass over the text, as every phrase of a conversion passes here.
 bool heeftOpTeSchonen(const QString& s) {
-    QChar vorige;
-    for (const QChar c : s) {
-        if (c == QLatin1Char('[') || c == QLatin1Char('\n') || (c == spatie && vorige == spatie))
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        // Letters lie above '[', the highest character looked for: most pass at this test.
+        if (c.unicode() > u'[')
+            continue;
+        if (c == QLatin1Char('[') || c == QLatin1Char('\n') ||
+            (c == spatie && i > 0 && s.at(i - 1) == spatie))
             return true;
-        vorige = c;
     }
     return false;
 }
@@ -115,8 +118,10 @@ std::vector<qsizetype> gepaardeTags(const QString& s) {
 // WebVTT cue text must not hold a bare "&", "<" or ">"; with opmaak the tags of isOpmaakTag
 // that pair up stay tags.
 QString ontsnapt(const QString& s, bool opmaak) {
+    // '>' is the highest of the three: most characters pass at the first test.
     const bool teOntsnappen = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
-        return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>');
+        return c.unicode() <= u'>' &&
+               (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>'));
     });
     if (!teOntsnappen)
         return s;

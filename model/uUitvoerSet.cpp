@@ -137,32 +137,33 @@ mode_t procesUmask() {
 // of fixed size, which is written out when the next line might not fit.
 class TBestandRegels : public TRegelStroom {
 public:
-    explicit TBestandRegels(int fd) : descriptor(fd), buffer(deel, Qt::Uninitialized) {
+    explicit TBestandRegels(int fd)
+        : descriptor(fd), buffer(deel, Qt::Uninitialized), begin(buffer.data()) {
         const QByteArray bom = codeerRegels({});
-        std::copy(bom.begin(), bom.end(), buffer.data());
+        std::copy(bom.begin(), bom.end(), begin);
         gevuld = bom.size();
     }
     using TRegelStroom::voegToe;
     void voegToe(QString regel) override {
         maakRuimte(3 * regel.size() + 2);
-        gevuld = schrijfRegelUtf8(buffer.data() + gevuld, regel) - buffer.constData();
+        gevuld = schrijfRegelUtf8(begin + gevuld, regel) - begin;
     }
     void voegToeUtf8(QByteArrayView regel) override {
         maakRuimte(regel.size() + 2);
-        char* plek = std::copy(regel.begin(), regel.end(), buffer.data() + gevuld);
+        char* plek = std::copy(regel.begin(), regel.end(), begin + gevuld);
         *plek++ = '\r';
         *plek++ = '\n';
-        gevuld = plek - buffer.constData();
+        gevuld = plek - begin;
     }
     char* ruimte(qsizetype n) override {
         maakRuimte(n + 2);
-        return buffer.data() + gevuld;
+        return begin + gevuld;
     }
     void voegToeGeschreven(const char* einde) override {
-        char* plek = buffer.data() + (einde - buffer.constData());
+        char* plek = begin + (einde - begin);
         *plek++ = '\r';
         *plek++ = '\n';
-        gevuld = plek - buffer.constData();
+        gevuld = plek - begin;
     }
     // Writes what is left; false, with errno set, when a write failed.
     bool sluit() {
@@ -176,12 +177,14 @@ private:
         if (gevuld + nodig <= buffer.size())
             return;
         spoel();
-        if (nodig > buffer.size())
+        if (nodig > buffer.size()) {
             buffer.resize(nodig);
+            begin = buffer.data();
+        }
     }
 
     void spoel() {
-        if (gelukt && !writeAll(descriptor, buffer.constData(), gevuld)) {
+        if (gelukt && !writeAll(descriptor, begin, gevuld)) {
             gelukt = false;
             fout = errno;
         }
@@ -193,6 +196,7 @@ private:
     static constexpr qsizetype deel = 1 << 18;
     const int descriptor;
     QByteArray buffer;
+    char* begin;          // buffer's bytes, kept at hand: the page asks for room once per word
     qsizetype gevuld = 0; // the bytes of buffer still to be written
     bool gelukt = true;
     int fout = 0;

@@ -23,6 +23,12 @@ const int richtingVenster = 3;
 // Rows of the word table as indexes, in the order the pairing filled them.
 using TRijen = std::vector<int>;
 
+// isStilte for the rows of a long table: only a word of three letters beginning with "S"
+// goes on to the general comparison, which costs a call.
+bool isStilteRij(QStringView woord) {
+    return woord.size() == 3 && woord.front() == u'S' && isStilte(woord);
+}
+
 // Most aligned words are already clean: no sign, capital, space or control character.
 bool isAlSchoon(QStringView woord) {
     for (const QChar c : woord) {
@@ -35,18 +41,23 @@ bool isAlSchoon(QStringView woord) {
 
 // The word without the signs at its ends.
 QStringView kern(QStringView woord) {
-    qsizetype begin = 0;
-    qsizetype einde = woord.size();
-    while (begin < einde && tekst::isTeken(woord.at(begin).unicode()))
+    const QChar* begin = woord.begin();
+    const QChar* einde = woord.end();
+    while (begin < einde && tekst::isTeken(begin->unicode()))
         ++begin;
-    while (einde > begin && tekst::isTeken(woord.at(einde - 1).unicode()))
+    while (einde > begin && tekst::isTeken((einde - 1)->unicode()))
         --einde;
-    return woord.mid(begin, einde - begin);
+    return QStringView(begin, einde);
 }
 
 // A character that cleaning keeps as it is, apart from its case.
 bool isKaal(QChar c) {
-    return !tekst::isWitruimte(c) && !tekst::isTeken(c.unicode());
+    const char16_t u = c.unicode();
+    // Letters lie above "?", the last sign below 128, and below the curly quotes, the first
+    // sign above it: one test passes most characters.
+    if (u > u'?' && u < u'\u2018')
+        return true;
+    return !tekst::isWitruimte(c) && !tekst::isTeken(u);
 }
 
 char16_t kleineLetter(QChar c) {
@@ -158,7 +169,7 @@ TRijen gepaardeRijen(const TTekstTabel& tabel, int aantalTekstWoorden, int& eers
     rijen.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, aantalRijen))));
     int r = 0;
     while (static_cast<int>(rijen.size()) < aantalTekstWoorden) {
-        while (r < aantalRijen && isStilte(tabel.cell(r, kolFAWoord)))
+        while (r < aantalRijen && isStilteRij(tabel.cell(r, kolFAWoord)))
             ++r;
         if (r >= aantalRijen)
             break;
@@ -176,7 +187,7 @@ void telOngepaardBuitenRijen(TUitlijnControle& c, const TTekstTabel& tabel, cons
     c.ongepaardeTekstWoorden += std::max(0, aantalTekstWoorden - static_cast<int>(rijen.size()));
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
         const QStringView fa = tabel.cell(r, kolFAWoord);
-        if (!fa.isEmpty() && !isStilte(fa))
+        if (!fa.isEmpty() && !isStilteRij(fa))
             ++c.ongepaardeFAWoorden;
     }
 }
@@ -342,7 +353,8 @@ QString TUitlijnControle::schoonWoord(QStringView woord) {
 }
 
 bool TUitlijnControle::zelfdeWoord(QStringView a, QStringView b) {
-    if (a == b)
+    // Compared in place: most pairs are equal words of a few letters.
+    if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()))
         return true;
     // Most other pairs are a bare aligned word and a transcript word with capitals or signs
     // at its ends; those compare without building the cleaned texts.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -228,39 +229,49 @@ public:
     size_t size() const { return gevuld; }
     void voegToe(QStringView tekst) {
         maakRuimte(static_cast<size_t>(tekst.size()));
-        std::copy(tekst.begin(), tekst.end(), tekens.data() + gevuld);
+        std::copy(tekst.begin(), tekst.end(), begin() + gevuld);
         gevuld += static_cast<size_t>(tekst.size());
     }
     void voegToe(QChar teken) {
         maakRuimte(1);
-        tekens[gevuld++] = teken;
+        tekens[gevuld++] = teken.unicode();
     }
     void voegToe(QLatin1String tekst) {
         maakRuimte(static_cast<size_t>(tekst.size()));
         for (const char c : tekst)
-            tekens[gevuld++] = QLatin1Char(c);
+            tekens[gevuld++] = static_cast<unsigned char>(c);
     }
     void kort(size_t lengte) { gevuld = lengte; }
     // Room for n more characters, to be written in place; zetEinde then takes what was
     // written up to einde.
     QChar* ruimteAchter(size_t n) {
         maakRuimte(n);
-        return tekens.data() + gevuld;
+        return begin() + gevuld;
     }
-    void zetEinde(const QChar* einde) { gevuld = static_cast<size_t>(einde - tekens.data()); }
-    QStringView deel(size_t begin, size_t lengte) const {
-        return QStringView(tekens.data() + begin, static_cast<qsizetype>(lengte));
+    void zetEinde(const QChar* einde) { gevuld = static_cast<size_t>(einde - begin()); }
+    QStringView deel(size_t van, size_t lengte) const {
+        return QStringView(begin() + van, static_cast<qsizetype>(lengte));
     }
 
 private:
     // All of tekens is room; the texts are its first gevuld characters. It grows by doubling,
-    // so that appending a word costs a copy of the word.
+    // so that appending a word costs a copy of the word. The room is left unset until it is
+    // written: setting it first would cost a pass over all of it.
     void maakRuimte(size_t n) {
-        if (gevuld + n > tekens.size())
-            tekens.resize(std::max(gevuld + n, 2 * tekens.size()));
+        if (gevuld + n <= ruimte)
+            return;
+        const size_t nieuw = std::max(gevuld + n, 2 * ruimte);
+        std::unique_ptr<char16_t[]> groter(new char16_t[nieuw]);
+        std::copy(tekens.get(), tekens.get() + gevuld, groter.get());
+        tekens = std::move(groter);
+        ruimte = nieuw;
     }
 
-    std::vector<QChar> tekens;
+    // QChar has the layout of char16_t, but sets itself to 0 when made.
+    QChar* begin() const { return reinterpret_cast<QChar*>(tekens.get()); }
+
+    std::unique_ptr<char16_t[]> tekens;
+    size_t ruimte = 0;
     size_t gevuld = 0;
 };
 
@@ -297,6 +308,26 @@ QString zinSpreker(const QString& label) {
     return QStringLiteral("v ") + tekst::trim(tekst::copy(naam, 1, haak - 1));
 }
 
+// The voice names of the labels met last: a conversation has a few speakers who take turns,
+// so most labels were met a few turns before and need no making again.
+class TZinSprekers {
+public:
+    const QString& van(QStringView label) {
+        for (const auto& [gezien, naam] : recent)
+            if (gezien == label)
+                return naam;
+        if (recent.size() == maxRecent)
+            recent.erase(recent.begin());
+        const QString tekst = label.toString();
+        recent.emplace_back(tekst, tekst::trim(zinSpreker(tekst)));
+        return recent.back().second;
+    }
+
+private:
+    static constexpr size_t maxRecent = 8;
+    std::vector<std::pair<QString, QString>> recent; // label and voice name, oldest first
+};
+
 // Joins a trimmed word to the trimmed phrase text that starts at begin in the buffer:
 // (text + " " + word) trimmed, without rescanning the text.
 void voegWoordToe(TTekstBuffer& teksten, size_t begin, QStringView woord) {
@@ -307,22 +338,21 @@ void voegWoordToe(TTekstBuffer& teksten, size_t begin, QStringView woord) {
     teksten.voegToe(woord);
 }
 
-// Whole silence words (bounded by spaces or the text's ends) become a space, in uit; false,
-// and uit untouched, when the text has none.
-bool vervangStilteWoorden(QStringView s, QString& uit) {
+// Whole silence words (bounded by spaces or the text's ends) become a space, written into uit
+// (emptied first, its room kept for the next phrase); false, and uit untouched, when the text
+// has none.
+bool vervangStilteWoorden(QStringView s, TTekstBuffer& uit) {
     // Looked for at its rare capital S: a general search of every phrase costs more.
     if (!tekst::bevat(s, QLatin1String("SIL"), 0))
         return false;
-    uit.reserve(s.size());
+    uit.kort(0);
     qsizetype begin = 0;
     while (begin <= s.size()) {
-        qsizetype einde = s.indexOf(QLatin1Char(' '), begin);
-        if (einde < 0)
-            einde = s.size();
+        const qsizetype einde = std::find(s.begin() + begin, s.end(), QLatin1Char(' ')) - s.begin();
         const QStringView woord = s.mid(begin, einde - begin);
-        uit += isStilte(woord) ? QStringView(u" ") : woord;
+        uit.voegToe(isStilte(woord) ? QStringView(u" ") : woord);
         if (einde < s.size())
-            uit += QLatin1Char(' ');
+            uit.voegToe(QLatin1Char(' '));
         begin = einde + 1;
     }
     return true;
@@ -355,6 +385,14 @@ void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
     uit.zetEinde(plek);
 }
 
+// tekst::trim for the walk, which trims three cells a row: a cell mostly has nothing to
+// trim, which its two ends show without a call.
+QStringView getrimd(QStringView s) {
+    if (s.isEmpty() || (!tekst::isWitruimte(s.front()) && !tekst::isWitruimte(s.back())))
+        return s;
+    return tekst::trim(s);
+}
+
 // Where a phrase starting at row r starts. Under matching, aligned words that no transcript
 // word stands for (fillers) give no text, like silences: a phrase starts at its first word.
 QStringView startVan(const TTekstTabel& woordTabel, int r, bool naarWoord) {
@@ -370,16 +408,17 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
                             TTekstBuffer& teksten) {
     std::vector<TZin> zinnen;
     const int rijen = woordTabel.rowCount();
+    TZinSprekers sprekers;
     TZin zin;
     zin.start = startVan(woordTabel, 0, startBijWoord);
     bool laatsteWasZinseinde = false;
     for (int r = 0; r < rijen; ++r) {
-        zin.eind = tekst::trim(woordTabel.cell(r, kolEind));
-        QStringView woord = tekst::trim(woordTabel.cell(r, kolTekstWoord));
+        zin.eind = getrimd(woordTabel.cell(r, kolEind));
+        QStringView woord = getrimd(woordTabel.cell(r, kolTekstWoord));
         laatsteWasZinseinde = tekst::isZinseinde(woord);
-        const QStringView label = tekst::trim(woordTabel.cell(r, kolSpreker));
+        const QStringView label = getrimd(woordTabel.cell(r, kolSpreker));
         if (zin.spreker.isEmpty() && !label.isEmpty())
-            zin.spreker = tekst::trim(zinSpreker(label.toString()));
+            zin.spreker = sprekers.van(label);
         if (skipStarWords && tekst::bevatTeken(woord, u'*'))
             woord = QStringView();
         voegWoordToe(teksten, zin.begin, woord);
@@ -480,12 +519,12 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
     // Numbers and times take a few characters each: room for eight, so that they rarely grow.
     for (const int kolom : {kolNummer, kolStart, kolEind, kolAantalTekens})
         kolommen[static_cast<size_t>(kolom)].reserveer(8 * aantal);
+    TTekstBuffer zonderStiltes;
     for (size_t k = 0; k < aantal; ++k) {
         const TZin& z = zinnen[k];
         QStringView tekst = teksten.deel(z.begin, z.lengte);
-        QString zonderStiltes;
         if (instellingen.skipSilence && vervangStilteWoorden(tekst, zonderStiltes))
-            tekst = zonderStiltes;
+            tekst = zonderStiltes.deel(0, zonderStiltes.size());
         TKolomCellen& tekstKolom = kolommen[kolTekst];
         const size_t tekstBegin = tekstKolom.tekst().size();
         schrijfVerdicht(tekstKolom.tekst(), tekst);

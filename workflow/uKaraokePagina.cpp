@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,25 @@ private:
     qsizetype lengte = 0;
 };
 
+// The confidence texts and classes of every whole percentage, made once per page: nearly
+// every word's confidence lies between 0 and 1, and the page writes one per word.
+class TZekerheden {
+public:
+    TZekerheden() {
+        for (qint64 h = 0; h <= 100; ++h)
+            teksten.emplace_back(h);
+    }
+    // The text of h hundredths, from the table when h is one of its own.
+    const TZekerheidTekst& van(qint64 h, std::optional<TZekerheidTekst>& anders) const {
+        if (h >= 0 && h <= 100)
+            return teksten[static_cast<size_t>(h)];
+        return anders.emplace(h);
+    }
+
+private:
+    std::vector<TZekerheidTekst> teksten;
+};
+
 // A speaker mostly says many words in a row: the attribute is made once per change of
 // speaker, in UTF-8 as the word lines take it.
 class TSprekerAttributen {
@@ -103,8 +125,11 @@ private:
     QByteArray utf8;
 };
 
+// A fixed piece of a line: its length is known here, so the copy is a few moves, not a loop
+// over its bytes.
 template <size_t n> char* schrijfVast(char* plek, const char (&tekst)[n]) {
-    return std::copy(tekst, tekst + n - 1, plek);
+    std::memcpy(plek, tekst, n - 1);
+    return plek + n - 1;
 }
 
 char* schrijfLatin1(char* plek, QLatin1String s) {
@@ -144,10 +169,12 @@ char* schrijfSecondenUtf8(char* plek, QString& deel, QStringView ms) {
 
 // A page holds one of these per word, so each is written straight as UTF-8 into the room
 // the page's stream gives, without a text of its own.
-void schrijfWoordRegel(TRegelStroom& html, QString& deel, QStringView ms, QStringView woord,
-                       const TWoord* bron, QByteArrayView spreker) {
+void schrijfWoordRegel(TRegelStroom& html, QString& deel, const TZekerheden& zekerheden,
+                       QStringView ms, QStringView woord, const TWoord* bron,
+                       QByteArrayView spreker) {
     const qint64 h = bron != nullptr ? honderdstenVan(bron->co) : 100;
-    const TZekerheidTekst zekerheid(h);
+    std::optional<TZekerheidTekst> buiten;
+    const TZekerheidTekst& zekerheid = zekerheden.van(h, buiten);
     // The fixed pieces, the class, the confidence, the time's 3 bytes a code unit and a point,
     // the speaker and the word at 6 bytes a code unit at most.
     const qsizetype ruimte =
@@ -179,17 +206,17 @@ TPaginaZekerheid paginaZekerheid(float co) {
 // The aligned word a row of the word table shows, by its "#" number; none for a row without
 // one (a transcript word that no aligned word stands for).
 static const TWoord* woordVanRij(QStringView nummer, const QVector<TWoord>& deWoorden) {
-    // The table writes plain digits, read here at once; anything else is read as a number is.
-    bool ok = !nummer.isEmpty() && nummer.size() <= 9 &&
-              std::all_of(nummer.begin(), nummer.end(),
-                          [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    // The table writes plain digits, read here in the same pass that checks them; anything
+    // else is read as a number is.
+    bool ok = !nummer.isEmpty() && nummer.size() <= 9;
     qint64 n = 0;
-    if (ok) {
-        for (const QChar c : nummer)
-            n = 10 * n + (c.unicode() - u'0');
-    } else {
-        n = tekst::alsGetal(nummer, &ok);
+    for (qsizetype i = 0; ok && i < nummer.size(); ++i) {
+        const unsigned cijfer = static_cast<unsigned>(nummer[i].unicode()) - u'0';
+        ok = cijfer <= 9;
+        n = 10 * n + cijfer;
     }
+    if (!ok)
+        n = tekst::alsGetal(nummer, &ok);
     return ok && n >= 1 && n <= deWoorden.size() ? &deWoorden.at(n - 1) : nullptr;
 }
 
@@ -208,6 +235,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
                  QStringLiteral("</h1>"));
 
     QString deel;
+    const TZekerheden zekerheden;
     TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
@@ -231,7 +259,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
             const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
-            schrijfWoordRegel(html, deel, woorden.cell(r, kolStart), woord, bron,
+            schrijfWoordRegel(html, deel, zekerheden, woorden.cell(r, kolStart), woord, bron,
                               sprekers.van(bron));
             laatsteTeken = woord.back();
         }

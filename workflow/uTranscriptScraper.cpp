@@ -48,7 +48,11 @@ private:
         size_t n = 0;
         for (size_t i = 0; i < t.size(); ++i) {
             const char16_t c = t[i];
-            if (c == u' ' && i + 1 < t.size() && t[i + 1] == u',') {
+            // Letters and digits, most of a line, lie above the comma and below the en dash
+            // and the curly quotes; between those only the hyphen asks for more.
+            if (c > u',' && c < u'\u2013' && c != u'-') {
+                uit[n++] = c;
+            } else if (c == u' ' && i + 1 < t.size() && t[i + 1] == u',') {
                 uit[n++] = u',';
                 uit[n++] = u' ';
                 uit[n++] = u' ';
@@ -147,74 +151,94 @@ std::u16string_view getrimd(std::u16string_view t) {
     return t;
 }
 
-// FNV-1a over the code units: words are short, and the table only needs a spread.
-size_t woordHash(std::u16string_view woord) {
-    size_t h = 14695981039346656037ULL;
-    for (const char16_t c : woord)
-        h = (h ^ c) * 1099511628211ULL;
-    return h;
+// FNV-1a over the code units, worked out as the words are split off: words are short, and
+// the table only needs a spread.
+const size_t hashBegin = 14695981039346656037ULL;
+size_t hashVerder(size_t h, char16_t c) {
+    return (h ^ c) * 1099511628211ULL;
+}
+
+// Whether the texts are the same; compared in place, as the words are a few letters long.
+bool zelfdeTekens(const QString& woord, std::u16string_view tekens) {
+    if (static_cast<size_t>(woord.size()) != tekens.size())
+        return false;
+    const QChar* w = woord.constData();
+    for (size_t i = 0; i < tekens.size(); ++i) {
+        if (w[i].unicode() != tekens[i])
+            return false;
+    }
+    return true;
 }
 
 // One text per distinct word: a transcript repeats its words, and each repeat shares the
 // text of the first (implicit sharing) instead of allocating a text of its own. An open
 // table (linear probing, at most half full) in one array: no allocation per distinct word
-// beside its text.
+// beside its text. Words are numbered in the order they first occur.
 class TWoordVoorraad {
 public:
-    const QString& woord(std::u16string_view tekens) {
-        if (2 * (aantal + 1) > plaatsen.size())
+    // hash: that of hashVerder over the word's characters.
+    quint32 nummer(std::u16string_view tekens, size_t hash) {
+        if (2 * (verschillend.size() + 1) > plaatsen.size())
             groei();
-        const size_t hash = woordHash(tekens);
         size_t i = hash & (plaatsen.size() - 1);
-        while (!plaatsen[i].woord.isNull()) {
-            if (plaatsen[i].hash == hash && alsView(plaatsen[i].woord) == tekens)
-                return plaatsen[i].woord;
+        while (plaatsen[i].nummer != geenWoord) {
+            if (plaatsen[i].hash == hash && zelfdeTekens(woord(plaatsen[i].nummer), tekens))
+                return plaatsen[i].nummer;
             i = (i + 1) & (plaatsen.size() - 1);
         }
-        ++aantal;
-        plaatsen[i] = {hash, QString(reinterpret_cast<const QChar*>(tekens.data()),
-                                     static_cast<qsizetype>(tekens.size()))};
-        return plaatsen[i].woord;
+        plaatsen[i] = {hash, static_cast<quint32>(verschillend.size())};
+        verschillend.emplace_back(reinterpret_cast<const QChar*>(tekens.data()),
+                                  static_cast<qsizetype>(tekens.size()));
+        return plaatsen[i].nummer;
     }
+    const QString& woord(quint32 n) const { return verschillend[n]; }
 
 private:
+    static constexpr quint32 geenWoord = 0xFFFFFFFF; // a free place
     struct TPlaats {
         size_t hash = 0;
-        QString woord; // null: a free place
+        quint32 nummer = geenWoord;
     };
 
     void groei() {
         std::vector<TPlaats> oud(std::max<size_t>(64, 2 * plaatsen.size()));
         oud.swap(plaatsen);
-        for (TPlaats& p : oud) {
-            if (p.woord.isNull())
+        for (const TPlaats& p : oud) {
+            if (p.nummer == geenWoord)
                 continue;
             size_t i = p.hash & (plaatsen.size() - 1);
-            while (!plaatsen[i].woord.isNull())
+            while (plaatsen[i].nummer != geenWoord)
                 i = (i + 1) & (plaatsen.size() - 1);
-            plaatsen[i] = std::move(p);
+            plaatsen[i] = p;
         }
     }
 
     std::vector<TPlaats> plaatsen;
-    size_t aantal = 0;
+    std::vector<QString> verschillend;
 };
 
-// Appends the runs of characters other than the space (each "/" one): after trimming and
-// with every run of spaces made one, the parts between single spaces.
-void voegWoordenToe(std::u16string_view t, TWoordVoorraad& voorraad, QStringList& woorden) {
+// Appends the numbers of the runs of characters other than the space (each "/" one): after
+// trimming and with every run of spaces made one, the parts between single spaces.
+void voegWoordenToe(std::u16string_view t, TWoordVoorraad& voorraad,
+                    std::vector<quint32>& volgorde) {
     size_t begin = 0;
+    size_t hash = hashBegin;
     for (size_t i = 0; i <= t.size(); ++i) {
-        if (i < t.size() && naSchuin(t[i]) != u' ')
+        if (i < t.size() && naSchuin(t[i]) != u' ') {
+            hash = hashVerder(hash, t[i]);
             continue;
+        }
         if (i > begin)
-            woorden.append(voorraad.woord(t.substr(begin, i - begin)));
+            volgorde.push_back(voorraad.nummer(t.substr(begin, i - begin), hash));
         begin = i + 1;
+        hash = hashBegin;
     }
 }
 
-bool begintMet(const QString& tekst, const QString& begin) {
-    return !begin.isEmpty() && tekst.startsWith(begin, Qt::CaseSensitive);
+// As QString::startsWith, compared in place: three tests a line.
+bool begintMet(const QString& tekst, QStringView begin) {
+    return !begin.isEmpty() && tekst.size() >= begin.size() &&
+           std::equal(begin.begin(), begin.end(), tekst.begin());
 }
 
 } // namespace
@@ -235,18 +259,29 @@ QString schoonTekstregel(const QString& regel) {
 
 void schraapRegels(const QStringList& regels, const QString& speakerID, QStringList& woorden,
                    QStringList& sprekers) {
-    const QString startTijd = QStringLiteral("[StartTime:");
-    const QString eindTijd = QStringLiteral("[EndTime:");
+    const QStringView startTijd = u"[StartTime:";
+    const QStringView eindTijd = u"[EndTime:";
     TSchoonmaker schoonmaker;
     TWoordVoorraad voorraad;
+    // The words as numbers first: the list of texts is then made at its exact size, without
+    // growing as it is filled.
+    std::vector<quint32> volgorde;
     for (const QString& regel : regels) {
         const QString t = tekst::trim(regel);
         if (begintMet(t, speakerID)) {
-            sprekers.append(QString::number(woorden.size()) + QLatin1Char('|') + t);
+            const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
+            sprekers.append(QString::number(aantal) + QLatin1Char('|') + t);
             continue;
         }
         if (begintMet(t, startTijd) || begintMet(t, eindTijd) || t.isEmpty())
             continue;
-        voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, woorden);
+        voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, volgorde);
     }
+    // Made at once and filled through its data: an append per word costs a call and the
+    // list's checks each time.
+    const qsizetype eerste = woorden.size();
+    woorden.resize(eerste + static_cast<qsizetype>(volgorde.size()));
+    QString* uit = woorden.data() + eerste;
+    for (const quint32 n : volgorde)
+        *uit++ = voorraad.woord(n);
 }

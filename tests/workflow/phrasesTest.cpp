@@ -2,6 +2,9 @@
 // silences and starred words are left out on request.
 #include "workflowTestHulp.h"
 
+#include <deque>
+#include <string>
+
 using namespace workflowtest;
 
 namespace {
@@ -116,4 +119,28 @@ TEST(Phrases, AWordTableWithoutRowsGivesNoPhrase) {
 TEST(Phrases, ALabelWithoutClosingBracketGivesTheBareVoice) {
     EXPECT_EQ(zinnenVan({{"1", "0", "1", "x", "Hi.", "[Speaker: SP_1 - Guest"}}).cell(0, 5),
               u8("v"));
+}
+
+// Speakers who take turns, more of them than a conversation mostly has, each label met again
+// after the others: every phrase keeps the voice name of its own label.
+TEST(Phrases, SpeakersTakingTurnsKeepTheirVoiceNames) {
+    std::deque<std::string> labels; // the rows point into these
+    std::vector<Rij> woordRijen;
+    QStringList verwacht;
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        for (int s = 0; s < 12; ++s) {
+            const std::string naam = "Speaker" + std::to_string(s);
+            // Every third label has no " - ", and is its own voice name.
+            labels.push_back(s % 3 == 0 ? "[" + naam + "]"
+                                        : "[Speaker: SP_" + std::to_string(s) + " - " + naam + "]");
+            woordRijen.push_back({"", "0", "1", "w", "Word.", labels.back().c_str()});
+            verwacht << QString::fromStdString(s % 3 == 0 ? labels.back() : "v " + naam);
+        }
+    }
+    const TTekstTabel zinnen = zinnenVan(woordRijen);
+    ASSERT_EQ(zinnen.rowCount(), verwacht.size());
+    for (int r = 0; r < zinnen.rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(zinnen.cell(r, 5).toString(), verwacht.at(r));
+    }
 }

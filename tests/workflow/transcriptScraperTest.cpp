@@ -92,3 +92,22 @@ TEST(TranscriptScraper, AppendsToTheWordsAlreadyThere) {
     EXPECT_EQ(woorden, regels({"before", "after", "it"}));
     EXPECT_EQ(sprekers, regels({"1|[Speaker: SP_1 - Ann]"}));
 }
+
+// Many distinct words, beyond the first size of the table that finds repeats, with words that
+// begin alike: each word keeps its own text, and a repeat shares the text of its first
+// occurrence.
+TEST(TranscriptScraper, KeepsEveryDistinctWordAndSharesTheTextOfARepeat) {
+    QStringList verwacht;
+    for (int i = 0; i < 300; ++i)
+        verwacht << QStringLiteral("w%1").arg(i) << QStringLiteral("W%1,").arg(i % 7);
+    const QString regel = verwacht.join(QLatin1Char(' '));
+    QStringList woorden;
+    QStringList sprekers;
+    schraapRegels({regel, regel}, u8("[Speaker:"), woorden, sprekers);
+    ASSERT_EQ(woorden, verwacht + verwacht);
+    for (qsizetype i = 0; i < verwacht.size(); ++i) {
+        SCOPED_TRACE(woorden.at(i).toStdString());
+        EXPECT_EQ(woorden.at(i).constData(), woorden.at(i + verwacht.size()).constData());
+    }
+    EXPECT_EQ(woorden.at(1).constData(), woorden.at(15).constData()); // "W0," twice
+}
