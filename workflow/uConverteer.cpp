@@ -19,52 +19,28 @@ namespace {
 
 // ---- Word alignment ----------------------------------------------------------------------
 
-// How many rows the words take: each word the next row that is no silence, every silence
-// row of a run passed over. Throws when a word finds no row.
-int rijenVoorWoorden(const TTekstTabel& tabel, const QStringList& woorden) {
-    const int rijen = tabel.rowCount();
-    int rij = 0;
-    for (int i = 0; i < static_cast<int>(woorden.size()); ++i) {
-        while (rij < rijen && isStilte(tabel.cell(rij, kolFAWoord)))
-            ++rij;
-        if (rij >= rijen)
-            throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
-                                              "has aligned words: \"%1\" (word %2) has none.")
-                                   .arg(woorden.at(i))
-                                   .arg(i + 1));
-        ++rij;
-    }
-    return rij;
-}
-
-// The cells of a column from row van on, as texts of their own.
-QStringList cellenVanaf(const TTekstTabel& tabel, int kolom, int van) {
-    QStringList cellen;
-    for (int r = van; r < tabel.rowCount(); ++r)
-        cellen.append(tabel.cell(r, kolom).toString());
-    return cellen;
+// A transcript with more words than the table has rows that are no silence: names the first
+// word without a row.
+[[noreturn]] void weigerTeVeelWoorden(const TTekstTabel& tabel, const QStringList& woorden) {
+    int rijen = 0;
+    for (int r = 0; r < tabel.rowCount(); ++r)
+        if (!isStilte(tabel.cell(r, kolFAWoord)))
+            ++rijen;
+    throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
+                                      "has aligned words: \"%1\" (word %2) has none.")
+                           .arg(woorden.at(rijen))
+                           .arg(rijen + 1));
 }
 
 // Pairs the n-th transcript word with the n-th aligned word that is no silence: up to the
 // last word's row, silence rows read "SIL" and every speaker cell is emptied; the rows after
 // it keep their cells. Both columns are filled at once.
 void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
-    const int geplaatst = rijenVoorWoorden(tabel, woorden);
-    const QStringList restTekst = cellenVanaf(tabel, kolTekstWoord, geplaatst);
+    const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
+    if (geplaatst < 0)
+        weigerTeVeelWoorden(tabel, woorden);
     const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
-    const QString sil = stilteWoord();
-    qsizetype tekens = sil.size() * (geplaatst - woorden.size());
-    for (const QStringList* lijst : {&woorden, &restTekst})
-        for (const QString& tekst : *lijst)
-            tekens += tekst.size();
-    tabel.reserveer(kolTekstWoord, tekens);
-    int volgende = 0;
-    tabel.vulKolom(kolTekstWoord, [&](int r) {
-        if (r >= geplaatst)
-            return QStringView(restTekst.at(r - geplaatst));
-        return isStilte(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
-                                                   : QStringView(woorden.at(volgende++));
-    });
+    vulTekstWoordKolom(tabel, woorden, geplaatst);
     tabel.vulKolom(kolSpreker, [&](int r) {
         return r >= geplaatst ? QStringView(restSpreker.at(r - geplaatst)) : QStringView();
     });

@@ -1111,7 +1111,8 @@ bool leesSprekerPlekken(const QStringList& sprekers, std::vector<TSprekerPlek>& 
     return true;
 }
 
-// The rows the words take, as plaatsTekstWoorden counts them; -1 when a word finds no row.
+} // namespace
+
 int rijenVoorWoorden(const TTekstTabel& tabel, qsizetype aantalWoorden) {
     const int rijen = tabel.rowCount();
     int rij = 0;
@@ -1125,7 +1126,6 @@ int rijenVoorWoorden(const TTekstTabel& tabel, qsizetype aantalWoorden) {
     return rij;
 }
 
-// The cells of a column from row van on, as texts of their own: the column is rewritten.
 QStringList cellenVanaf(const TTekstTabel& tabel, int kolom, int van) {
     QStringList cellen;
     for (int r = van; r < tabel.rowCount(); ++r)
@@ -1133,18 +1133,8 @@ QStringList cellenVanaf(const TTekstTabel& tabel, int kolom, int van) {
     return cellen;
 }
 
-} // namespace
-
-void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
-                             const QStringList& sprekers) {
-    std::vector<TSprekerPlek> plekken;
-    const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
-    if (geplaatst < 0 || !leesSprekerPlekken(sprekers, plekken)) {
-        plaatsTekstWoorden(tabel, woorden, sprekers);
-        return;
-    }
+void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int geplaatst) {
     const QStringList restTekst = cellenVanaf(tabel, kolTekstWoord, geplaatst);
-    const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
     const QString sil = stilteWoord();
     qsizetype tekens = sil.size() * (geplaatst - woorden.size());
     for (const QStringList* lijst : {&woorden, &restTekst})
@@ -1158,6 +1148,18 @@ void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
         return isStilteRij(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
                                                       : QStringView(woorden.at(volgende++));
     });
+}
+
+void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
+                             const QStringList& sprekers) {
+    std::vector<TSprekerPlek> plekken;
+    const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
+    if (geplaatst < 0 || !leesSprekerPlekken(sprekers, plekken)) {
+        plaatsTekstWoorden(tabel, woorden, sprekers);
+        return;
+    }
+    const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
+    vulTekstWoordKolom(tabel, woorden, geplaatst);
     // The k-th row whose word is no silence takes the label of word k, or, where no marker
     // names word k, what row k held before: nothing up to the last word's row.
     size_t plek = 0;
