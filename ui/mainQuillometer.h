@@ -17,27 +17,17 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QMimeData;
-class QModelIndex;
-class QPlainTextEdit;
-class QRadioButton;
-class QShortcut;
-class QSpinBox;
 class QSplitter;
 class QTabWidget;
-class QTableView;
-class QTextEdit;
-class QPushButton;
-class TTabelModel;
+class TInstellingenPaneel;
+class TTekstWeergave;
 class TVoorbeeld;
+class TWoordenPaneel;
+class TZinnenPaneel;
 
 class TformQuillometer : public QMainWindow {
     Q_OBJECT
@@ -63,8 +53,6 @@ public:
     void miSaveClick();
     // Open, Recording...: the recording the preview plays, chosen by hand.
     void miOpnameClick();
-    void sbBeforeChange(int waarde);
-    void sbAfterChange(int waarde);
     void btZoekSpeakersClick();
     void btSpeakerIDClick();
     // Previous / Next disagreeing row of the word table (Shift+F3 / F3).
@@ -95,14 +83,8 @@ private:
     void maakKop(QWidget* bovenkant);
     void maakMenu(QWidget* bovenkant);
     void maakTabs();
-    QWidget* maakWoordenPaneel();
-    QWidget* maakInstellingen();
-    QGroupBox* maakSprekerGroep();
     void maakVoet(QWidget* midden);
-    QTableView* maakTabel(TTabelModel* model, const char* naam);
-    QPlainTextEdit* maakTekstVeld(const char* naam);
     void verbind();
-    void toonUitleg();
 
     // Runs one command: catches its failure, shows the job and its results, then the
     // failure's message. Nothing thrown leaves this function.
@@ -111,40 +93,23 @@ private:
     void toonUitlijning();
     const TResultaten* resultatenVanJob() const;
     const TUitlijnControle* getoondeControle() const;
-    // A text view and the lines it was last given. Filling a view with a large text
-    // is the slow part of a command, so a view on a hidden tab is filled when its tab shows.
-    struct TTekstWeergave {
-        QPlainTextEdit* veld = nullptr;
-        QStringList regels;
-        bool achter = false; // the view still shows older lines than regels
-    };
-    void toonRegels(TTekstWeergave& weergave, const QStringList& regels);
     void vulZichtbareWeergaven();
-    void vul(TTekstWeergave& weergave);
     std::vector<int> gemarkeerdeZinnen() const;
     std::vector<int> gemarkeerdeCues() const;
     std::vector<int> brekendeZinnen() const;
-    QWidget* maakZinnenPaneel();
-    void cbStijlChange(int keuze);
-    void toonStijlKeuze();
-    void gaNaarBreuk(bool vooruit);
+    void kiesEigenGids();
     void markeerSRTBlokken();
-    void toonWoordInTekst(const QModelIndex& cel);
+    void toonWoordInTekst(int rij);
     void neemTekstViewOver();
-    void selecteerRij(int rij);
-    void gaNaarVerschil(int rij);
-    void zetKolomBreedtes();
-    void pasTekstKolomAan();
 
     // The preview's recording after an Open: the one beside the job's files, or else the
     // one chosen by hand, if any.
     void zoekOpname();
     // Playback moved: the word table and the phrase table select the rows it is in.
     void volgAfspelen(qint64 ms);
-    void volg(QTableView* tabel, int rij);
     // A click on a row plays from its start.
-    void speelWoordRij(const QModelIndex& cel);
-    void speelZinRij(const QModelIndex& cel);
+    void speelWoordRij(int rij);
+    void speelZinRij(int rij);
 
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
     // The recent jobs in the Open menu, most recent first.
@@ -165,12 +130,9 @@ private:
     QString tijdelijk;      // the speaker prefix proposed by the last search that found something
     bool onbewaard = false; // the last Convert's results have not been saved
     bool opnameGekozen = false; // the preview's recording was chosen by hand
+    int teSelecterenRij = -1;   // the word table's row a command asks to select
 
     std::unique_ptr<TDialogen> dialogen;
-    TTabelModel* ctmModel = nullptr;
-    TTabelModel* srtModel = nullptr;
-    int geselecteerdeKolom = 0; // the word table's current column before a command
-    int teSelecterenRij = -1;   // the word table's row a command asks to select
 
     QLabel* HeaderLabel = nullptr;
     QMenuBar* mbTarnwell = nullptr;
@@ -186,54 +148,17 @@ private:
     QSplitter* splitser = nullptr; // between the preview and the tabs
     QLabel* laVerouderd = nullptr;
     QTabWidget* tcData = nullptr;
+    TInstellingenPaneel* paInstellingen = nullptr;
+    TWoordenPaneel* paWoorden = nullptr;
+    TZinnenPaneel* paZinnen = nullptr;
     QWidget* tiCTM = nullptr;
     QWidget* tiText = nullptr;
-    QTableView* sgCTM = nullptr;
-    QLabel* laUitlijning = nullptr;
-    QPushButton* btVorigVerschil = nullptr;
-    QPushButton* btVolgendVerschil = nullptr;
-    QShortcut* scVorigVerschil = nullptr;
-    QShortcut* scVolgendVerschil = nullptr;
-    QTableView* sgSRT = nullptr;
-    QPlainTextEdit* meText = nullptr;
-    QPlainTextEdit* meSRT = nullptr;
-    QPlainTextEdit* meVTT = nullptr;
-    QPlainTextEdit* meWord = nullptr;
-    QTextEdit* meUitleg = nullptr;
+    TTekstWeergave* meText = nullptr;
+    TTekstWeergave* meSRT = nullptr;
+    TTekstWeergave* meVTT = nullptr;
+    TTekstWeergave* meWord = nullptr;
     QLabel* laFooter1 = nullptr;
     QLabel* laFooter2 = nullptr;
     QLabel* laFooter3 = nullptr;
     QLabel* laFooter4 = nullptr;
-    QRadioButton* rbTab = nullptr;
-    QRadioButton* rbSpace = nullptr;
-    QRadioButton* rbBlanks = nullptr;
-    QRadioButton* rbScriptWeb = nullptr;
-    QRadioButton* rbScriptIngebouwd = nullptr;
-    QRadioButton* rbOpPositie = nullptr;
-    QRadioButton* rbDoorMatchen = nullptr;
-    QPushButton* btMatchen = nullptr;
-    QRadioButton* rbEndTime = nullptr;
-    QRadioButton* rbDuration = nullptr;
-    QCheckBox* cbEnlarge = nullptr;
-    QSpinBox* sbBefore = nullptr;
-    QSpinBox* sbAfter = nullptr;
-    QCheckBox* cbSilence = nullptr;
-    QCheckBox* cbSkipwords = nullptr;
-    QRadioButton* rbAsWav = nullptr;
-    QRadioButton* rbAsMP4 = nullptr;
-    QCheckBox* cbSaveVTT = nullptr;
-    QComboBox* cbStijl = nullptr;
-    QComboBox* cbStijlControle = nullptr;
-    QLabel* laStijl = nullptr;
-    QPushButton* btVorigeBreuk = nullptr;
-    QPushButton* btVolgendeBreuk = nullptr;
-    QLineEdit* edSpeakerID = nullptr;
-    QPushButton* btZoekSpeakers = nullptr;
-    QPushButton* btSpeakerID = nullptr;
-    QListWidget* lbSpeakers = nullptr;
-
-    TTekstWeergave weergaveText;
-    TTekstWeergave weergaveSRT;
-    TTekstWeergave weergaveVTT;
-    TTekstWeergave weergaveWord;
 };

@@ -1,0 +1,54 @@
+// A lazily filled text view of the window.
+#include "ui/TTekstWeergave.h"
+
+#include "ui/uWidgetHulp.h"
+
+#include <QTextDocument>
+
+namespace {
+
+// The lines of a text view. toRawText keeps non-breaking spaces, which toPlainText would
+// turn into spaces; only the block separators become line ends.
+QStringList regelsVan(const QPlainTextEdit* veld) {
+    const QString tekst = veld->document()->toRawText();
+    if (tekst.isEmpty()) {
+        return QStringList();
+    }
+    return tekst.split(QChar::ParagraphSeparator);
+}
+
+} // namespace
+
+TTekstWeergave::TTekstWeergave(const char* naam, QObject* sleepFilter, QWidget* parent)
+    : QPlainTextEdit(parent) {
+    metNaam(this, naam);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    viewport()->installEventFilter(sleepFilter);
+}
+
+void TTekstWeergave::toonRegels(const QStringList& regels) {
+    if (regels == deRegels) {
+        return;
+    }
+    deRegels = regels;
+    achter = true;
+}
+
+void TTekstWeergave::vulAlsZichtbaar(const QWidget* getoondeTab) {
+    if (!achter || getoondeTab == nullptr || !getoondeTab->isAncestorOf(this)) {
+        return;
+    }
+    setPlainText(deRegels.join(QLatin1Char('\n')));
+    document()->setModified(false);
+    achter = false;
+    Q_EMIT gevuld();
+}
+
+QStringList TTekstWeergave::bewerkteRegels() const {
+    return regelsVan(this);
+}
+
+void TTekstWeergave::neemOver(const QStringList& regels) {
+    deRegels = regels;
+    document()->setModified(false);
+}

@@ -1,0 +1,27 @@
+// Small pieces the window's panels share: named widgets, the icons, the tables' look and the
+// way a table follows playback.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QAbstractItemModel;
+class QTableView;
+class QWidget;
+
+// The widget with its object name, by which tests and style sheets find it.
+template <typename W> W* metNaam(W* widget, const char* naam) {
+    widget->setObjectName(QString::fromUtf8(naam));
+    return widget;
+}
+
+// One of the window's SVG icons by its file name without ".svg".
+QIcon icoon(const char* naam);
+
+// A table view of one of the window's tables: one cell selected at a time, fixed row heights
+// so that 100,000 rows scroll as fast as ten.
+QTableView* maakTabel(QAbstractItemModel* model, const char* naam);
+
+// Selects the row without taking the focus; scrolls to it only while the current row is in
+// view, so a user who scrolled elsewhere during playback is left there.
+void volgRij(QTableView* tabel, int rij);
