@@ -1,7 +1,7 @@
 // The record beside a batch job's results.
 #include "cli/uBatchStempel.h"
 
-#include "workflow/uStijlGids.h"
+#include "workflow/uInstellingVelden.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,12 +14,6 @@ const QByteArray kop = QByteArrayLiteral("quillometer batch 2");
 
 QByteArray regel(const char* sleutel, const QString& waarde) {
     return QByteArray(sleutel) + ' ' + waarde.toUtf8() + '\n';
-}
-
-QString gidsTekst(const std::optional<TStijlGids>& gids) {
-    if (!gids)
-        return QStringLiteral("none");
-    return (QStringList{gids->naam} + gidsAlsRegels(*gids)).join(QLatin1Char('\n'));
 }
 
 QDateTime gewijzigd(const QString& pad) {
@@ -62,23 +56,11 @@ bool TStempel::leesBytes(const QByteArray& bytes) {
 }
 
 QString instellingenHash(const TJobInstellingen& st) {
-    const QStringList waarden = {
-        QString::number(static_cast<int>(st.scheiding)),
-        QString::number(static_cast<int>(st.veld4)),
-        QString::number(static_cast<int>(st.koppeling)),
-        st.speakerID,
-        QString::number(st.skipSilence),
-        QString::number(st.skipStarWords),
-        QString::number(st.enlarge),
-        QString::number(st.tV),
-        QString::number(st.tN),
-        gidsTekst(st.stijl),
-        gidsTekst(st.controleGids),
-        QString::number(static_cast<int>(st.media)),
-        QString::number(st.saveVTT),
-        st.cdnHost,
-        QString::number(static_cast<int>(st.karaokeScript)),
-    };
+    QStringList waarden;
+    for (const TInstellingVeld& veld : instellingVelden()) {
+        waarden.append(QString::fromLatin1(veld.naam) + QLatin1Char('=') +
+                       veld.waarde(st).toString());
+    }
     // A separator no setting can hold keeps "a" + "bc" apart from "ab" + "c".
     return QString::fromLatin1(
         QCryptographicHash::hash(waarden.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256)

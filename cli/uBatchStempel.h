@@ -24,8 +24,8 @@ struct TStempel {
     bool leesBytes(const QByteArray& bytes);
 };
 
-// A hash of every setting that changes an output file: results made under another hash
-// are out of date. A new setting belongs in it.
+// A hash of every setting (each row of instellingVelden): results made under another hash
+// are out of date.
 QString instellingenHash(const TJobInstellingen& instellingen);
 
 // The record's name for the SRT file srt: "name.srt.quill".

@@ -1,110 +1,34 @@
-// The command-line options that set a job's settings.
+// The command-line options that set a job's settings, one for each setting that has one.
 #include "cli/uJobOpties.h"
+
+#include "workflow/uInstellingVelden.h"
 
 namespace {
 
-QCommandLineOption vlag(const char* naam) {
-    return QCommandLineOption(QString::fromLatin1(naam));
-}
-
-QCommandLineOption metWaarde(const char* naam, const char* waarde) {
-    return QCommandLineOption(QString::fromLatin1(naam), QString(), QString::fromLatin1(waarde));
-}
-
-bool leesMilliseconden(const QString& tekstWaarde, qint64& waarde) {
-    bool ok = false;
-    const int ms = tekstWaarde.toInt(&ok);
-    if (!ok || !TJobInstellingen::isToonMarge(ms))
-        return false;
-    waarde = ms;
-    return true;
-}
-
-QString margeFout(const char* optie) {
-    return QStringLiteral("%1 takes a whole number from 0 to %2")
-        .arg(QLatin1String(optie))
-        .arg(TJobInstellingen::maxToonMarge);
-}
-
-// A guide by its command-line name, or else from the guide file of that name.
-TStijlGids gidsVan(const QString& naamOfBestand) {
-    if (const std::optional<TStijlGids> gids = zoekGids(naamOfBestand))
-        return *gids;
-    return leesGidsBestand(naamOfBestand);
-}
-
-bool leesScheiding(const QString& waarde, TScheiding& scheiding) {
-    if (waarde == QLatin1String("tab"))
-        scheiding = TScheiding::Tab;
-    else if (waarde == QLatin1String("space"))
-        scheiding = TScheiding::Spatie;
-    else if (waarde == QLatin1String("blanks"))
-        scheiding = TScheiding::Blanks;
-    else
-        return false;
-    return true;
+QCommandLineOption optieVan(const TInstellingVeld& veld) {
+    const QString naam = QString::fromLatin1(veld.optie);
+    if (veld.optieWaarde == nullptr)
+        return QCommandLineOption(naam);
+    return QCommandLineOption(naam, QString(), QString::fromLatin1(veld.optieWaarde));
 }
 
 } // namespace
 
-TJobOpties::TJobOpties()
-    : lijst{metWaarde("separator", "SEP"),
-            vlag("duration"),
-            vlag("no-vtt"),
-            metWaarde("media", "KIND"),
-            vlag("no-enlarge"),
-            metWaarde("before", "MS"),
-            metWaarde("after", "MS"),
-            vlag("keep-silences"),
-            vlag("keep-starred"),
-            metWaarde("speaker-id", "PREFIX"),
-            metWaarde("cdn-host", "HOST"),
-            vlag("offline-page"),
-            metWaarde("style", "GUIDE"),
-            metWaarde("check", "GUIDE"),
-            metWaarde("pairing", "HOW")} {}
+TJobOpties::TJobOpties() {
+    for (const TInstellingVeld& veld : instellingVelden()) {
+        if (veld.optie != nullptr)
+            lijst.append(optieVan(veld));
+    }
+}
 
 QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st) const {
-    const auto gezet = [&parser](const char* naam) {
-        return parser.isSet(QString::fromLatin1(naam));
-    };
-    const auto waarde = [&parser](const char* naam) {
-        return parser.value(QString::fromLatin1(naam));
-    };
-    if (gezet("separator") && !leesScheiding(waarde("separator"), st.scheiding))
-        return QStringLiteral("--separator takes tab, space or blanks");
-    if (gezet("pairing")) {
-        const QString hoe = waarde("pairing");
-        if (hoe != QLatin1String("position") && hoe != QLatin1String("match"))
-            return QStringLiteral("--pairing takes position or match");
-        st.koppeling =
-            hoe == QLatin1String("match") ? TKoppeling::DoorMatchen : TKoppeling::OpPositie;
+    for (const TInstellingVeld& veld : instellingVelden()) {
+        const QString optie = QString::fromLatin1(veld.optie);
+        if (veld.optie == nullptr || !parser.isSet(optie))
+            continue;
+        const QString fout = veld.leesOptie(st, parser.value(optie));
+        if (!fout.isEmpty())
+            return fout;
     }
-    if (gezet("media")) {
-        const QString media = waarde("media");
-        if (media != QLatin1String("wav") && media != QLatin1String("mp4"))
-            return QStringLiteral("--media takes wav or mp4");
-        st.media = media == QLatin1String("wav") ? TMediaSoort::Wav : TMediaSoort::Mp4;
-    }
-    if (gezet("before") && !leesMilliseconden(waarde("before"), st.tV))
-        return margeFout("--before");
-    if (gezet("after") && !leesMilliseconden(waarde("after"), st.tN))
-        return margeFout("--after");
-    if (gezet("duration"))
-        st.veld4 = TVeld4::Duur;
-    st.saveVTT = !gezet("no-vtt");
-    st.enlarge = !gezet("no-enlarge");
-    st.skipSilence = !gezet("keep-silences");
-    st.skipStarWords = !gezet("keep-starred");
-    if (gezet("speaker-id"))
-        st.speakerID = waarde("speaker-id");
-    if (gezet("cdn-host"))
-        st.cdnHost = waarde("cdn-host");
-    if (gezet("offline-page"))
-        st.karaokeScript = TKaraokeScript::IngebouwdInPagina;
-    if (gezet("style") && waarde("style") != QLatin1String("classic"))
-        st.stijl = gidsVan(waarde("style"));
-    if (gezet("check"))
-        st.controleGids = gidsVan(waarde("check"));
     return QString();
 }

@@ -2,6 +2,7 @@
 #include "ui/TInstellingenPaneel.h"
 
 #include "ui/uWidgetHulp.h"
+#include "workflow/uInstellingVelden.h"
 #include "workflow/uStijlGids.h"
 
 #include <QCheckBox>
@@ -24,6 +25,16 @@ QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// Each control of a setting carries the setting's name (and a radio button the value it
+// chooses), so that one walk binds them all to the settings.
+template <typename W> W* voor(W* controle, const char* instelling, int keuze = -1) {
+    controle->setProperty("instelling", QString::fromLatin1(instelling));
+    if (keuze >= 0) {
+        controle->setProperty("keuze", keuze);
+    }
+    return controle;
+}
+
 } // namespace
 
 TInstellingenPaneel::TInstellingenPaneel(TJobInstellingen& gegeven, QObject* sleepFilter,
@@ -34,7 +45,6 @@ TInstellingenPaneel::TInstellingenPaneel(TJobInstellingen& gegeven, QObject* sle
     laag->setSpacing(0);
     laag->addWidget(maakGroepen());
     laag->addWidget(maakUitlegEnSprekers(sleepFilter), 1);
-    toonInstellingen();
     toonStijlKeuze();
     toonUitleg();
     edSpeakerID->setText(instellingen.speakerID);
@@ -63,9 +73,12 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     };
 
     auto* tabSpace = groep("gbTabSpace", "Separation Character in CTM-file");
-    rbTab = metNaam(new QRadioButton(QStringLiteral("Tab")), "rbTab");
-    rbSpace = metNaam(new QRadioButton(QStringLiteral("Space")), "rbSpace");
-    rbBlanks = metNaam(new QRadioButton(QStringLiteral("Blanks")), "rbBlanks");
+    rbTab = voor(metNaam(new QRadioButton(QStringLiteral("Tab")), "rbTab"), "separator",
+                 static_cast<int>(TScheiding::Tab));
+    rbSpace = voor(metNaam(new QRadioButton(QStringLiteral("Space")), "rbSpace"), "separator",
+                   static_cast<int>(TScheiding::Spatie));
+    rbBlanks = voor(metNaam(new QRadioButton(QStringLiteral("Blanks")), "rbBlanks"), "separator",
+                    static_cast<int>(TScheiding::Blanks));
     rbTab->setToolTip(QStringLiteral("The fields of each CTM line are separated by tabs"));
     rbSpace->setToolTip(QStringLiteral("The fields of each CTM line are separated by spaces"));
     rbBlanks->setToolTip(QStringLiteral(
@@ -75,8 +88,10 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     tabSpace->addWidget(rbBlanks);
 
     auto* veld4 = groep("gbField4", "Field 4 of the CTM file holds:");
-    rbEndTime = metNaam(new QRadioButton(QStringLiteral("End time")), "rbEndTime");
-    rbDuration = metNaam(new QRadioButton(QStringLiteral("Duration")), "rbDuration");
+    rbEndTime = voor(metNaam(new QRadioButton(QStringLiteral("End time")), "rbEndTime"), "field4",
+                     static_cast<int>(TVeld4::EindTijd));
+    rbDuration = voor(metNaam(new QRadioButton(QStringLiteral("Duration")), "rbDuration"), "field4",
+                      static_cast<int>(TVeld4::Duur));
     rbEndTime->setToolTip(QStringLiteral("The fourth field is the end time of the word"));
     rbDuration->setToolTip(
         QStringLiteral("The fourth field is the duration of the word (NIST CTM)"));
@@ -85,8 +100,11 @@ QWidget* TInstellingenPaneel::maakGroepen() {
 
     auto* koppeling = groep("gbKoppeling", "Pairing");
     rbOpPositie =
-        metNaam(new QRadioButton(QStringLiteral("Word for word, in order")), "rbOpPositie");
-    rbDoorMatchen = metNaam(new QRadioButton(QStringLiteral("By matching words")), "rbDoorMatchen");
+        voor(metNaam(new QRadioButton(QStringLiteral("Word for word, in order")), "rbOpPositie"),
+             "pairing", static_cast<int>(TKoppeling::OpPositie));
+    rbDoorMatchen =
+        voor(metNaam(new QRadioButton(QStringLiteral("By matching words")), "rbDoorMatchen"),
+             "pairing", static_cast<int>(TKoppeling::DoorMatchen));
     rbOpPositie->setToolTip(
         QStringLiteral("The n-th transcript word takes the times of the n-th aligned word"));
     rbDoorMatchen->setToolTip(QStringLiteral(
@@ -95,8 +113,9 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     koppeling->addWidget(rbDoorMatchen);
 
     auto* toonTijd = groep("gbToonTijd", "Show Time");
-    cbEnlarge =
-        metNaam(new QCheckBox(QStringLiteral("Enlarge the display time of the cues")), "cbEnlarge");
+    cbEnlarge = voor(
+        metNaam(new QCheckBox(QStringLiteral("Enlarge the display time of the cues")), "cbEnlarge"),
+        "enlarge");
     cbEnlarge->setToolTip(
         QStringLiteral("Show each subtitle a little before its first and after its last word"));
     const auto spinVak = [](const char* panelNaam, const char* naam, QSpinBox*& spin) {
@@ -114,32 +133,41 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     toonTijd->addWidget(metNaam(
         new QLabel(QStringLiteral("Time before the calculated StartTime in msec")), "Label3"));
     toonTijd->addWidget(spinVak("Panel1", "sbBefore", sbBefore));
+    voor(sbBefore, "before");
     toonTijd->addWidget(
         metNaam(new QLabel(QStringLiteral("Time after the calculated EndTime in msec")), "Label4"));
     toonTijd->addWidget(spinVak("Panel2", "sbAfter", sbAfter));
+    voor(sbAfter, "after");
     sbBefore->setToolTip(QStringLiteral("Milliseconds a subtitle appears before its first word"));
     sbAfter->setToolTip(QStringLiteral("Milliseconds a subtitle stays after its last word"));
 
     auto* toonWoorden = groep("gbShowWords", "Show/Hide Words");
-    cbSilence = metNaam(new QCheckBox(QStringLiteral("Skip <SIL>")), "cbSilence");
-    cbSkipwords = metNaam(new QCheckBox(QStringLiteral("Skip *-words")), "cbSkipwords");
+    cbSilence =
+        voor(metNaam(new QCheckBox(QStringLiteral("Skip <SIL>")), "cbSilence"), "skipSilence");
+    cbSkipwords = voor(metNaam(new QCheckBox(QStringLiteral("Skip *-words")), "cbSkipwords"),
+                       "skipStarWords");
     cbSilence->setToolTip(QStringLiteral("Leave the silences out of the phrases"));
     cbSkipwords->setToolTip(QStringLiteral("Leave words marked with a star out of the phrases"));
     toonWoorden->addWidget(cbSilence);
     toonWoorden->addWidget(cbSkipwords);
 
     auto* wavMp4 = groep("gbWAVMP4", "WAV or MP4?");
-    rbAsWav = metNaam(new QRadioButton(QStringLiteral("Save as WAV")), "rbAsWav");
-    rbAsMP4 = metNaam(new QRadioButton(QStringLiteral("Save as MP4")), "rbAsMP4");
+    rbAsWav = voor(metNaam(new QRadioButton(QStringLiteral("Save as WAV")), "rbAsWav"), "media",
+                   static_cast<int>(TMediaSoort::Wav));
+    rbAsMP4 = voor(metNaam(new QRadioButton(QStringLiteral("Save as MP4")), "rbAsMP4"), "media",
+                   static_cast<int>(TMediaSoort::Mp4));
     rbAsWav->setToolTip(QStringLiteral("The karaoke page plays the recording as a .wav file"));
     rbAsMP4->setToolTip(QStringLiteral("The karaoke page plays the recording as a .mp4 file"));
     wavMp4->addWidget(rbAsWav);
     wavMp4->addWidget(rbAsMP4);
 
     auto* script = groep("gbKaraokeScript", "Karaoke page script");
-    rbScriptWeb = metNaam(new QRadioButton(QStringLiteral("jQuery from the web")), "rbScriptWeb");
+    rbScriptWeb =
+        voor(metNaam(new QRadioButton(QStringLiteral("jQuery from the web")), "rbScriptWeb"),
+             "karaokeScript", static_cast<int>(TKaraokeScript::JQueryVanWeb));
     rbScriptIngebouwd =
-        metNaam(new QRadioButton(QStringLiteral("Built into the page")), "rbScriptIngebouwd");
+        voor(metNaam(new QRadioButton(QStringLiteral("Built into the page")), "rbScriptIngebouwd"),
+             "karaokeScript", static_cast<int>(TKaraokeScript::IngebouwdInPagina));
     rbScriptWeb->setToolTip(QStringLiteral("The page loads jQuery from a content-delivery host"));
     rbScriptIngebouwd->setToolTip(
         QStringLiteral("The page carries its own script and works without internet"));
@@ -147,7 +175,8 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     script->addWidget(rbScriptIngebouwd);
 
     auto* bewaarVTT = groep("gbSaveVTT", "Save the results as VTT");
-    cbSaveVTT = metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT");
+    cbSaveVTT =
+        voor(metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT"), "saveVTT");
     cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
     bewaarVTT->addWidget(cbSaveVTT);
 
@@ -176,24 +205,37 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     return panel3;
 }
 
-// The controls start as the job's settings say.
-void TInstellingenPaneel::toonInstellingen() {
-    const TJobInstellingen& st = instellingen;
-    (st.scheiding == TScheiding::Tab      ? rbTab
-     : st.scheiding == TScheiding::Spatie ? rbSpace
-                                          : rbBlanks)
-        ->setChecked(true);
-    (st.karaokeScript == TKaraokeScript::JQueryVanWeb ? rbScriptWeb : rbScriptIngebouwd)
-        ->setChecked(true);
-    (st.veld4 == TVeld4::EindTijd ? rbEndTime : rbDuration)->setChecked(true);
-    (st.koppeling == TKoppeling::OpPositie ? rbOpPositie : rbDoorMatchen)->setChecked(true);
-    cbEnlarge->setChecked(st.enlarge);
-    sbBefore->setValue(static_cast<int>(st.tV));
-    sbAfter->setValue(static_cast<int>(st.tN));
-    cbSilence->setChecked(st.skipSilence);
-    cbSkipwords->setChecked(st.skipStarWords);
-    (st.media == TMediaSoort::Wav ? rbAsWav : rbAsMP4)->setChecked(true);
-    cbSaveVTT->setChecked(st.saveVTT);
+// A check box shows a flag, a spin box a number, a radio button one value of a choice; the
+// controls start as the settings say, and a change goes into the settings at once.
+void TInstellingenPaneel::bindControles() {
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        const TInstellingVeld* veld = instellingVeld(controle->property("instelling").toString());
+        if (veld == nullptr) {
+            continue;
+        }
+        const auto zet = [this, veld](const QVariant& waarde) {
+            veld->zetWaarde(instellingen, waarde);
+            Q_EMIT gewijzigd();
+        };
+        const QVariant waarde = veld->waarde(instellingen);
+        if (auto* vak = qobject_cast<QCheckBox*>(controle)) {
+            vak->setChecked(waarde.toBool());
+            connect(vak, &QCheckBox::toggled, this, zet);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(controle)) {
+            spin->setValue(waarde.toInt());
+            connect(spin, &QSpinBox::valueChanged, this, zet);
+        } else if (auto* knop = qobject_cast<QRadioButton*>(controle)) {
+            const int keuze = knop->property("keuze").toInt();
+            if (waarde.toInt() == keuze) {
+                knop->setChecked(true);
+            }
+            connect(knop, &QRadioButton::toggled, this, [zet, keuze](bool aan) {
+                if (aan) {
+                    zet(keuze);
+                }
+            });
+        }
+    }
 }
 
 QWidget* TInstellingenPaneel::maakUitlegEnSprekers(QObject* sleepFilter) {
@@ -290,54 +332,7 @@ void TInstellingenPaneel::toonUitleg() {
 }
 
 void TInstellingenPaneel::verbind() {
-    // A control the user changes goes into the settings at once.
-    const auto zet = [this](void (*wijziging)(TJobInstellingen&, bool)) {
-        return [this, wijziging](bool aan) {
-            wijziging(instellingen, aan);
-            Q_EMIT gewijzigd();
-        };
-    };
-    connect(rbTab, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                if (aan)
-                    st.scheiding = TScheiding::Tab;
-            }));
-    connect(rbSpace, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                if (aan)
-                    st.scheiding = TScheiding::Spatie;
-            }));
-    connect(rbBlanks, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                if (aan)
-                    st.scheiding = TScheiding::Blanks;
-            }));
-    connect(rbScriptWeb, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                st.karaokeScript =
-                    aan ? TKaraokeScript::JQueryVanWeb : TKaraokeScript::IngebouwdInPagina;
-            }));
-    connect(rbOpPositie, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                st.koppeling = aan ? TKoppeling::OpPositie : TKoppeling::DoorMatchen;
-            }));
-    connect(rbEndTime, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                st.veld4 = aan ? TVeld4::EindTijd : TVeld4::Duur;
-            }));
-    connect(cbEnlarge, &QCheckBox::toggled, this,
-            zet([](TJobInstellingen& st, bool aan) { st.enlarge = aan; }));
-    connect(cbSilence, &QCheckBox::toggled, this,
-            zet([](TJobInstellingen& st, bool aan) { st.skipSilence = aan; }));
-    connect(cbSkipwords, &QCheckBox::toggled, this,
-            zet([](TJobInstellingen& st, bool aan) { st.skipStarWords = aan; }));
-    connect(rbAsWav, &QRadioButton::toggled, this, zet([](TJobInstellingen& st, bool aan) {
-                st.media = aan ? TMediaSoort::Wav : TMediaSoort::Mp4;
-            }));
-    connect(cbSaveVTT, &QCheckBox::toggled, this,
-            zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
-    connect(sbBefore, &QSpinBox::valueChanged, this, [this](int waarde) {
-        instellingen.tV = waarde;
-        Q_EMIT gewijzigd();
-    });
-    connect(sbAfter, &QSpinBox::valueChanged, this, [this](int waarde) {
-        instellingen.tN = waarde;
-        Q_EMIT gewijzigd();
-    });
+    bindControles();
     connect(cbStijl, &QComboBox::activated, this, &TInstellingenPaneel::cbStijlChange);
     connect(cbStijlControle, &QComboBox::activated, this, [this](int keuze) {
         const QVector<TStijlGids> gidsen = ingebouwdeGidsen();

@@ -50,7 +50,7 @@ private:
     QWidget* maakGroepen();
     QWidget* maakUitlegEnSprekers(QObject* sleepFilter);
     QGroupBox* maakSprekerGroep(QObject* sleepFilter);
-    void toonInstellingen();
+    void bindControles();
     void toonUitleg();
     void verbind();
     void cbStijlChange(int keuze);

@@ -1,7 +1,7 @@
 // The window's remembered preferences in QSettings.
 #include "ui/TVoorkeuren.h"
 
-#include "model/EQuillometer.h"
+#include "workflow/uInstellingVelden.h"
 
 #include <QSettings>
 
@@ -11,98 +11,27 @@ QSettings voorkeuren() {
     return QSettings(QStringLiteral("Quillometer"), QStringLiteral("Quillometer"));
 }
 
-// An enum value read back only when it is one of the enum's values, so a damaged or
-// newer preferences file cannot put an unknown value into the settings.
-template <typename E> void leesKeuze(const QSettings& st, const char* sleutel, E& doel, E laatste) {
-    bool gelezen = false;
-    const int waarde = st.value(QString::fromLatin1(sleutel)).toInt(&gelezen);
-    if (gelezen && waarde >= 0 && waarde <= static_cast<int>(laatste)) {
-        doel = static_cast<E>(waarde);
-    }
-}
-
-void leesVlag(const QSettings& st, const char* sleutel, bool& doel) {
-    const QVariant waarde = st.value(QString::fromLatin1(sleutel));
-    if (waarde.isValid()) {
-        doel = waarde.toBool();
-    }
-}
-
-void leesMarge(const QSettings& st, const char* sleutel, qint64& doel) {
-    bool gelezen = false;
-    const qint64 ms = st.value(QString::fromLatin1(sleutel)).toLongLong(&gelezen);
-    if (gelezen && TJobInstellingen::isToonMarge(ms)) {
-        doel = ms;
-    }
-}
-
-// A guide is kept as the lines of its file, so a guide of the user's own comes back
-// without its file; an empty text means none.
-void leesGids(const QSettings& st, const char* sleutel, std::optional<TStijlGids>& doel) {
-    const QVariant waarde = st.value(QString::fromLatin1(sleutel));
-    if (!waarde.isValid()) {
-        return;
-    }
-    const QString regels = waarde.toString();
-    if (regels.isEmpty()) {
-        doel.reset();
-        return;
-    }
-    try {
-        doel = gidsUitRegels(regels.split(QLatin1Char('\n')), QString::fromLatin1(sleutel));
-    } catch (const EQuillometer&) {
-        // A damaged entry keeps the given guide.
-    }
-}
-
-QString gidsTekst(const std::optional<TStijlGids>& gids) {
-    return gids ? gidsAlsRegels(*gids).join(QLatin1Char('\n')) : QString();
-}
-
 const QString sleutelRecent = QStringLiteral("recentJobs");
 const QString sleutelBewaarMappen = QStringLiteral("saveFolders");
 
 } // namespace
 
+// Each setting under its name. A value the setting does not take (a damaged or newer
+// preferences file) keeps the given one.
 void TVoorkeuren::leesInstellingen(TJobInstellingen& st) {
     QSettings v = voorkeuren();
     v.beginGroup(QStringLiteral("settings"));
-    leesKeuze(v, "separator", st.scheiding, TScheiding::Blanks);
-    leesKeuze(v, "field4", st.veld4, TVeld4::Duur);
-    leesKeuze(v, "pairing", st.koppeling, TKoppeling::DoorMatchen);
-    leesKeuze(v, "media", st.media, TMediaSoort::Mp3);
-    leesKeuze(v, "karaokeScript", st.karaokeScript, TKaraokeScript::IngebouwdInPagina);
-    const QString speakerID = v.value(QStringLiteral("speakerID")).toString();
-    if (!speakerID.isEmpty()) {
-        st.speakerID = speakerID;
+    for (const TInstellingVeld& veld : instellingVelden()) {
+        veld.zetWaarde(st, v.value(QString::fromLatin1(veld.naam)));
     }
-    leesVlag(v, "skipSilence", st.skipSilence);
-    leesVlag(v, "skipStarWords", st.skipStarWords);
-    leesVlag(v, "enlarge", st.enlarge);
-    leesVlag(v, "saveVTT", st.saveVTT);
-    leesMarge(v, "before", st.tV);
-    leesMarge(v, "after", st.tN);
-    leesGids(v, "style", st.stijl);
-    leesGids(v, "checkGuide", st.controleGids);
 }
 
 void TVoorkeuren::schrijfInstellingen(const TJobInstellingen& st) {
     QSettings v = voorkeuren();
     v.beginGroup(QStringLiteral("settings"));
-    v.setValue(QStringLiteral("separator"), static_cast<int>(st.scheiding));
-    v.setValue(QStringLiteral("field4"), static_cast<int>(st.veld4));
-    v.setValue(QStringLiteral("pairing"), static_cast<int>(st.koppeling));
-    v.setValue(QStringLiteral("media"), static_cast<int>(st.media));
-    v.setValue(QStringLiteral("karaokeScript"), static_cast<int>(st.karaokeScript));
-    v.setValue(QStringLiteral("speakerID"), st.speakerID);
-    v.setValue(QStringLiteral("skipSilence"), st.skipSilence);
-    v.setValue(QStringLiteral("skipStarWords"), st.skipStarWords);
-    v.setValue(QStringLiteral("enlarge"), st.enlarge);
-    v.setValue(QStringLiteral("saveVTT"), st.saveVTT);
-    v.setValue(QStringLiteral("before"), st.tV);
-    v.setValue(QStringLiteral("after"), st.tN);
-    v.setValue(QStringLiteral("style"), gidsTekst(st.stijl));
-    v.setValue(QStringLiteral("checkGuide"), gidsTekst(st.controleGids));
+    for (const TInstellingVeld& veld : instellingVelden()) {
+        v.setValue(QString::fromLatin1(veld.naam), veld.waarde(st));
+    }
 }
 
 QString TVoorkeuren::leesOpenMap() {

@@ -1,5 +1,5 @@
 // The settings of a conversion job, as plain values: the window's settings tab and the
-// command line's options both set them.
+// command line's options both set them. Each is described once in uInstellingVelden.
 #pragma once
 
 #include "karaoke/defKaraoke.h"
@@ -45,10 +45,6 @@ struct TJobInstellingen {
     static bool isToonMarge(qint64 ms) { return ms >= 0 && ms <= maxToonMarge; }
 
     // Whether Convert gives the same results under both: results made under other values
-    // are out of date.
-    static bool zelfdeConversie(const TJobInstellingen& a, const TJobInstellingen& b) {
-        return a.koppeling == b.koppeling && a.skipSilence == b.skipSilence &&
-               a.skipStarWords == b.skipStarWords && a.enlarge == b.enlarge && a.tV == b.tV &&
-               a.tN == b.tN && a.stijl == b.stijl && a.controleGids == b.controleGids;
-    }
+    // are out of date. Compares the settings that uInstellingVelden marks as read by Convert.
+    static bool zelfdeConversie(const TJobInstellingen& a, const TJobInstellingen& b);
 };

@@ -1,0 +1,223 @@
+// The job's settings, one row each.
+#include "workflow/uInstellingVelden.h"
+
+#include "model/EQuillometer.h"
+
+#include <QStringList>
+
+namespace {
+
+// An enum as its number; a number outside the enum (up to laatste) is not taken.
+template <typename E> QVariant alsGetal(E waarde) {
+    return static_cast<int>(waarde);
+}
+
+template <typename E> bool zetKeuze(E& doel, const QVariant& waarde, E laatste) {
+    bool gelezen = false;
+    const int getal = waarde.toInt(&gelezen);
+    if (!gelezen || getal < 0 || getal > static_cast<int>(laatste))
+        return false;
+    doel = static_cast<E>(getal);
+    return true;
+}
+
+bool zetVlag(bool& doel, const QVariant& waarde) {
+    if (!waarde.isValid())
+        return false;
+    doel = waarde.toBool();
+    return true;
+}
+
+bool zetMarge(qint64& doel, const QVariant& waarde) {
+    bool gelezen = false;
+    const qint64 ms = waarde.toLongLong(&gelezen);
+    if (!gelezen || !TJobInstellingen::isToonMarge(ms))
+        return false;
+    doel = ms;
+    return true;
+}
+
+bool zetTekst(QString& doel, const QVariant& waarde) {
+    const QString tekst = waarde.toString();
+    if (tekst.isEmpty())
+        return false;
+    doel = tekst;
+    return true;
+}
+
+// A guide is kept as the lines of its file, so a guide of the user's own comes back without
+// its file; an empty text means none.
+QVariant gidsWaarde(const std::optional<TStijlGids>& gids) {
+    return gids ? gidsAlsRegels(*gids).join(QLatin1Char('\n')) : QString();
+}
+
+bool zetGids(std::optional<TStijlGids>& doel, const QVariant& waarde, const char* naam) {
+    if (!waarde.isValid())
+        return false;
+    const QString regels = waarde.toString();
+    if (regels.isEmpty()) {
+        doel.reset();
+        return true;
+    }
+    try {
+        doel = gidsUitRegels(regels.split(QLatin1Char('\n')), QString::fromLatin1(naam));
+    } catch (const EQuillometer&) {
+        return false;
+    }
+    return true;
+}
+
+// A guide by its command-line name, or else from the guide file of that name.
+TStijlGids gidsVan(const QString& naamOfBestand) {
+    if (const std::optional<TStijlGids> gids = zoekGids(naamOfBestand))
+        return *gids;
+    return leesGidsBestand(naamOfBestand);
+}
+
+QString leesMarge(qint64& doel, const QString& waarde, const char* optie) {
+    bool ok = false;
+    const int ms = waarde.toInt(&ok);
+    if (!ok || !TJobInstellingen::isToonMarge(ms)) {
+        return QStringLiteral("%1 takes a whole number from 0 to %2")
+            .arg(QLatin1String(optie))
+            .arg(TJobInstellingen::maxToonMarge);
+    }
+    doel = ms;
+    return QString();
+}
+
+using TSt = TJobInstellingen;
+using TWaarde = QVariant;
+constexpr auto openen = TInstellingMoment::Openen;
+constexpr auto converteren = TInstellingMoment::Converteren;
+constexpr auto bewaren = TInstellingMoment::Bewaren;
+
+std::vector<TInstellingVeld> maakVelden() {
+    return {
+        {"separator", openen, [](const TSt& st) { return alsGetal(st.scheiding); },
+         [](TSt& st, const TWaarde& w) { return zetKeuze(st.scheiding, w, TScheiding::Blanks); },
+         "separator", "SEP",
+         [](TSt& st, const QString& w) {
+             if (w == QLatin1String("tab"))
+                 st.scheiding = TScheiding::Tab;
+             else if (w == QLatin1String("space"))
+                 st.scheiding = TScheiding::Spatie;
+             else if (w == QLatin1String("blanks"))
+                 st.scheiding = TScheiding::Blanks;
+             else
+                 return QStringLiteral("--separator takes tab, space or blanks");
+             return QString();
+         }},
+        {"pairing", converteren, [](const TSt& st) { return alsGetal(st.koppeling); },
+         [](TSt& st, const TWaarde& w) {
+             return zetKeuze(st.koppeling, w, TKoppeling::DoorMatchen);
+         },
+         "pairing", "HOW",
+         [](TSt& st, const QString& w) {
+             if (w != QLatin1String("position") && w != QLatin1String("match"))
+                 return QStringLiteral("--pairing takes position or match");
+             st.koppeling =
+                 w == QLatin1String("match") ? TKoppeling::DoorMatchen : TKoppeling::OpPositie;
+             return QString();
+         }},
+        {"media", bewaren, [](const TSt& st) { return alsGetal(st.media); },
+         [](TSt& st, const TWaarde& w) { return zetKeuze(st.media, w, TMediaSoort::Mp3); }, "media",
+         "KIND",
+         [](TSt& st, const QString& w) {
+             if (w != QLatin1String("wav") && w != QLatin1String("mp4"))
+                 return QStringLiteral("--media takes wav or mp4");
+             st.media = w == QLatin1String("wav") ? TMediaSoort::Wav : TMediaSoort::Mp4;
+             return QString();
+         }},
+        {"before", converteren, [](const TSt& st) { return TWaarde(st.tV); },
+         [](TSt& st, const TWaarde& w) { return zetMarge(st.tV, w); }, "before", "MS",
+         [](TSt& st, const QString& w) { return leesMarge(st.tV, w, "--before"); }},
+        {"after", converteren, [](const TSt& st) { return TWaarde(st.tN); },
+         [](TSt& st, const TWaarde& w) { return zetMarge(st.tN, w); }, "after", "MS",
+         [](TSt& st, const QString& w) { return leesMarge(st.tN, w, "--after"); }},
+        {"field4", openen, [](const TSt& st) { return alsGetal(st.veld4); },
+         [](TSt& st, const TWaarde& w) { return zetKeuze(st.veld4, w, TVeld4::Duur); }, "duration",
+         nullptr,
+         [](TSt& st, const QString&) {
+             st.veld4 = TVeld4::Duur;
+             return QString();
+         }},
+        {"saveVTT", bewaren, [](const TSt& st) { return TWaarde(st.saveVTT); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.saveVTT, w); }, "no-vtt", nullptr,
+         [](TSt& st, const QString&) {
+             st.saveVTT = false;
+             return QString();
+         }},
+        {"enlarge", converteren, [](const TSt& st) { return TWaarde(st.enlarge); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.enlarge, w); }, "no-enlarge", nullptr,
+         [](TSt& st, const QString&) {
+             st.enlarge = false;
+             return QString();
+         }},
+        {"skipSilence", converteren, [](const TSt& st) { return TWaarde(st.skipSilence); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.skipSilence, w); }, "keep-silences",
+         nullptr,
+         [](TSt& st, const QString&) {
+             st.skipSilence = false;
+             return QString();
+         }},
+        {"skipStarWords", converteren, [](const TSt& st) { return TWaarde(st.skipStarWords); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.skipStarWords, w); }, "keep-starred",
+         nullptr,
+         [](TSt& st, const QString&) {
+             st.skipStarWords = false;
+             return QString();
+         }},
+        {"speakerID", openen, [](const TSt& st) { return TWaarde(st.speakerID); },
+         [](TSt& st, const TWaarde& w) { return zetTekst(st.speakerID, w); }, "speaker-id",
+         "PREFIX",
+         [](TSt& st, const QString& w) {
+             st.speakerID = w;
+             return QString();
+         }},
+        {"cdnHost", bewaren, [](const TSt& st) { return TWaarde(st.cdnHost); },
+         [](TSt& st, const TWaarde& w) { return zetTekst(st.cdnHost, w); }, "cdn-host", "HOST",
+         [](TSt& st, const QString& w) {
+             st.cdnHost = w;
+             return QString();
+         }},
+        {"karaokeScript", bewaren, [](const TSt& st) { return alsGetal(st.karaokeScript); },
+         [](TSt& st, const TWaarde& w) {
+             return zetKeuze(st.karaokeScript, w, TKaraokeScript::IngebouwdInPagina);
+         },
+         "offline-page", nullptr,
+         [](TSt& st, const QString&) {
+             st.karaokeScript = TKaraokeScript::IngebouwdInPagina;
+             return QString();
+         }},
+        {"style", converteren, [](const TSt& st) { return gidsWaarde(st.stijl); },
+         [](TSt& st, const TWaarde& w) { return zetGids(st.stijl, w, "style"); }, "style", "GUIDE",
+         [](TSt& st, const QString& w) {
+             if (w != QLatin1String("classic"))
+                 st.stijl = gidsVan(w);
+             return QString();
+         }},
+        {"checkGuide", converteren, [](const TSt& st) { return gidsWaarde(st.controleGids); },
+         [](TSt& st, const TWaarde& w) { return zetGids(st.controleGids, w, "checkGuide"); },
+         "check", "GUIDE",
+         [](TSt& st, const QString& w) {
+             st.controleGids = gidsVan(w);
+             return QString();
+         }},
+    };
+}
+
+} // namespace
+
+const std::vector<TInstellingVeld>& instellingVelden() {
+    static const std::vector<TInstellingVeld> velden = maakVelden();
+    return velden;
+}
+
+const TInstellingVeld* instellingVeld(const QString& naam) {
+    for (const TInstellingVeld& veld : instellingVelden()) {
+        if (naam == QLatin1String(veld.naam))
+            return &veld;
+    }
+    return nullptr;
+}
