@@ -186,12 +186,9 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
         uitslag.cues = nieuw.cues;
         uitslag.stijlBreuken = nieuw.stijlBreuken;
         uitslag.stemtOvereen = nieuw.stemtOvereen;
-    } catch (const EQuillometer& e) {
-        uitslag.status = TBatchStatus::Mislukt;
-        uitslag.bericht = e.message();
     } catch (const std::exception& e) {
         uitslag.status = TBatchStatus::Mislukt;
-        uitslag.bericht = QString::fromLocal8Bit(e.what());
+        uitslag.bericht = foutBoodschap(e);
     }
     uitslag.seconden = static_cast<double>(klok.nsecsElapsed()) / 1e9;
     return uitslag;

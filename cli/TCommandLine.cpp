@@ -126,16 +126,17 @@ int TCommandLine::verkeerd(const QString& reden) {
 }
 
 void TCommandLine::meldGeheugenTekort(QTextStream* fout) {
-    static const char bericht[] = "Not enough memory for this job.\n";
     try {
         if (fout) {
-            *fout << QLatin1String(bericht);
+            *fout << QLatin1String(geheugenTekortBoodschap) << '\n';
             fout->flush();
             return;
         }
     } catch (const std::bad_alloc&) {
     }
-    [[maybe_unused]] const ssize_t geschreven = ::write(STDERR_FILENO, bericht, sizeof bericht - 1);
+    [[maybe_unused]] const ssize_t geschreven =
+        ::write(STDERR_FILENO, geheugenTekortBoodschap, sizeof geheugenTekortBoodschap - 1);
+    [[maybe_unused]] const ssize_t regelEinde = ::write(STDERR_FILENO, "\n", 1);
 }
 
 int TCommandLine::run(const QStringList& args) {
@@ -153,15 +154,12 @@ int TCommandLine::run(const QStringList& args) {
             return srt2vtt(args.mid(1));
         if (args.first() == QStringLiteral("batch"))
             return batch(args.mid(1));
-    } catch (const EQuillometer& e) {
-        fout << e.message() << '\n';
-        fout.flush();
-        return mislukt;
     } catch (const std::bad_alloc&) {
+        // Said without asking for more memory.
         meldGeheugenTekort(&fout);
         return mislukt;
     } catch (const std::exception& e) {
-        fout << QString::fromLocal8Bit(e.what()) << '\n';
+        fout << foutBoodschap(e) << '\n';
         fout.flush();
         return mislukt;
     }

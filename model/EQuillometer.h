@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <new>
 #include <stdexcept>
 
 // Thrown where a failure is known; caught once, at the command boundary (a menu handler,
@@ -16,3 +17,16 @@ public:
 private:
     QString boodschap;
 };
+
+// What a lack of memory tells the user, wherever it ends a command.
+inline constexpr char geheugenTekortBoodschap[] = "Not enough memory for this job.";
+
+// The message a command boundary shows for a failure: an EQuillometer's own, the one above
+// for a lack of memory, else what the exception says of itself.
+inline QString foutBoodschap(const std::exception& fout) {
+    if (const auto* eigen = dynamic_cast<const EQuillometer*>(&fout))
+        return eigen->message();
+    if (dynamic_cast<const std::bad_alloc*>(&fout) != nullptr)
+        return QString::fromLatin1(geheugenTekortBoodschap);
+    return QString::fromLocal8Bit(fout.what());
+}

@@ -16,8 +16,9 @@ struct TWoord {
 
 // The word an aligner writes for a silence; the steps pass over rows that hold it.
 QString stilteWoord();
+// Tested letter by letter: the steps ask it of every row of tables of a million rows.
 inline bool isStilte(QStringView woord) {
-    return woord == u"SIL";
+    return woord.size() == 3 && woord[0] == u'S' && woord[1] == u'I' && woord[2] == u'L';
 }
 
 // What field 4 of a CTM line holds.

@@ -576,15 +576,9 @@ void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& 
     QString boodschap;
     try {
         opdracht();
-    } catch (const EQuillometer& fout) {
-        mislukt = true;
-        boodschap = fout.message();
-    } catch (const std::bad_alloc&) {
-        mislukt = true;
-        boodschap = QStringLiteral("Not enough memory for this job.");
     } catch (const std::exception& fout) {
         mislukt = true;
-        boodschap = QString::fromUtf8(fout.what());
+        boodschap = foutBoodschap(fout);
     }
     // A failed command changed nothing of the job or its results; shown either way.
     ververs(tabellen);

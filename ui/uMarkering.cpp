@@ -1,6 +1,8 @@
 // The rows, phrases and lines the window marks.
 #include "ui/uMarkering.h"
 
+#include "model/uLeesCTM.h"
+
 #include "workflow/uTabelKolommen.h"
 #include "workflow/uTranscriptScraper.h"
 
@@ -16,8 +18,7 @@ qint64 msVan(const TTekstTabel& tabel, int rij, int kolom) {
 // A row paired with a transcript word; silences carry their own mark in both columns.
 bool heeftTekstWoord(const TTekstTabel& tabel, int rij) {
     const QString woord = tabel.cell(rij, kolTekstWoord).toString();
-    const bool stilte = woord == tabel.cell(rij, kolFAWoord).toString() &&
-                        (woord == QLatin1String("SIL") || woord == QLatin1String("<SIL>"));
+    const bool stilte = woord == tabel.cell(rij, kolFAWoord).toString() && isStilte(woord);
     return !woord.isEmpty() && !stilte;
 }
 

@@ -23,12 +23,6 @@ const int richtingVenster = 3;
 // Rows of the word table as indexes, in the order the pairing filled them.
 using TRijen = std::vector<int>;
 
-// isStilte for the rows of a long table: only a word of three letters beginning with "S"
-// goes on to the general comparison, which costs a call.
-bool isStilteRij(QStringView woord) {
-    return woord.size() == 3 && woord.front() == u'S' && isStilte(woord);
-}
-
 // Most aligned words are already clean: no sign, capital, space or control character.
 bool isAlSchoon(QStringView woord) {
     for (const QChar c : woord) {
@@ -169,7 +163,7 @@ TRijen gepaardeRijen(const TTekstTabel& tabel, int aantalTekstWoorden, int& eers
     rijen.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, aantalRijen))));
     int r = 0;
     while (static_cast<int>(rijen.size()) < aantalTekstWoorden) {
-        while (r < aantalRijen && isStilteRij(tabel.cell(r, kolFAWoord)))
+        while (r < aantalRijen && isStilte(tabel.cell(r, kolFAWoord)))
             ++r;
         if (r >= aantalRijen)
             break;
@@ -187,7 +181,7 @@ void telOngepaardBuitenRijen(TUitlijnControle& c, const TTekstTabel& tabel, cons
     c.ongepaardeTekstWoorden += std::max(0, aantalTekstWoorden - static_cast<int>(rijen.size()));
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
         const QStringView fa = tabel.cell(r, kolFAWoord);
-        if (!fa.isEmpty() && !isStilteRij(fa))
+        if (!fa.isEmpty() && !isStilte(fa))
             ++c.ongepaardeFAWoorden;
     }
 }

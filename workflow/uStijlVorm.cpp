@@ -2,6 +2,7 @@
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTabelKolommen.h"
 
+#include "model/uLeesCTM.h"
 #include "model/uTekst.h"
 #include "workflow/uBreekRegels.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-const QString sil = QStringLiteral("SIL");
 
 // The costs of shaping, from the largest down: parting words that belong together (by a
 // line break or a cut between cues) costs more than a cue more, and a cue more costs more
@@ -41,7 +40,7 @@ struct TCueDeel {
 };
 
 bool isStilte(const TStijlWoord& woord) {
-    return woord.stilte || tekst::trim(woord.tekst) == sil;
+    return woord.stilte || ::isStilte(tekst::trim(QStringView(woord.tekst)));
 }
 
 // The rows that give a word, in blocks: a block ends at a sentence end (also that of a word
@@ -474,7 +473,7 @@ QVector<TStijlWoord> stijlWoordenUitTabel(const TTekstTabel& woordTabel) {
             tekst::roundHalfEven(tekst::strToFloat(tekst::trim(woordTabel.cell(r, kolEind))));
         woord.tekst = tekst::trim(woordTabel.cell(r, kolTekstWoord)).toString();
         woord.spreker = tekst::trim(woordTabel.cell(r, kolSpreker)).toString();
-        woord.stilte = tekst::trim(woordTabel.cell(r, kolFAWoord)) == sil;
+        woord.stilte = ::isStilte(tekst::trim(woordTabel.cell(r, kolFAWoord)));
         woorden.append(woord);
     }
     return woorden;

@@ -1076,12 +1076,6 @@ QString koppelSoortNaam(TKoppelSoort soort) {
 
 namespace {
 
-// isStilte for the rows of a long table: only a word of three letters beginning with "S"
-// goes on to the general comparison, which costs a call.
-bool isStilteRij(QStringView woord) {
-    return woord.size() == 3 && woord.front() == u'S' && isStilte(woord);
-}
-
 // A speaker marker "n|label" as scraping writes it: n plain digits.
 struct TSprekerPlek {
     qint32 woord = 0;
@@ -1117,7 +1111,7 @@ int rijenVoorWoorden(const TTekstTabel& tabel, qsizetype aantalWoorden) {
     const int rijen = tabel.rowCount();
     int rij = 0;
     for (qsizetype i = 0; i < aantalWoorden; ++i) {
-        while (rij < rijen && isStilteRij(tabel.cell(rij, kolFAWoord)))
+        while (rij < rijen && isStilte(tabel.cell(rij, kolFAWoord)))
             ++rij;
         if (rij >= rijen)
             return -1;
@@ -1145,8 +1139,8 @@ void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int gepl
     tabel.vulKolom(kolTekstWoord, [&](int r) {
         if (r >= geplaatst)
             return QStringView(restTekst.at(r - geplaatst));
-        return isStilteRij(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
-                                                      : QStringView(woorden.at(volgende++));
+        return isStilte(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
+                                                   : QStringView(woorden.at(volgende++));
     });
 }
 
@@ -1165,7 +1159,7 @@ void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
     size_t plek = 0;
     int k = 0;
     tabel.vulKolom(kolSpreker, [&](int r) {
-        if (isStilteRij(tabel.cell(r, kolTekstWoord)))
+        if (isStilte(tabel.cell(r, kolTekstWoord)))
             return QStringView();
         QStringView label =
             k < geplaatst ? QStringView() : QStringView(restSpreker.at(k - geplaatst));
