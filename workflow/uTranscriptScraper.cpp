@@ -243,6 +243,17 @@ bool begintMet(const QString& tekst, QStringView begin) {
 
 } // namespace
 
+qsizetype labelEinde(const QString& labelRegel) {
+    const qsizetype haak = labelRegel.indexOf(QLatin1Char(']'));
+    if (haak < 0)
+        return labelRegel.size();
+    for (qsizetype i = haak + 1; i < labelRegel.size(); ++i) {
+        if (labelRegel.at(i).unicode() > u' ')
+            return haak + 1;
+    }
+    return labelRegel.size();
+}
+
 QString schoonTekstregel(const QString& regel) {
     TSchoonmaker schoonmaker;
     const std::u16string_view t = getrimd(schoonmaker.vervangen(regel));
@@ -268,12 +279,20 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
     std::vector<quint32> volgorde;
     for (const QString& regel : regels) {
         const QString t = tekst::trim(regel);
-        if (begintMet(t, speakerID)) {
-            const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
-            sprekers.append(QString::number(aantal) + QLatin1Char('|') + t);
+        const bool spreker = begintMet(t, speakerID);
+        if (spreker || begintMet(t, startTijd) || begintMet(t, eindTijd)) {
+            const qsizetype haakEinde = labelEinde(t);
+            if (spreker) {
+                const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
+                sprekers.append(QString::number(aantal) + QLatin1Char('|') + t.left(haakEinde));
+            }
+            // Text typed after the label on the same line is spoken after it.
+            if (haakEinde < t.size())
+                voegWoordenToe(getrimd(schoonmaker.vervangen(t.mid(haakEinde))), voorraad,
+                               volgorde);
             continue;
         }
-        if (begintMet(t, startTijd) || begintMet(t, eindTijd) || t.isEmpty())
+        if (t.isEmpty())
             continue;
         voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, volgorde);
     }
