@@ -21,6 +21,7 @@ const QLatin1String sleutelMonologues("monologues");
 struct TGelezen {
     QVector<TWoord> woorden;
     QVector<bool> getimed;
+    qsizetype aantalUitSegment = 0; // words other than silences timed by their segment
 };
 
 // Where a value stands in the document ("segments[3].words[2]"), made into text only for a
@@ -156,6 +157,26 @@ void voegToe(TGelezen& gelezen, const QString& woordTekst, bool getimed, qint64 
     gelezen.getimed.append(getimed);
 }
 
+// A segment none of whose words carries a time, while the segment itself has a start and
+// an end, shares that time over its words (from index eerste on): the words stay in their
+// segment instead of taking the gap between the timed words around it.
+void geefSegmentTijd(TGelezen& gelezen, qsizetype eerste, const QJsonObject& segment,
+                     const TPlek& segmentPlek, const TJsonVelden& velden) {
+    const qsizetype tot = gelezen.woorden.size();
+    if (eerste == tot || std::any_of(gelezen.getimed.cbegin() + eerste, gelezen.getimed.cend(),
+                                     [](bool getimed) { return getimed; }))
+        return;
+    qint64 st = 0;
+    qint64 et = 0;
+    if (!velden.tijden(segment, QLatin1String("start"), QLatin1String("end"), segmentPlek, st, et))
+        return;
+    deelTijdUit(gelezen.woorden, eerste, tot, st, et);
+    std::fill(gelezen.getimed.begin() + eerste, gelezen.getimed.end(), true);
+    gelezen.aantalUitSegment +=
+        std::count_if(gelezen.woorden.cbegin() + eerste, gelezen.woorden.cend(),
+                      [](const TWoord& w) { return !isStilte(w.T); });
+}
+
 // WhisperX: segments[].words[] with word, start, end, score and a speaker on the word or its
 // segment. Whisper: the same with probability for score and a blank before each word.
 TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJsonVelden& velden) {
@@ -170,6 +191,7 @@ TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJs
         const QString segmentSpreker =
             velden.spreker(segment, QLatin1String("speaker"), segmentPlek, geenSpreker);
         const QJsonArray woorden = velden.lijst(segment, sleutelWords, segmentPlek);
+        const qsizetype eerste = gelezen.woorden.size();
         for (qsizetype i = 0; i < woorden.size(); ++i) {
             const TPlek plek = segmentPlek.in(sleutelWords, i);
             const QJsonObject woord = velden.object(woorden.at(i), plek);
@@ -185,6 +207,7 @@ TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJs
                     velden.zekerheid(woord, sleutelZekerheid, plek),
                     velden.spreker(woord, QLatin1String("speaker"), plek, segmentSpreker));
         }
+        geefSegmentTijd(gelezen, eerste, segment, segmentPlek, velden);
     }
     return gelezen;
 }
@@ -297,8 +320,8 @@ TWoordFormaat jsonFormaat(const QJsonDocument& document, const QString& pad) {
                                 "\"words\" or \"monologues\""));
 }
 
-QVector<TWoord> leesJsonWoorden(const QJsonDocument& document, TWoordFormaat formaat,
-                                const QString& pad) {
+TWoordTijden leesJsonWoorden(const QJsonDocument& document, TWoordFormaat formaat,
+                             const QString& pad) {
     const TJsonVelden velden(pad);
     const QJsonObject root = document.object();
     TGelezen gelezen;
@@ -318,5 +341,14 @@ QVector<TWoord> leesJsonWoorden(const QJsonDocument& document, TWoordFormaat for
         break;
     }
     vulOntbrekendeTijden(gelezen.woorden, gelezen.getimed);
-    return gelezen.woorden;
+    TWoordTijden uit;
+    uit.formaat = formaat;
+    for (qsizetype i = 0; i < gelezen.woorden.size(); ++i) {
+        if (gelezen.getimed.at(i) && !isStilte(gelezen.woorden.at(i).T))
+            ++uit.aantalGetimed;
+    }
+    uit.aantalGetimed -= gelezen.aantalUitSegment;
+    uit.aantalUitSegment = gelezen.aantalUitSegment;
+    uit.woorden = std::move(gelezen.woorden);
+    return uit;
 }

@@ -569,6 +569,10 @@ namespace {
 
 // The steps that read the job: the document and the word table with the transcript's words.
 std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& instellingen) {
+    // Without one timed word every cue would stand at 0: nothing to pair with.
+    if (job.getimedeWoorden() + job.woordenUitSegment() == 0)
+        throw EQuillometer(
+            QStringLiteral("\"%1\" holds no timed words.").arg(tekst::fullPath(job.ctmNaam())));
     auto r = std::make_unique<TResultaten>();
     r->jobVersie = job.versie();
     r->instellingen = instellingen;
@@ -588,6 +592,7 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
         r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                                job.eindenVoorStart());
     }
+    r->controle.woordenUitSegment = job.woordenUitSegment();
     return r;
 }
 

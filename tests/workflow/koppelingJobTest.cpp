@@ -87,3 +87,30 @@ TEST(KoppelingJob, DamagedWordTimingsKeepEveryWordAndTheCueTimes) {
         }
     }
 }
+
+// JSON whose words carry no times while their segments do: the words share their segment's
+// time, under both pairings, and the check says so.
+TEST(KoppelingJob, JsonWordsWithoutTimesShareTheirSegmentsTime) {
+    TTestMap map;
+    const QString tekst = map.schrijf("job.txt", voorbeeldTekst());
+    const QString json = map.schrijf("job.json", R"({"segments": [
+            {"start": 1.0, "end": 2.0, "words": [{"word": "Hello"}, {"word": "world."}]},
+            {"start": 3.0, "end": 4.5, "words": [{"word": "How"}, {"word": "are"},
+                                                 {"word": "you?"}]}]})");
+    const struct {
+        TKoppeling koppeling;
+        const char* samenvatting;
+    } gevallen[] = {
+        {TKoppeling::OpPositie, "All 5 words agree; 5 aligned words have their segment's times."},
+        {TKoppeling::DoorMatchen,
+         "All 5 words match an aligned word; 5 aligned words have their segment's times."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.koppeling));
+        const auto r = converteerMet(g.koppeling, json, tekst);
+        EXPECT_EQ(kolom(r->sgCTM, 1), regels({"1000", "1500", "3000", "3500", "4000"}));
+        EXPECT_EQ(tijdRegels(r->srt),
+                  regels({"00:00:00,900 --> 00:00:02,200", "00:00:02,900 --> 00:00:04,700"}));
+        EXPECT_EQ(r->controle.samenvatting(u8("Duration")), u8(g.samenvatting));
+    }
+}
