@@ -3,6 +3,7 @@
 
 #include "model/uTekst.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -235,16 +236,82 @@ TGelezen leesGentle(const QJsonObject& root, const TJsonVelden& velden) {
     return gelezen;
 }
 
+// Whether a text holds a letter or a digit: a span without one is punctuation or space.
+bool heeftWoordteken(const QString& t) {
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The names of a Rev.com editor export's speakers[] (id and name) by their id as text.
+QHash<QString, QString> sprekerNamen(const QJsonObject& root, const TJsonVelden& velden) {
+    QHash<QString, QString> namen;
+    const QLatin1String sleutelSpeakers("speakers");
+    const QJsonArray sprekers = velden.lijst(root, sleutelSpeakers, TPlek());
+    for (qsizetype i = 0; i < sprekers.size(); ++i) {
+        const TPlek plek = TPlek().in(sleutelSpeakers, i);
+        const QJsonObject spreker = velden.object(sprekers.at(i), plek);
+        const QString id = velden.spreker(spreker, QLatin1String("id"), plek, QString());
+        const QString naam = velden.spreker(spreker, QLatin1String("name"), plek, QString());
+        if (!id.isEmpty() && !naam.isEmpty())
+            namen.insert(id, naam);
+    }
+    return namen;
+}
+
+// The spans[] of a monologue in a Rev.com editor export: value, ts and endTs (seconds). A
+// span of punctuation joins the word before it; a span without times gets them from its
+// timed neighbours; a span of several words shares its time over them.
+void leesSpans(TGelezen& gelezen, const QJsonArray& spans, const TPlek& monoloogPlek,
+               const QString& spreker, const TJsonVelden& velden) {
+    const QLatin1String sleutelSpans("spans");
+    bool woordInMonoloog = false;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const TPlek plek = monoloogPlek.in(sleutelSpans, i);
+        const QJsonObject span = velden.object(spans.at(i), plek);
+        QString waarde;
+        if (!velden.tekstVan(span, QLatin1String("value"), plek, waarde))
+            continue;
+        if (!heeftWoordteken(waarde)) {
+            const QString teken = tekst::trim(waarde);
+            if (!teken.isEmpty() && woordInMonoloog)
+                gelezen.woorden.last().T += teken;
+            continue;
+        }
+        qint64 st = 0;
+        qint64 et = 0;
+        const bool getimed =
+            velden.tijden(span, QLatin1String("ts"), QLatin1String("endTs"), plek, st, et);
+        const float zekerheid = velden.zekerheid(span, QLatin1String("confidence"), plek);
+        const qsizetype eerste = gelezen.woorden.size();
+        for (const QString& woord : waarde.simplified().split(QLatin1Char(' '))) {
+            if (!heeftWoordteken(woord) && gelezen.woorden.size() > eerste)
+                gelezen.woorden.last().T += woord;
+            else
+                voegToe(gelezen, woord, getimed, st, et, zekerheid, spreker);
+        }
+        if (getimed)
+            deelTijdUit(gelezen.woorden, eerste, gelezen.woorden.size(), st, et);
+        woordInMonoloog = woordInMonoloog || gelezen.woorden.size() > eerste;
+    }
+}
+
 // Rev: monologues[] with a speaker and elements[]; elements of type "text" are the words
-// (value, ts, end_ts, confidence), "punct" elements are not.
+// (value, ts, end_ts, confidence), "punct" elements are not. A Rev.com editor export has
+// spans[] in place of elements[] (see leesSpans) and names its speakers in speakers[].
 TGelezen leesMonologen(const QJsonObject& root, const TJsonVelden& velden) {
     TGelezen gelezen;
+    const QHash<QString, QString> namen = sprekerNamen(root, velden);
     const QJsonArray monologen = velden.lijst(root, sleutelMonologues, TPlek());
     for (qsizetype m = 0; m < monologen.size(); ++m) {
         const TPlek monoloogPlek = TPlek().in(sleutelMonologues, m);
         const QJsonObject monoloog = velden.object(monologen.at(m), monoloogPlek);
-        const QString spreker =
+        QString spreker =
             velden.spreker(monoloog, QLatin1String("speaker"), monoloogPlek, QStringLiteral("X"));
+        spreker = namen.value(spreker, spreker);
+        if (monoloog.contains(QLatin1String("spans"))) {
+            leesSpans(gelezen, velden.lijst(monoloog, QLatin1String("spans"), monoloogPlek),
+                      monoloogPlek, spreker, velden);
+            continue;
+        }
         const QJsonArray elementen =
             velden.lijst(monoloog, QLatin1String("elements"), monoloogPlek);
         for (qsizetype i = 0; i < elementen.size(); ++i) {

@@ -309,3 +309,28 @@ TEST(WoordTijdenTest, ASegmentWhoseWordsHaveNoTimesSharesItsTimeOverThem) {
                   .aantalGetimed,
               2);
 }
+
+// A Rev.com editor export: speaker names from speakers[], spans[] with value, ts and endTs.
+TEST(WoordTijdenTest, ARevEditorExportGivesNamedSpeakersAndTimesForEveryWord) {
+    const QByteArray json = R"({
+        "speakers": [{"id": 0, "name": "Interviewer"}, {"id": 1, "name": "Guest"}],
+        "monologues": [
+            {"speaker": 0, "spans": [
+                {"value": "Hello", "ts": 0.5, "endTs": 0.9}, {"value": ","}, {"value": " "},
+                {"value": "dear"}, {"value": " "},
+                {"value": "world", "ts": 1.3, "endTs": 1.6, "confidence": 0.5},
+                {"value": "."}]},
+            {"speaker": 1, "spans": [
+                {"value": "Yes", "ts": 2.0, "endTs": 2.2}, {"value": "!"}, {"value": " "},
+                {"value": "of course .", "ts": 2.4, "endTs": 3.0}]},
+            {"speaker": 7, "spans": [{"value": "."}, {"value": "Bye", "ts": 3.5, "endTs": 4}]}]})";
+    const TWoordTijden gelezen = leesWoordTijden(QStringLiteral("/data/export.json"), json);
+    EXPECT_EQ(gelezen.formaat, TWoordFormaat::RevJson);
+    EXPECT_EQ(
+        beschrijf(gelezen.woorden),
+        QStringList({u8("1 500-900 Hello, 1 Interviewer"), u8("2 900-1300 dear 1 Interviewer"),
+                     u8("3 1300-1600 world. 0.5 Interviewer"), u8("4 2000-2200 Yes! 1 Guest"),
+                     u8("5 2400-2700 of 1 Guest"), u8("6 2700-3000 course. 1 Guest"),
+                     u8("7 3500-4000 Bye 1 7")}));
+    EXPECT_EQ(gelezen.aantalGetimed, 6);
+}
