@@ -221,15 +221,15 @@ bool splitsLabelRegels(const QStringList& regels, QStringList& gesplitst,
     if (std::none_of(regels.begin(), regels.end(), metTekst))
         return false;
     for (qsizetype i = 0; i < regels.size(); ++i) {
-        const QString& r = regels.at(i);
-        if (metTekst(r)) {
+        // The text after a label may begin with another label.
+        QString r = regels.at(i);
+        while (metTekst(r)) {
             const qsizetype einde = labelEinde(r);
             gesplitst.append(r.left(einde));
             herkomst.push_back(i);
-            gesplitst.append(tekst::trim(r.mid(einde)));
-        } else {
-            gesplitst.append(r);
+            r = tekst::trim(r.mid(einde));
         }
+        gesplitst.append(r);
         herkomst.push_back(i);
     }
     return true;

@@ -278,19 +278,19 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
     // growing as it is filled.
     std::vector<quint32> volgorde;
     for (const QString& regel : regels) {
-        const QString t = tekst::trim(regel);
-        const bool spreker = begintMet(t, speakerID);
-        if (spreker || begintMet(t, startTijd) || begintMet(t, eindTijd)) {
+        QString t = tekst::trim(regel);
+        // Text typed after a label on the same line is spoken after it; it may begin with
+        // another label ("[StartTime: 0 ms][Speaker: SP_1 - A] Hello.").
+        for (;;) {
+            const bool spreker = begintMet(t, speakerID);
+            if (!spreker && !begintMet(t, startTijd) && !begintMet(t, eindTijd))
+                break;
             const qsizetype haakEinde = labelEinde(t);
             if (spreker) {
                 const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
                 sprekers.append(QString::number(aantal) + QLatin1Char('|') + t.left(haakEinde));
             }
-            // Text typed after the label on the same line is spoken after it.
-            if (haakEinde < t.size())
-                voegWoordenToe(getrimd(schoonmaker.vervangen(t.mid(haakEinde))), voorraad,
-                               volgorde);
-            continue;
+            t = haakEinde < t.size() ? tekst::trim(t.mid(haakEinde)) : QString();
         }
         if (t.isEmpty())
             continue;

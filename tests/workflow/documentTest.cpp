@@ -66,7 +66,7 @@ TEST(TranscriptDocument, PassesOnSmallerShapes) {
         {"a label on the last line", regels({"Hi.", "[Speaker: SP_1 - A]"}), regels({"\tHi."})},
         {"an empty view", QStringList(), QStringList()},
         {"text after a label's bracket is the turn's text",
-         regels({"[StartTime: 1000 ms]", "[Speaker: SP_1 - A] Hi.", "[Speaker: SP_1 - A] there.",
+         regels({"[StartTime: 1000 ms][Speaker: SP_1 - A] Hi.", "[Speaker: SP_1 - A] there.",
                  "[EndTime: 2000 ms]Bye.", "[StartTime: 3000 ms]", "[Speaker: SP_2 - B]Yo. ",
                  "[Speaker: Guest] Hey."}),
          regels({"	00:00:01", "A	Hi. there. Bye.", "	00:00:03", "B	Yo.",

@@ -101,6 +101,8 @@ TEST(TranscriptScraper, TextAfterALabelsBracketIsWordsAfterTheLabel) {
         {"[Speaker: SP_1 - A no bracket", regels({"before"}),
          regels({"1|[Speaker: SP_1 - A no bracket"})},
         {"[EndTime: 1 ms] / -", regels({"before"}), {}},
+        {"[StartTime: 0 ms] [Speaker: SP_2 - B]So.", regels({"before", "So."}),
+         regels({"1|[Speaker: SP_2 - B]"})},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.regel);
