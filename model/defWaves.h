@@ -8,6 +8,10 @@
 // Audio samples; declared for the recording's signal, unused by the conversion.
 using TSignal = QVector<qint16>;
 
+// One frame at 25 frames a second (the rate a style guide takes unless it names its own):
+// the shortest time a cue is on screen, so that no cue ends where it starts.
+constexpr qint64 eenBeeldMs = 40;
+
 // "hh:nn:ss,zzz" of a millisecond count, sign dropped. The hours keep counting past 23
 // ("25:00:00,000"), with as many digits as they need from 100 hours on.
 QString tijdTekst(qint64 ms);

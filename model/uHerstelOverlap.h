@@ -3,6 +3,8 @@
 // list run forward.
 #pragma once
 
+#include "model/defWaves.h"
+
 #include <QtGlobal>
 
 // The times of one neighbour pair: the start of the earlier record, already final, and the
@@ -14,20 +16,33 @@
 // inside out (a record inside another, or a later record that starts before the earlier
 // one), the earlier record ends where the later one starts, but not before its own start,
 // and the later one starts there.
-void herstelPaar(qint64 ditSt, qint64& ditEt, qint64& volgendSt, qint64& volgendEt);
+//
+// houdTijd (cues, which are never shown without time): a record without time ends one frame
+// after its start (minstensEenBeeld), and no repair leaves either record without time: the
+// midpoint must lie inside both, and where the earlier record would end at its own start
+// the later one starts where the earlier one ends instead, or, when it ends first, the two
+// keep their overlap (WebVTT allows it).
+void herstelPaar(qint64 ditSt, qint64& ditEt, qint64& volgendSt, qint64& volgendEt,
+                 bool houdTijd = false);
 
-// The repair of one record that has no predecessor: it ends no earlier than it starts.
-inline void herstelEigenTijd(qint64 st, qint64& et) {
-    if (et < st)
-        et = st;
+// The repair of one record that has no predecessor: it ends no earlier than it starts, and
+// under houdTijd after it starts.
+void herstelEigenTijd(qint64 st, qint64& et, bool houdTijd = false);
+
+// A cue of no time, or one that ends before it starts, would never be shown: it ends one
+// frame after its start.
+inline void minstensEenBeeld(qint64 st, qint64& et) {
+    if (et <= st)
+        et = st + eenBeeldMs;
 }
 
 // One forward pass over the first aantal records of a list of records with the fields st
 // and et: the first record by herstelEigenTijd, then each neighbour pair by herstelPaar.
-template <typename TLijst> void herstelOverlap(TLijst& lijst, qint32 aantal) {
+template <typename TLijst>
+void herstelOverlap(TLijst& lijst, qint32 aantal, bool houdTijd = false) {
     if (aantal <= 0)
         return;
-    herstelEigenTijd(lijst[0].st, lijst[0].et);
+    herstelEigenTijd(lijst[0].st, lijst[0].et, houdTijd);
     for (qint32 i = 0; i + 1 < aantal; ++i)
-        herstelPaar(lijst[i].st, lijst[i].et, lijst[i + 1].st, lijst[i + 1].et);
+        herstelPaar(lijst[i].st, lijst[i].et, lijst[i + 1].st, lijst[i + 1].et, houdTijd);
 }

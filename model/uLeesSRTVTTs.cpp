@@ -520,7 +520,7 @@ void TleesSRTs::veruimToontijd(qint64 tV, qint64 tN) {
 
 void TleesSRTs::herstelOverlap() {
     zetOpVolgorde();
-    ::herstelOverlap(Cues, qMin(aantalCues, static_cast<qint32>(Cues.size())));
+    ::herstelOverlap(Cues, qMin(aantalCues, static_cast<qint32>(Cues.size())), true);
 }
 
 TTekstBestand TleesSRTs::srtBestand() {
@@ -628,10 +628,10 @@ public:
 
     void voegToe(TCue&& cue) {
         if (heeftVorige) {
-            herstelPaar(vorige.st, vorige.et, cue.st, cue.et);
+            herstelPaar(vorige.st, vorige.et, cue.st, cue.et, true);
             cues.voegToe(vorige, true);
         } else {
-            herstelEigenTijd(cue.st, cue.et);
+            herstelEigenTijd(cue.st, cue.et, true);
         }
         vorige = std::move(cue);
         heeftVorige = true;

@@ -3,6 +3,7 @@
 
 #include "model/uTekst.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -21,6 +22,7 @@ const QLatin1String sleutelMonologues("monologues");
 struct TGelezen {
     QVector<TWoord> woorden;
     QVector<bool> getimed;
+    qsizetype aantalUitSegment = 0; // words other than silences timed by their segment
 };
 
 // Where a value stands in the document ("segments[3].words[2]"), made into text only for a
@@ -156,6 +158,26 @@ void voegToe(TGelezen& gelezen, const QString& woordTekst, bool getimed, qint64 
     gelezen.getimed.append(getimed);
 }
 
+// A segment none of whose words carries a time, while the segment itself has a start and
+// an end, shares that time over its words (from index eerste on): the words stay in their
+// segment instead of taking the gap between the timed words around it.
+void geefSegmentTijd(TGelezen& gelezen, qsizetype eerste, const QJsonObject& segment,
+                     const TPlek& segmentPlek, const TJsonVelden& velden) {
+    const qsizetype tot = gelezen.woorden.size();
+    if (eerste == tot || std::any_of(gelezen.getimed.cbegin() + eerste, gelezen.getimed.cend(),
+                                     [](bool getimed) { return getimed; }))
+        return;
+    qint64 st = 0;
+    qint64 et = 0;
+    if (!velden.tijden(segment, QLatin1String("start"), QLatin1String("end"), segmentPlek, st, et))
+        return;
+    deelTijdUit(gelezen.woorden, eerste, tot, st, et);
+    std::fill(gelezen.getimed.begin() + eerste, gelezen.getimed.end(), true);
+    gelezen.aantalUitSegment +=
+        std::count_if(gelezen.woorden.cbegin() + eerste, gelezen.woorden.cend(),
+                      [](const TWoord& w) { return !isStilte(w.T); });
+}
+
 // WhisperX: segments[].words[] with word, start, end, score and a speaker on the word or its
 // segment. Whisper: the same with probability for score and a blank before each word.
 TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJsonVelden& velden) {
@@ -170,6 +192,7 @@ TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJs
         const QString segmentSpreker =
             velden.spreker(segment, QLatin1String("speaker"), segmentPlek, geenSpreker);
         const QJsonArray woorden = velden.lijst(segment, sleutelWords, segmentPlek);
+        const qsizetype eerste = gelezen.woorden.size();
         for (qsizetype i = 0; i < woorden.size(); ++i) {
             const TPlek plek = segmentPlek.in(sleutelWords, i);
             const QJsonObject woord = velden.object(woorden.at(i), plek);
@@ -185,6 +208,7 @@ TGelezen leesSegmenten(const QJsonObject& root, TWoordFormaat formaat, const TJs
                     velden.zekerheid(woord, sleutelZekerheid, plek),
                     velden.spreker(woord, QLatin1String("speaker"), plek, segmentSpreker));
         }
+        geefSegmentTijd(gelezen, eerste, segment, segmentPlek, velden);
     }
     return gelezen;
 }
@@ -212,16 +236,82 @@ TGelezen leesGentle(const QJsonObject& root, const TJsonVelden& velden) {
     return gelezen;
 }
 
+// Whether a text holds a letter or a digit: a span without one is punctuation or space.
+bool heeftWoordteken(const QString& t) {
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The names of a Rev.com editor export's speakers[] (id and name) by their id as text.
+QHash<QString, QString> sprekerNamen(const QJsonObject& root, const TJsonVelden& velden) {
+    QHash<QString, QString> namen;
+    const QLatin1String sleutelSpeakers("speakers");
+    const QJsonArray sprekers = velden.lijst(root, sleutelSpeakers, TPlek());
+    for (qsizetype i = 0; i < sprekers.size(); ++i) {
+        const TPlek plek = TPlek().in(sleutelSpeakers, i);
+        const QJsonObject spreker = velden.object(sprekers.at(i), plek);
+        const QString id = velden.spreker(spreker, QLatin1String("id"), plek, QString());
+        const QString naam = velden.spreker(spreker, QLatin1String("name"), plek, QString());
+        if (!id.isEmpty() && !naam.isEmpty())
+            namen.insert(id, naam);
+    }
+    return namen;
+}
+
+// The spans[] of a monologue in a Rev.com editor export: value, ts and endTs (seconds). A
+// span of punctuation joins the word before it; a span without times gets them from its
+// timed neighbours; a span of several words shares its time over them.
+void leesSpans(TGelezen& gelezen, const QJsonArray& spans, const TPlek& monoloogPlek,
+               const QString& spreker, const TJsonVelden& velden) {
+    const QLatin1String sleutelSpans("spans");
+    bool woordInMonoloog = false;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const TPlek plek = monoloogPlek.in(sleutelSpans, i);
+        const QJsonObject span = velden.object(spans.at(i), plek);
+        QString waarde;
+        if (!velden.tekstVan(span, QLatin1String("value"), plek, waarde))
+            continue;
+        if (!heeftWoordteken(waarde)) {
+            const QString teken = tekst::trim(waarde);
+            if (!teken.isEmpty() && woordInMonoloog)
+                gelezen.woorden.last().T += teken;
+            continue;
+        }
+        qint64 st = 0;
+        qint64 et = 0;
+        const bool getimed =
+            velden.tijden(span, QLatin1String("ts"), QLatin1String("endTs"), plek, st, et);
+        const float zekerheid = velden.zekerheid(span, QLatin1String("confidence"), plek);
+        const qsizetype eerste = gelezen.woorden.size();
+        for (const QString& woord : waarde.simplified().split(QLatin1Char(' '))) {
+            if (!heeftWoordteken(woord) && gelezen.woorden.size() > eerste)
+                gelezen.woorden.last().T += woord;
+            else
+                voegToe(gelezen, woord, getimed, st, et, zekerheid, spreker);
+        }
+        if (getimed)
+            deelTijdUit(gelezen.woorden, eerste, gelezen.woorden.size(), st, et);
+        woordInMonoloog = woordInMonoloog || gelezen.woorden.size() > eerste;
+    }
+}
+
 // Rev: monologues[] with a speaker and elements[]; elements of type "text" are the words
-// (value, ts, end_ts, confidence), "punct" elements are not.
+// (value, ts, end_ts, confidence), "punct" elements are not. A Rev.com editor export has
+// spans[] in place of elements[] (see leesSpans) and names its speakers in speakers[].
 TGelezen leesMonologen(const QJsonObject& root, const TJsonVelden& velden) {
     TGelezen gelezen;
+    const QHash<QString, QString> namen = sprekerNamen(root, velden);
     const QJsonArray monologen = velden.lijst(root, sleutelMonologues, TPlek());
     for (qsizetype m = 0; m < monologen.size(); ++m) {
         const TPlek monoloogPlek = TPlek().in(sleutelMonologues, m);
         const QJsonObject monoloog = velden.object(monologen.at(m), monoloogPlek);
-        const QString spreker =
+        QString spreker =
             velden.spreker(monoloog, QLatin1String("speaker"), monoloogPlek, QStringLiteral("X"));
+        spreker = namen.value(spreker, spreker);
+        if (monoloog.contains(QLatin1String("spans"))) {
+            leesSpans(gelezen, velden.lijst(monoloog, QLatin1String("spans"), monoloogPlek),
+                      monoloogPlek, spreker, velden);
+            continue;
+        }
         const QJsonArray elementen =
             velden.lijst(monoloog, QLatin1String("elements"), monoloogPlek);
         for (qsizetype i = 0; i < elementen.size(); ++i) {
@@ -297,8 +387,8 @@ TWoordFormaat jsonFormaat(const QJsonDocument& document, const QString& pad) {
                                 "\"words\" or \"monologues\""));
 }
 
-QVector<TWoord> leesJsonWoorden(const QJsonDocument& document, TWoordFormaat formaat,
-                                const QString& pad) {
+TWoordTijden leesJsonWoorden(const QJsonDocument& document, TWoordFormaat formaat,
+                             const QString& pad) {
     const TJsonVelden velden(pad);
     const QJsonObject root = document.object();
     TGelezen gelezen;
@@ -318,5 +408,14 @@ QVector<TWoord> leesJsonWoorden(const QJsonDocument& document, TWoordFormaat for
         break;
     }
     vulOntbrekendeTijden(gelezen.woorden, gelezen.getimed);
-    return gelezen.woorden;
+    TWoordTijden uit;
+    uit.formaat = formaat;
+    for (qsizetype i = 0; i < gelezen.woorden.size(); ++i) {
+        if (gelezen.getimed.at(i) && !isStilte(gelezen.woorden.at(i).T))
+            ++uit.aantalGetimed;
+    }
+    uit.aantalGetimed -= gelezen.aantalUitSegment;
+    uit.aantalUitSegment = gelezen.aantalUitSegment;
+    uit.woorden = std::move(gelezen.woorden);
+    return uit;
 }

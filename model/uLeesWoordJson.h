@@ -13,7 +13,8 @@ QJsonDocument leesJsonDocument(const QByteArray& bytes, const QString& pad);
 // words carry "probability", else WhisperX; "words" Gentle. Throws for anything else.
 TWoordFormaat jsonFormaat(const QJsonDocument& document, const QString& pad);
 
-// The words of a document of that layout in document order, words without times given times
-// by vulOntbrekendeTijden. The ids are left to the caller.
-QVector<TWoord> leesJsonWoorden(const QJsonDocument& document, TWoordFormaat formaat,
-                                const QString& pad);
+// The words of a document of that layout in document order, with how many carried times:
+// words without times take their segment's time when no word of the segment has one, else
+// times by vulOntbrekendeTijden. The ids are left to the caller.
+TWoordTijden leesJsonWoorden(const QJsonDocument& document, TWoordFormaat formaat,
+                             const QString& pad);

@@ -6,6 +6,7 @@
 #include "model/uLeesWoordJson.h"
 #include "model/uTekst.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +58,11 @@ void maakAlsCTM(QVector<TWoord>& woorden) {
         woorden[i].id = static_cast<qint32>(i + 1);
 }
 
+qsizetype aantalWoordenZonderStilte(const QVector<TWoord>& woorden) {
+    return std::count_if(woorden.cbegin(), woorden.cend(),
+                         [](const TWoord& w) { return !isStilte(w.T); });
+}
+
 // breedte * k / aantal rounded down, for 0 <= k <= aantal, without the product overflowing.
 qint64 deelVan(qint64 breedte, qint64 k, qint64 aantal) {
     return breedte / aantal * k + breedte % aantal * k / aantal;
@@ -101,16 +107,18 @@ TWoordTijden leesWoordTijden(const QString& pad, const QByteArray& bytes,
     case TSoort::CTM:
         uit.formaat = TWoordFormaat::CTM;
         uit.woorden = leesCTM(pad, bytes, ctm);
+        uit.aantalGetimed = aantalWoordenZonderStilte(uit.woorden);
         return uit;
     case TSoort::Json: {
         const QJsonDocument document = leesJsonDocument(bytes, pad);
-        uit.formaat = jsonFormaat(document, pad);
-        uit.woorden = leesJsonWoorden(document, uit.formaat, pad);
+        const TWoordFormaat formaat = jsonFormaat(document, pad);
+        uit = leesJsonWoorden(document, formaat, pad);
         break;
     }
     case TSoort::TextGrid:
         uit.formaat = TWoordFormaat::PraatTextGrid;
         uit.woorden = leesTextGrid(bytes, pad);
+        uit.aantalGetimed = aantalWoordenZonderStilte(uit.woorden);
         break;
     }
     maakAlsCTM(uit.woorden);
@@ -137,15 +145,19 @@ void vulOntbrekendeTijden(QVector<TWoord>& woorden, const QVector<bool>& getimed
             van = tot;
         if (tot < van)
             van = tot;
-        const qint64 aantal = j - i;
-        const qint64 breedte = tot - van;
-        for (qint64 k = 0; k < aantal; ++k) {
-            // Whole milliseconds, in order; the last word ends at tot.
-            TWoord& w = woorden[i + k];
-            w.st = van + deelVan(breedte, k, aantal);
-            w.et = van + deelVan(breedte, k + 1, aantal);
-        }
+        deelTijdUit(woorden, i, j, van, tot);
         i = j;
+    }
+}
+
+void deelTijdUit(QVector<TWoord>& woorden, qsizetype van, qsizetype tot, qint64 st, qint64 et) {
+    const qint64 aantal = tot - van;
+    const qint64 breedte = qMax<qint64>(0, et - st);
+    for (qint64 k = 0; k < aantal; ++k) {
+        // Whole milliseconds, in order; the last word ends at et.
+        TWoord& w = woorden[van + k];
+        w.st = st + deelVan(breedte, k, aantal);
+        w.et = st + deelVan(breedte, k + 1, aantal);
     }
 }
 

@@ -26,6 +26,11 @@ struct TWoordTijden {
     // As TleesCTM reads them: id i + 1 for entry i, times in ms, speaker "X" when none, a
     // trailing silence ("SIL") dropped. Formats without a confidence give 1.
     QVector<TWoord> woorden;
+    // Of the words other than silences: those that carry their own times, and those that
+    // take their times from their segment (JSON whose words carry none while the segment
+    // does). The rest have times from their neighbours.
+    qsizetype aantalGetimed = 0;
+    qsizetype aantalUitSegment = 0;
 };
 
 // The format of a file's bytes, judged by its content: JSON by its structure, a TextGrid by
@@ -46,6 +51,10 @@ TWoordTijden leesWoordTijden(const QString& pad, const QByteArray& bytes,
 // last one it is empty at that word's end; a gap that runs backwards (overlapping
 // neighbours) is empty at the later word's start. Without any timed word, all times are 0.
 void vulOntbrekendeTijden(QVector<TWoord>& woorden, const QVector<bool>& getimed);
+
+// Shares the time from st to et in equal parts over woorden[van] up to (not including)
+// woorden[tot], in order; the last one ends at et (an et before st counts as st).
+void deelTijdUit(QVector<TWoord>& woorden, qsizetype van, qsizetype tot, qint64 st, qint64 et);
 
 // Helpers of the format readers.
 

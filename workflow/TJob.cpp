@@ -55,11 +55,15 @@ void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
     auto ctm = std::make_unique<TleesCTM>();
     ctm->fileNaam = pad;
     TWoordFormaat formaat = TWoordFormaat::CTM;
+    qsizetype getimed = 0;
+    qsizetype uitSegment = 0;
     // A path without a file reads nothing; anything else is read once, so that a pipe works.
     if (QFileInfo::exists(pad)) {
         TWoordTijden tijden =
             leesWoordTijden(pad, leesBytes(pad), {instellingen.scheiding, instellingen.veld4});
         formaat = tijden.formaat;
+        getimed = tijden.aantalGetimed;
+        uitSegment = tijden.aantalUitSegment;
         ctm->Woorden = std::move(tijden.woorden);
         ctm->aantalWoorden = static_cast<qint32>(ctm->Woorden.size());
     }
@@ -68,6 +72,8 @@ void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
                          TUitlijnControle::meesteWoordenEindigenVoorStart(*ctm);
     fnCTM = pad;
     ctmFormaat = formaat;
+    aantalGetimed = getimed;
+    aantalUitSegment = uitSegment;
     mijnCTM = std::move(ctm);
     sgCTM = std::move(tabel);
     ++openTeller;

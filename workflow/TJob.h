@@ -37,6 +37,10 @@ public:
     const TleesCTM& woorden() const { return *mijnCTM; }
     // The format the word timings were read as.
     TWoordFormaat formaat() const { return ctmFormaat; }
+    // Of the aligned words other than silences: those with times of their own, and those
+    // that took their segment's times (see TWoordTijden).
+    qsizetype getimedeWoorden() const { return aantalGetimed; }
+    qsizetype woordenUitSegment() const { return aantalUitSegment; }
     // The aligned words as the word table shows them before Convert: "#", "StartTime",
     // "EndTime" and "FA-Word".
     const TTekstTabel& ctmTabel() const { return sgCTM; }
@@ -52,6 +56,8 @@ private:
     QString fnText;
     std::unique_ptr<TleesCTM> mijnCTM;
     TWoordFormaat ctmFormaat = TWoordFormaat::CTM;
+    qsizetype aantalGetimed = 0;
+    qsizetype aantalUitSegment = 0;
     TTekstTabel sgCTM;
     QStringList deText;
     QStringList deWoorden;

@@ -478,6 +478,11 @@ QString TUitlijnControle::duurHint(const QString& keuze) {
 
 QString TUitlijnControle::samenvatting(const QString& duurKeuze) const {
     QString s = samenvattingZonderHint;
+    if (woordenUitSegment > 0)
+        s += QStringLiteral("; ") +
+             (woordenUitSegment == 1 ? QStringLiteral("1 aligned word has its segment's times")
+                                     : QStringLiteral("%1 aligned words have their segment's times")
+                                           .arg(getal(woordenUitSegment)));
     if (eindenVoorStart)
         s += QStringLiteral("; ") + duurHint(duurKeuze);
     // Under pairing by position a slip shifts every later word: matching keeps them apart.

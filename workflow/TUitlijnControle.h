@@ -80,6 +80,7 @@ public:
     int ongepaardeFAWoorden = 0;        // aligned words that got no transcript word
     bool eindenVoorStart = false;       // see controleer
     bool doorMatchen = false;           // the table was paired by matching words
+    qsizetype woordenUitSegment = 0;    // aligned words that took their segment's times
     int tijdTerug = -1; // row index of the first row whose word starts before the one above it
 
 private:

@@ -3,6 +3,7 @@
 #include "workflow/uTabelKolommen.h"
 
 #include "model/EQuillometer.h"
+#include "model/uHerstelOverlap.h"
 #include "model/uTekst.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
@@ -536,6 +537,9 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
         cue.id = k + 1;
         cue.st = tijden[static_cast<size_t>(k)].first;
         cue.et = tijden[static_cast<size_t>(k)].second;
+        // Words of no length, or times going back within the phrase: the cue gets its frame
+        // before it is shaped, so that the pieces of a long one share that time.
+        minstensEenBeeld(cue.st, cue.et);
         cue.T = zinTabel.cell(k, kolTekst).toString();
         // A speaker mostly speaks many phrases in a row: they share one text.
         const QStringView sprekerCel = zinTabel.cell(k, kolSpreker);
@@ -543,6 +547,10 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
             spreker = sprekerCel.toString();
         cue.sp = spreker;
         srts.voegGevormdToe(std::move(cue), gevormd);
+        // A phrase that cleaning leaves without text (aligned words after the last
+        // transcript word, a bracketed remark alone) would be an empty cue: none is written.
+        if (gevormd.constLast().T.isEmpty())
+            gevormd.removeLast();
     }
     srts.Cues.swap(gevormd);
     srts.aantalCues = static_cast<qint32>(srts.Cues.size());
@@ -569,6 +577,10 @@ namespace {
 
 // The steps that read the job: the document and the word table with the transcript's words.
 std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& instellingen) {
+    // Without one timed word every cue would stand at 0: nothing to pair with.
+    if (job.getimedeWoorden() + job.woordenUitSegment() == 0)
+        throw EQuillometer(
+            QStringLiteral("\"%1\" holds no timed words.").arg(tekst::fullPath(job.ctmNaam())));
     auto r = std::make_unique<TResultaten>();
     r->jobVersie = job.versie();
     r->instellingen = instellingen;
@@ -588,6 +600,7 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
         r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                                job.eindenVoorStart());
     }
+    r->controle.woordenUitSegment = job.woordenUitSegment();
     return r;
 }
 

@@ -192,6 +192,26 @@ void schrijfWoordRegel(TRegelStroom& html, QString& deel, const TZekerheden& zek
     html.voegToeGeschreven(schrijfVast(plek, "</span>"));
 }
 
+// Whether the aligned words mark their silences ("SIL" rows, as a CTM and a TextGrid give
+// them). Word timings in JSON mark none: there a silence is a gap between two words.
+bool heeftStilteRijen(const TTekstTabel& woorden) {
+    for (int r = 0; r < woorden.rowCount(); ++r) {
+        if (isStilte(woorden.cell(r, kolTekstWoord)))
+            return true;
+    }
+    return false;
+}
+
+// Whether row r starts after the word that ended at the time eindVorige (a row's cells, in
+// ms): the silence between them that a CTM would mark.
+bool gatVoor(const TTekstTabel& woorden, int r, QStringView eindVorige) {
+    bool okStart = false;
+    bool okEind = false;
+    const qint64 start = tekst::alsGetal(tekst::trim(woorden.cell(r, kolStart)), &okStart);
+    const qint64 eind = tekst::alsGetal(tekst::trim(eindVorige), &okEind);
+    return okStart && okEind && start > eind;
+}
+
 } // namespace
 
 TPaginaZekerheid paginaZekerheid(float co) {
@@ -239,18 +259,27 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
+    const bool stilteRijen = heeftStilteRijen(woorden);
+    QStringView eindVorige; // the end of the last word written
     const int rijen = woorden.rowCount();
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
-        if (r > 0 && isStilte(woord) && tekst::isZinseinde(laatsteTeken)) {
+        const bool stilteRij = isStilte(woord);
+        const bool stilte = stilteRij || (!stilteRijen && gatVoor(woorden, r, eindVorige));
+        if (r > 0 && stilte && tekst::isZinseinde(laatsteTeken)) {
             html.voegToeUtf8(alineaEinde);
-            woord = QStringView();
+            if (stilteRij)
+                woord = QStringView();
             laatsteTeken = QLatin1Char(' ');
             openen = true;
         }
         if (openen) {
-            // The heading comes from the row after the one the paragraph starts at.
-            const QString spreker = woorden.cell(r + 1, kolSpreker).toString();
+            // The heading comes from the row after the one the paragraph starts at (a
+            // silence). Where the silences are gaps, the paragraph starts at its first word,
+            // whose label heads it; without one, the row after it is asked as above.
+            QString spreker = woorden.cell(stilteRijen ? r + 1 : r, kolSpreker).toString();
+            if (spreker.isEmpty() && !stilteRijen)
+                spreker = woorden.cell(r + 1, kolSpreker).toString();
             if (!spreker.isEmpty())
                 html.voegToe(QStringLiteral("   <h2>") + htmlEscape(spreker) +
                              QStringLiteral("</h2>"));
@@ -262,6 +291,7 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             schrijfWoordRegel(html, deel, zekerheden, woorden.cell(r, kolStart), woord, bron,
                               sprekers.van(bron));
             laatsteTeken = woord.back();
+            eindVorige = woorden.cell(r, kolEind);
         }
     }
     html.voegToeUtf8(alineaEinde);

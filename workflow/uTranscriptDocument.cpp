@@ -4,8 +4,10 @@
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
 #include "model/uTekst.h"
+#include "workflow/uTranscriptScraper.h"
 
 #include <QHash>
+#include <algorithm>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -206,6 +208,33 @@ QString tijdKopVanRegel(const QString& regel, const QString& bronPad,
     }
 }
 
+// A label line with text after its "]" becomes two lines, the label and that text, so the
+// passes treat the text as the turn's text. Gives false, and touches nothing, when no line
+// holds such text; else the split lines and for each the index of the line it comes from.
+bool splitsLabelRegels(const QStringList& regels, QStringList& gesplitst,
+                       std::vector<qsizetype>& herkomst) {
+    const auto metTekst = [](const QString& r) {
+        const TSoort soort = soortVan(r);
+        return (soort == TSoort::EindTijd || soort == TSoort::Spreker || soort == TSoort::Tijd) &&
+               labelEinde(r) < r.size();
+    };
+    if (std::none_of(regels.begin(), regels.end(), metTekst))
+        return false;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        // The text after a label may begin with another label.
+        QString r = regels.at(i);
+        while (metTekst(r)) {
+            const qsizetype einde = labelEinde(r);
+            gesplitst.append(r.left(einde));
+            herkomst.push_back(i);
+            r = tekst::trim(r.mid(einde));
+        }
+        gesplitst.append(r);
+        herkomst.push_back(i);
+    }
+    return true;
+}
+
 } // namespace
 
 void schoonDocumentRegels(QStringList& regels) {
@@ -214,6 +243,10 @@ void schoonDocumentRegels(QStringList& regels) {
 }
 
 void schoonDocumentRegels(QStringList& regels, std::vector<qsizetype>& regelNummers) {
+    QStringList gesplitst;
+    std::vector<qsizetype> herkomst;
+    if (splitsLabelRegels(regels, gesplitst, herkomst))
+        regels.swap(gesplitst);
     TWerkRegels werk(regels);
     pas1EindTijdenEnHerhaaldeSprekers(werk);
     pas2EenTijdPerBeurt(werk);
@@ -223,6 +256,11 @@ void schoonDocumentRegels(QStringList& regels, std::vector<qsizetype>& regelNumm
     werk.verwijderLegeRegels();
     QStringList schoon = pas7VoegTekstregelsSamen(werk, regelNummers);
     regels.swap(schoon);
+    // The numbers name the lines of the file, not of the split copy.
+    if (!herkomst.empty()) {
+        for (qsizetype& nummer : regelNummers)
+            nummer = herkomst[static_cast<size_t>(nummer - 1)] + 1;
+    }
 }
 
 QString sprekerNaam(const QString& sprekerRegel) {

@@ -243,6 +243,17 @@ bool begintMet(const QString& tekst, QStringView begin) {
 
 } // namespace
 
+qsizetype labelEinde(const QString& labelRegel) {
+    const qsizetype haak = labelRegel.indexOf(QLatin1Char(']'));
+    if (haak < 0)
+        return labelRegel.size();
+    for (qsizetype i = haak + 1; i < labelRegel.size(); ++i) {
+        if (labelRegel.at(i).unicode() > u' ')
+            return haak + 1;
+    }
+    return labelRegel.size();
+}
+
 QString schoonTekstregel(const QString& regel) {
     TSchoonmaker schoonmaker;
     const std::u16string_view t = getrimd(schoonmaker.vervangen(regel));
@@ -267,13 +278,21 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
     // growing as it is filled.
     std::vector<quint32> volgorde;
     for (const QString& regel : regels) {
-        const QString t = tekst::trim(regel);
-        if (begintMet(t, speakerID)) {
-            const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
-            sprekers.append(QString::number(aantal) + QLatin1Char('|') + t);
-            continue;
+        QString t = tekst::trim(regel);
+        // Text typed after a label on the same line is spoken after it; it may begin with
+        // another label ("[StartTime: 0 ms][Speaker: SP_1 - A] Hello.").
+        for (;;) {
+            const bool spreker = begintMet(t, speakerID);
+            if (!spreker && !begintMet(t, startTijd) && !begintMet(t, eindTijd))
+                break;
+            const qsizetype haakEinde = labelEinde(t);
+            if (spreker) {
+                const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
+                sprekers.append(QString::number(aantal) + QLatin1Char('|') + t.left(haakEinde));
+            }
+            t = haakEinde < t.size() ? tekst::trim(t.mid(haakEinde)) : QString();
         }
-        if (begintMet(t, startTijd) || begintMet(t, eindTijd) || t.isEmpty())
+        if (t.isEmpty())
             continue;
         voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, volgorde);
     }

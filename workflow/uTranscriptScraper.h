@@ -8,7 +8,12 @@
 // with a space beside them and slashes become spaces, runs of spaces one space, trimmed.
 QString schoonTekstregel(const QString& regel);
 
+// Where the label of a trimmed label line (speaker or time stamp) ends: just after its first
+// "]" when text follows it there, else the line's length (the whole line is the label).
+qsizetype labelEinde(const QString& labelRegel);
+
 // Appends the words of every text line to woorden and one marker "n|label" per speaker
 // label line (a line beginning with speakerID) to sprekers; time-stamp lines are skipped.
+// Text after a label's "]" on the same line is scraped as words after the label.
 void schraapRegels(const QStringList& regels, const QString& speakerID, QStringList& woorden,
                    QStringList& sprekers);

@@ -6,6 +6,7 @@
 #include "model/uTekst.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uGetalWoorden.h"
+#include "workflow/uSamentrekkingen.h"
 #include "workflow/uTabelKolommen.h"
 
 #include <QHash>
@@ -113,10 +114,11 @@ struct TReeks {
 
 // Every cleaned text gets a number, so that comparing two words is comparing two numbers.
 // A text holding spaces or slashes ("third quarter", "and/or") also keeps the numbers of
-// its parts, for matching it with the words it joins.
+// its parts, for matching it with the words it joins; a contraction ("we'll", cleaned "we ll")
+// also the numbers of the words it stands for ("we will").
 class TWoordenboek {
 public:
-    TWoordenboek() : sloten(1024, TSlot{0, -1}) {}
+    TWoordenboek() : sloten(1024, TSlot{0, -1}), voluitLijst(samentrekkingen()) {}
 
     qint32 nummer(QStringView tekst) { return nummer(tekst, hashVan(tekst)); }
 
@@ -148,6 +150,10 @@ public:
     // The numbers of the parts of text n; none when it has fewer than two.
     TReeks delenVan(qint32 n) const { return delen[static_cast<size_t>(n)]; }
     const qint32* deelNummers() const { return deelPool.data(); }
+    // The expansions of text n: a range of voluitReeks, each a range of voluitNummers.
+    TReeks voluitVan(qint32 n) const { return voluit[static_cast<size_t>(n)]; }
+    const TReeks& voluitReeks(qint32 k) const { return voluitReeksen[static_cast<size_t>(k)]; }
+    const qint32* voluitNummers() const { return voluitPool.data(); }
     bool heeftCijfers(qint32 n) const { return heeftCijfer[static_cast<size_t>(n)] != 0; }
 
 private:
@@ -166,12 +172,14 @@ private:
         tekens.append(reinterpret_cast<const char16_t*>(tekst.utf16()),
                       static_cast<size_t>(tekst.size()));
         delen.push_back(TReeks{});
+        voluit.push_back(TReeks{});
         heeftCijfer.push_back(std::any_of(tekst.begin(), tekst.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         }));
         if (plekken.size() * 2 > sloten.size())
             groei();
         vulDelen(nieuw);
+        vulVoluit(nieuw);
         return nieuw;
     }
 
@@ -236,12 +244,42 @@ private:
         deelPool.insert(deelPool.end(), nummers.begin(), nummers.end());
     }
 
+    // The expansions of a contraction: every cleaned contraction holds a space.
+    void vulVoluit(qint32 n) {
+        const QStringView tekst = tekstVan(n);
+        if (!tekst.contains(QLatin1Char(' ')))
+            return;
+        const auto gevonden = voluitLijst.constFind(tekst.toString());
+        if (gevonden == voluitLijst.constEnd())
+            return;
+        // Numbering the words may add texts and move what the vectors hold: the numbers are
+        // gathered first and stored after.
+        std::vector<TReeks> reeksen;
+        std::vector<qint32> nummers;
+        for (const QString& woorden : gevonden.value()) {
+            const qint32 begin = static_cast<qint32>(nummers.size());
+            for (const QString& woord : woorden.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                nummers.push_back(nummer(QStringView(woord)));
+            reeksen.push_back(TReeks{begin, static_cast<qint32>(nummers.size()) - begin});
+        }
+        const qint32 eerste = static_cast<qint32>(voluitReeksen.size());
+        const qint32 poolBegin = static_cast<qint32>(voluitPool.size());
+        for (const TReeks& r : reeksen)
+            voluitReeksen.push_back(TReeks{poolBegin + r.begin, r.aantal});
+        voluitPool.insert(voluitPool.end(), nummers.begin(), nummers.end());
+        voluit[static_cast<size_t>(n)] = TReeks{eerste, static_cast<qint32>(reeksen.size())};
+    }
+
     std::vector<TSlot> sloten;   // open addressing, a power of two, at most half full
     std::u16string tekens;       // the texts one after another
     std::vector<TReeks> plekken; // per number: where its text stands in tekens
     std::vector<TReeks> delen;
     std::vector<quint8> heeftCijfer;
     std::vector<qint32> deelPool;
+    const QHash<QString, QStringList>& voluitLijst; // the contractions and their expansions
+    std::vector<TReeks> voluit;                     // per number: its range in voluitReeksen
+    std::vector<TReeks> voluitReeksen;
+    std::vector<qint32> voluitPool;
 };
 
 // ---- The words of one side --------------------------------------------------------------
@@ -546,6 +584,7 @@ private:
 
     bool heeftReeksen(const TKant& kant, qint32 w) const {
         return boek.delenVan(kant.nummers[static_cast<size_t>(w)]).aantal >= 2 ||
+               boek.voluitVan(kant.nummers[static_cast<size_t>(w)]).aantal > 0 ||
                (boek.heeftCijfers(kant.nummers[static_cast<size_t>(w)]) && kant.getal(w) >= 0);
     }
 
@@ -566,6 +605,11 @@ private:
         const TReeks d = boek.delenVan(een.nummers[static_cast<size_t>(x)]);
         if (d.aantal >= 2)
             probeer(boek.deelNummers() + d.begin, d.aantal, false);
+        const TReeks v = boek.voluitVan(een.nummers[static_cast<size_t>(x)]);
+        for (qint32 r = 0; r < v.aantal; ++r) {
+            const TReeks& reeks = boek.voluitReeks(v.begin + r);
+            probeer(boek.voluitNummers() + reeks.begin, reeks.aantal, false);
+        }
         const qint32 g = boek.heeftCijfers(een.nummers[static_cast<size_t>(x)]) ? een.getal(x) : -1;
         if (g >= 0) {
             const TGetalInfo& info = getalInfo[static_cast<size_t>(g)];

@@ -314,21 +314,34 @@ TEST(uLeesSRTVTTs, RenderingRepairsOverlapsInTheListItself) {
         {"a cue inside another",
          {cue(1000, 5000, u8("a")), cue(2000, 3000, u8("b"))},
          regels({"1 1000-2000 a", "2 2000-3000 b"})},
-        {"a cue that ends before it starts ends where it starts",
+        // No cue is left without time: one that has none gets one frame (40 ms).
+        {"a cue that ends before it starts gets one frame",
          {cue(0, 1000, u8("a")), cue(3000, 2000, u8("b"))},
-         regels({"1 0-1000 a", "2 3000-3000 b"})},
-        {"a single cue too", {cue(3000, 2000, u8("a"))}, regels({"1 3000-3000 a"})},
+         regels({"1 0-1000 a", "2 3000-3040 b"})},
+        {"a single cue too", {cue(3000, 2000, u8("a"))}, regels({"1 3000-3040 a"})},
+        {"a cue of no time", {cue(3000, 3000, u8("a"))}, regels({"1 3000-3040 a"})},
+        // A midpoint at a cue's end would leave it no time: the earlier cue ends where the
+        // later one starts.
+        {"a midpoint at the later cue's end",
+         {cue(0, 2000, u8("a")), cue(1000, 1500, u8("b"))},
+         regels({"1 0-1000 a", "2 1000-1500 b"})},
         // Starts that go back are put in order first (stable: equal starts keep their order).
         {"starts that go back",
          {cue(100, 400, u8("One.")), cue(5000, 5500, u8("Two.")), cue(2000, 2500, u8("Three."))},
          regels({"1 100-400 One.", "2 2000-2500 Three.", "3 5000-5500 Two."})},
+        // Cues that start together: the later one starts where the earlier one ends, or,
+        // when it ends first, they keep their overlap (WebVTT allows it).
         {"equal starts",
          {cue(1000, 2000, u8("a")), cue(0, 500, u8("b")), cue(1000, 1500, u8("c"))},
-         regels({"1 0-500 b", "2 1000-1500 a", "3 1500-1500 c"})},
-        // b's start moved to 1500; c starts before that and is made to start there.
+         regels({"1 0-500 b", "2 1000-2000 a", "3 1000-1500 c"})},
+        // b's start moved to 1500, past c's start: c keeps its time beside b, or, where it
+        // ends after b, starts where b ends.
         {"a start moved past the next start",
          {cue(0, 2000, u8("a")), cue(1000, 3000, u8("b")), cue(1200, 1400, u8("c"))},
-         regels({"1 0-1500 a", "2 1500-1500 b", "3 1500-1500 c"})},
+         regels({"1 0-1500 a", "2 1500-3000 b", "3 1200-1400 c"})},
+        {"a start moved past the next start of a longer cue",
+         {cue(0, 2000, u8("a")), cue(1000, 1600, u8("b")), cue(1200, 2000, u8("c"))},
+         regels({"1 0-1500 a", "2 1500-1600 b", "3 1600-2000 c"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
@@ -629,11 +642,11 @@ TEST(SrtBestandNaarVtt, GivesValidWebVttWhateverTheTimes) {
          "1\n00:00:05,000 --> 00:00:06,000\nC\n\n2\n00:00:01,000 --> 00:00:02,000\nA\n\n"
          "3\n00:00:05,000 --> 00:00:05,500\nD\n\n4\n00:00:03,000 --> 00:00:04,000\nB\n",
          regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000", "A", "",
-                 "00:00:03.000 --> 00:00:04.000", "B", "", "00:00:05.000 --> 00:00:05.500", "C", "",
-                 "00:00:05.500 --> 00:00:05.500", "D", ""})},
-        {"a cue that ends before it starts",
+                 "00:00:03.000 --> 00:00:04.000", "B", "", "00:00:05.000 --> 00:00:06.000", "C", "",
+                 "00:00:05.000 --> 00:00:05.500", "D", ""})},
+        {"a cue that ends before it starts gets one frame",
          "1\n00:00:02,000 --> 00:00:01,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n",
-         regels({"WEBVTT", "", "00:00:02.000 --> 00:00:02.000", "A", "",
+         regels({"WEBVTT", "", "00:00:02.000 --> 00:00:02.040", "A", "",
                  "00:00:03.000 --> 00:00:04.000", "B", ""})},
         {"SRT's tags stay, other signs are escaped",
          "1\n00:00:01,000 --> 00:00:02,000\n"

@@ -264,3 +264,73 @@ TEST(WoordTijdenTest, WordsWithoutTimesShareTheGapOfTheirNeighbours) {
         EXPECT_EQ(tijden.join(QLatin1Char(' ')), u8(c.tijden));
     }
 }
+
+// Words without times take their segment's time when no word of the segment has one; the
+// counts tell the words with times of their own from those timed by their segment.
+TEST(WoordTijdenTest, ASegmentWhoseWordsHaveNoTimesSharesItsTimeOverThem) {
+    const struct {
+        const char* naam;
+        const char* json;
+        const char* woorden; // "st-et" per word
+        qsizetype getimed;
+        qsizetype uitSegment;
+    } cases[] = {
+        {"no word timed", R"({"segments": [
+            {"start": 1.0, "end": 2.5, "words": [{"word": "a"}, {"word": "b"}, {"word": "c"}]},
+            {"start": 4.0, "end": 4.5, "words": [{"word": "d."}]}]})",
+         "1000-1500 1500-2000 2000-2500 4000-4500", 0, 4},
+        // A timed word in the segment keeps the gap rule for its neighbours.
+        {"one word timed", R"({"segments": [
+            {"start": 1.0, "end": 3.0, "words": [{"word": "a", "start": 1.2, "end": 1.4},
+                                                 {"word": "b"}]},
+            {"start": 5.0, "end": 6.0, "words": [{"word": "c"}, {"word": "SIL"}]}]})",
+         "1200-1400 1400-5000 5000-5500", 1, 1},
+        {"a segment without times", R"({"segments": [
+            {"words": [{"word": "a"}, {"word": "b"}]}]})",
+         "0-0 0-0", 0, 0},
+        {"a timed file", R"({"segments": [{"start": 0.0, "end": 9.0, "words": [
+            {"word": "a", "start": 0.5, "end": 0.9}, {"word": "b", "start": 1, "end": 2}]}]})",
+         "500-900 1000-2000", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        const TWoordTijden gelezen =
+            leesWoordTijden(QStringLiteral("/data/job.json"), QByteArray(c.json));
+        QStringList tijden;
+        for (const TWoord& w : gelezen.woorden)
+            tijden.append(QStringLiteral("%1-%2").arg(w.st).arg(w.et));
+        EXPECT_EQ(tijden.join(QLatin1Char(' ')), u8(c.woorden));
+        EXPECT_EQ(gelezen.aantalGetimed, c.getimed);
+        EXPECT_EQ(gelezen.aantalUitSegment, c.uitSegment);
+    }
+    // A CTM's words other than silences all carry times.
+    EXPECT_EQ(leesWoordTijden(QStringLiteral("/data/job.ctm"),
+                              QByteArray("r 1 0 1 a 1\nr 1 1 2 SIL 1\nr 1 2 3 b 1\n"))
+                  .aantalGetimed,
+              2);
+}
+
+// A Rev.com editor export: speaker names from speakers[], spans[] with value, ts and endTs.
+TEST(WoordTijdenTest, ARevEditorExportGivesNamedSpeakersAndTimesForEveryWord) {
+    const QByteArray json = R"({
+        "speakers": [{"id": 0, "name": "Interviewer"}, {"id": 1, "name": "Guest"}],
+        "monologues": [
+            {"speaker": 0, "spans": [
+                {"value": "Hello", "ts": 0.5, "endTs": 0.9}, {"value": ","}, {"value": " "},
+                {"value": "dear"}, {"value": " "},
+                {"value": "world", "ts": 1.3, "endTs": 1.6, "confidence": 0.5},
+                {"value": "."}]},
+            {"speaker": 1, "spans": [
+                {"value": "Yes", "ts": 2.0, "endTs": 2.2}, {"value": "!"}, {"value": " "},
+                {"value": "of course .", "ts": 2.4, "endTs": 3.0}]},
+            {"speaker": 7, "spans": [{"value": "."}, {"value": "Bye", "ts": 3.5, "endTs": 4}]}]})";
+    const TWoordTijden gelezen = leesWoordTijden(QStringLiteral("/data/export.json"), json);
+    EXPECT_EQ(gelezen.formaat, TWoordFormaat::RevJson);
+    EXPECT_EQ(
+        beschrijf(gelezen.woorden),
+        QStringList({u8("1 500-900 Hello, 1 Interviewer"), u8("2 900-1300 dear 1 Interviewer"),
+                     u8("3 1300-1600 world. 0.5 Interviewer"), u8("4 2000-2200 Yes! 1 Guest"),
+                     u8("5 2400-2700 of 1 Guest"), u8("6 2700-3000 course. 1 Guest"),
+                     u8("7 3500-4000 Bye 1 7")}));
+    EXPECT_EQ(gelezen.aantalGetimed, 6);
+}

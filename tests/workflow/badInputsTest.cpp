@@ -122,6 +122,20 @@ TGeval opslaanGeweigerd(const char* naam, std::function<void(TOmgeving&)> voorbe
             std::move(boodschap), nietAlsRoot};
 }
 
+// Word timings without one timed word: Convert fails under either pairing.
+TGeval zonderTijden(const char* naam, const char* bestand, QByteArray bytes, TKoppeling koppeling) {
+    const std::string bestandNaam = bestand;
+    return {naam,
+            [bestandNaam, bytes, koppeling](TOmgeving& o) {
+                o.instellingen.koppeling = koppeling;
+                o.job.openCTM(o.map.schrijf(bestandNaam.c_str(), bytes), o.instellingen);
+            },
+            converteer,
+            [bestandNaam](const TOmgeving& o) {
+                return u8("\"") + pad(o, bestandNaam.c_str()) + u8("\" holds no timed words.");
+            }};
+}
+
 QString kanNietMaken(const TOmgeving& o, const char* naam, const char* reden) {
     return u8("Cannot create file \"") + pad(o, naam) + u8("\". ") + u8(reden);
 }
@@ -174,6 +188,17 @@ std::vector<TGeval> gevallen() {
              return u8("The transcript has more words than the CTM file has aligned words: "
                        "\"One\" (word 6) has none.");
          }},
+
+        zonderTijden("NoTimedWordsEmptyCtm", "empty.ctm", "", TKoppeling::OpPositie),
+        zonderTijden("NoTimedWordsOnlySilences", "sil.ctm",
+                     "rec\t1\t0.000\t0.420\tSIL\t1.00\nrec\t1\t0.420\t0.900\tSIL\t1.00\n",
+                     TKoppeling::DoorMatchen),
+        zonderTijden("NoTimedWordsJsonByPosition", "untimed.json",
+                     R"({"segments": [{"words": [{"word": "Hello"}, {"word": "world."}]}]})",
+                     TKoppeling::OpPositie),
+        zonderTijden("NoTimedWordsJsonByMatching", "untimed.json",
+                     R"({"words": [{"word": "Hello", "case": "not-found-in-audio"}]})",
+                     TKoppeling::DoorMatchen),
 
         opslaanGeweigerd(
             "OutputFolderMissing", [](TOmgeving&) {}, "missing/talk.srt",

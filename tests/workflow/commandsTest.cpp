@@ -56,6 +56,29 @@ TEST_F(Commands, ConvertAndSaveTheWholeJob) {
     EXPECT_EQ(TTestMap::lees(map.pad("out/talk.html")), eerste);
 }
 
+// A label with the text after it on its own line gives the results of the label and the
+// text on two lines, under both pairings.
+TEST_F(Commands, TextAfterALabelOnItsLineReachesEveryResult) {
+    for (const TKoppeling koppeling : {TKoppeling::OpPositie, TKoppeling::DoorMatchen}) {
+        SCOPED_TRACE(static_cast<int>(koppeling));
+        instellingen.koppeling = koppeling;
+        zetTranscript({"[Speaker: SP_1 - Interviewer]", "Hello world.", "[StartTime: 1350 ms]",
+                       "[Speaker: SP_2 - Guest]", "How are", "you?"});
+        const auto apart = converteer();
+        zetTranscript({"[Speaker: SP_1 - Interviewer] Hello world.", "[StartTime: 1350 ms]",
+                       "[Speaker: SP_2 - Guest]How are", "[EndTime: 3100 ms] you?"});
+        const auto opEenRegel = converteer();
+        EXPECT_EQ(opEenRegel->srt, apart->srt);
+        EXPECT_EQ(opEenRegel->vtt, apart->vtt);
+        EXPECT_EQ(kolom(opEenRegel->sgCTM, 4), kolom(apart->sgCTM, 4));
+        EXPECT_EQ(kolom(opEenRegel->sgCTM, 5), kolom(apart->sgCTM, 5));
+        EXPECT_EQ(opEenRegel->word.mid(7),
+                  regels({"Interviewer\tHello world.", "\t00:00:01", "Guest\tHow are you?"}));
+        EXPECT_EQ(opEenRegel->controle.samenvatting(u8("Duration")),
+                  apart->controle.samenvatting(u8("Duration")));
+    }
+}
+
 TEST_F(Commands, SaveNamesWithoutOrWithAnotherExtensionAndWithoutVTT) {
     const auto r = converteer();
     instellingen.saveVTT = false;

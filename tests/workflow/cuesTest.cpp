@@ -3,6 +3,7 @@
 // (split) phrases stand. Words whose times go back give cues in order of time.
 #include "workflowTestHulp.h"
 
+#include "model/defWaves.h"
 #include "model/uTekst.h"
 
 using namespace workflowtest;
@@ -105,5 +106,67 @@ TEST(Cues, WordsThatGoBackInTimeGiveCuesInOrderOfTime) {
             vtt << QString(geval.srt.at(i + 1)).replace(QLatin1Char(','), QLatin1Char('.'))
                 << geval.srt.at(i + 2) << QString();
         EXPECT_EQ(r->vtt, vtt);
+    }
+}
+
+// Aligned words after the last transcript word leave a phrase without text: it gives no cue,
+// under either pairing.
+TEST(Cues, APhraseWithoutTextGivesNoCue) {
+    TTestMap map;
+    const QString ctm = map.schrijf("long.ctm", "rec\t1\t0.1\t0.4\tone\t0.9\n"
+                                                "rec\t1\t1.0\t1.5\ttwo\t0.9\n"
+                                                "rec\t1\t2.0\t2.5\tthree\t0.9\n"
+                                                "rec\t1\t3.0\t3.5\tfour\t0.9\n");
+    const QString tekst = map.schrijf("short.txt", "One. Two.\n");
+    for (const TKoppeling koppeling : {TKoppeling::OpPositie, TKoppeling::DoorMatchen}) {
+        SCOPED_TRACE(static_cast<int>(koppeling));
+        TJobInstellingen instellingen;
+        instellingen.koppeling = koppeling;
+        TJob job;
+        job.openCTM(ctm, instellingen);
+        job.openText(tekst, instellingen);
+        const auto r = converteer(job, instellingen);
+        EXPECT_EQ(r->srt, regels({"1", "00:00:00,000 --> 00:00:00,600", "One.", "", "2",
+                                  "00:00:00,900 --> 00:00:01,700", "Two.", ""}));
+        EXPECT_EQ(r->vtt, regels({"WEBVTT", "", "00:00:00.000 --> 00:00:00.600", "One.", "",
+                                  "00:00:00.900 --> 00:00:01.700", "Two.", ""}));
+        EXPECT_EQ(r->mijnSRTs.aantalCues, 2);
+    }
+}
+
+// Words of no length, or a sentence whose times go back, still give cues that end after
+// they start: a cue of no time gets one frame (40 ms), and the overlap repair leaves none
+// without time.
+TEST(Cues, EveryCueEndsAfterItStarts) {
+    TTestMap map;
+    const QString ctm = map.schrijf("zero.ctm", "rec\t1\t0.5\t0.5\tone\t0.9\n"
+                                                "rec\t1\t0.5\t0.5\ttwo\t0.9\n"
+                                                "rec\t1\t2.0\t1.8\tthree\t0.9\n"
+                                                "rec\t1\t3.0\t3.5\tfour\t0.9\n");
+    const QString tekst = map.schrijf("zero.txt", "One. Two. Three. Four.\n");
+    for (const TKoppeling koppeling : {TKoppeling::OpPositie, TKoppeling::DoorMatchen}) {
+        for (const bool enlarge : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("pairing %1, enlarge %2")
+                             .arg(static_cast<int>(koppeling))
+                             .arg(enlarge)
+                             .toStdString());
+            TJobInstellingen instellingen;
+            instellingen.koppeling = koppeling;
+            instellingen.enlarge = enlarge;
+            TJob job;
+            job.openCTM(ctm, instellingen);
+            job.openText(tekst, instellingen);
+            const auto r = converteer(job, instellingen);
+            const QStringList tijden = r->srt.regels().filter(u8(" --> "));
+            ASSERT_EQ(tijden.size(), 4);
+            for (const QString& tijd : tijden)
+                EXPECT_LT(tijdInMs(tijd.left(12)), tijdInMs(tijd.mid(17))) << tijd.toStdString();
+            if (!enlarge) {
+                EXPECT_EQ(
+                    tijden,
+                    regels({"00:00:00,500 --> 00:00:00,520", "00:00:00,520 --> 00:00:00,540",
+                            "00:00:02,000 --> 00:00:02,040", "00:00:03,000 --> 00:00:03,500"}));
+            }
+        }
     }
 }

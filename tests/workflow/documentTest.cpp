@@ -65,6 +65,12 @@ TEST(TranscriptDocument, PassesOnSmallerShapes) {
          regels({"[Speaker: SP_12 - Guest]", "Hi."}), regels({"Guest\tHi."})},
         {"a label on the last line", regels({"Hi.", "[Speaker: SP_1 - A]"}), regels({"\tHi."})},
         {"an empty view", QStringList(), QStringList()},
+        {"text after a label's bracket is the turn's text",
+         regels({"[StartTime: 1000 ms][Speaker: SP_1 - A] Hi.", "[Speaker: SP_1 - A] there.",
+                 "[EndTime: 2000 ms]Bye.", "[StartTime: 3000 ms]", "[Speaker: SP_2 - B]Yo. ",
+                 "[Speaker: Guest] Hey."}),
+         regels({"	00:00:01", "A	Hi. there. Bye.", "	00:00:03", "B	Yo.",
+                 "	[Speaker: Guest] Hey."})},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -104,6 +110,11 @@ TEST(TranscriptDocument, ATimeLineThatCannotBeReadNamesTheTranscriptAndItsLine) 
          regels({"[Speaker: SP_1 - A]", "[StartTime: 1x ms]", "Hi.", "[Speaker: SP_2 - B]"}),
          {1, 3, 2, 4},
          "/t/x.txt:2: '1x' is not a valid integer value"},
+        // A label line split from its text keeps the number of its line.
+        {"split from the text after it",
+         regels({"[Speaker: SP_1 - A] Hi.", "[StartTime: 2x ms]Yo.", "[Speaker: SP_2 - B]"}),
+         {1, 1, 2, 3},
+         "/t/x.txt:2: '2x' is not a valid integer value"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -62,6 +62,21 @@ TEST(Karaoke, ParagraphsEndOnlyAtASilenceAfterASentenceEnd) {
                            alineaOpen, sluit, divEinde}));
 }
 
+// Words that mark no silences (word timings in JSON): a gap after a sentence end is the
+// silence a CTM would mark, and each paragraph takes the heading of its first word.
+TEST(Karaoke, WithoutSilenceRowsAGapAfterASentenceEndsTheParagraph) {
+    const QStringList html = body({{"1", "500", "900", "hello", "Hello", "[Speaker: SP_1 - A]"},
+                                   {"2", "900", "1300", "world", "world.", ""},
+                                   {"3", "1300", "1700", "so", "So.", ""},
+                                   {"4", "2000", "2400", "how", "How", "[Speaker: SP_2 - B]"},
+                                   {"5", "2500", "2800", "you", "you?", ""}});
+    EXPECT_EQ(html,
+              QStringList({h1, u8("   <h2>[Speaker: SP_1 - A]</h2>"), alineaOpen,
+                           woord("0.500", "Hello"), woord("0.900", "world."), woord("1.300", "So."),
+                           sluit, u8("   <h2>[Speaker: SP_2 - B]</h2>"), alineaOpen,
+                           woord("2.000", "How"), woord("2.500", "you?"), sluit, divEinde}));
+}
+
 TEST(Karaoke, WordsAndLabelsAreTextNotMarkup) {
     const QStringList html =
         body({{"", "0", "", "", "a", ""}, {"", "5", "", "", "<b>&'\"", "[Speaker: <i>]"}});

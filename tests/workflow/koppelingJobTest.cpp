@@ -3,6 +3,7 @@
 // times that follow the words rather than slipping.
 #include "workflowTestHulp.h"
 
+#include "workflow/uKaraokePagina.h"
 #include "workflow/uWoordKoppeling.h"
 
 #include <QRegularExpression>
@@ -85,5 +86,65 @@ TEST(KoppelingJob, DamagedWordTimingsKeepEveryWordAndTheCueTimes) {
         } else {
             EXPECT_EQ(tijdRegels(r->srt), verwacht);
         }
+    }
+}
+
+// JSON whose words carry no times while their segments do: the words share their segment's
+// time, under both pairings, and the check says so.
+TEST(KoppelingJob, JsonWordsWithoutTimesShareTheirSegmentsTime) {
+    TTestMap map;
+    const QString tekst = map.schrijf("job.txt", voorbeeldTekst());
+    const QString json = map.schrijf("job.json", R"({"segments": [
+            {"start": 1.0, "end": 2.0, "words": [{"word": "Hello"}, {"word": "world."}]},
+            {"start": 3.0, "end": 4.5, "words": [{"word": "How"}, {"word": "are"},
+                                                 {"word": "you?"}]}]})");
+    const struct {
+        TKoppeling koppeling;
+        const char* samenvatting;
+    } gevallen[] = {
+        {TKoppeling::OpPositie, "All 5 words agree; 5 aligned words have their segment's times."},
+        {TKoppeling::DoorMatchen,
+         "All 5 words match an aligned word; 5 aligned words have their segment's times."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.koppeling));
+        const auto r = converteerMet(g.koppeling, json, tekst);
+        EXPECT_EQ(kolom(r->sgCTM, 1), regels({"1000", "1500", "3000", "3500", "4000"}));
+        EXPECT_EQ(tijdRegels(r->srt),
+                  regels({"00:00:00,900 --> 00:00:02,200", "00:00:02,900 --> 00:00:04,700"}));
+        EXPECT_EQ(r->controle.samenvatting(u8("Duration")), u8(g.samenvatting));
+    }
+}
+
+// The karaoke page of a JSON job has the headings and paragraphs of the same words in a CTM,
+// which marks the pause between the turns as a silence.
+TEST(KoppelingJob, AJsonJobsPageHasTheHeadingsAndParagraphsOfTheSameCTM) {
+    TTestMap map;
+    const QString tekst = map.schrijf("job.txt", voorbeeldTekst());
+    const QString ctm = map.schrijf("job.ctm", "rec\t1\t0.000\t0.500\tSIL\t1\n"
+                                               "rec\t1\t0.500\t0.900\thello\t1\n"
+                                               "rec\t1\t0.900\t1.300\tworld\t1\n"
+                                               "rec\t1\t1.300\t2.000\tSIL\t1\n"
+                                               "rec\t1\t2.000\t2.400\thow\t1\n"
+                                               "rec\t1\t2.400\t2.600\tare\t1\n"
+                                               "rec\t1\t2.600\t2.900\tyou\t1\n");
+    const QString json = map.schrijf("job.json", R"({"segments": [
+        {"words": [{"word": "hello", "start": 0.5, "end": 0.9},
+                   {"word": "world", "start": 0.9, "end": 1.3}]},
+        {"words": [{"word": "how", "start": 2.0, "end": 2.4},
+                   {"word": "are", "start": 2.4, "end": 2.6},
+                   {"word": "you", "start": 2.6, "end": 2.9}]}]})");
+    const auto pagina = [&](const QString& woorden, TKoppeling koppeling) {
+        const auto r = converteerMet(koppeling, woorden, tekst);
+        QStringList html;
+        schrijfKaraokeBody(r->sgCTM, r->titel, html, r->woorden);
+        return html;
+    };
+    for (const TKoppeling koppeling : {TKoppeling::OpPositie, TKoppeling::DoorMatchen}) {
+        SCOPED_TRACE(static_cast<int>(koppeling));
+        const QStringList alsCTM = pagina(ctm, koppeling);
+        EXPECT_EQ(alsCTM.filter(u8("<h2>")).size(), 2);
+        EXPECT_EQ(alsCTM.filter(u8("<p ")).size(), 2);
+        EXPECT_EQ(pagina(json, koppeling), alsCTM);
     }
 }

@@ -84,6 +84,36 @@ TEST(TranscriptScraper, MarksSpeakersAtTheirWordAndSkipsTimeAndEmptyLines) {
     EXPECT_TRUE(sprekers.isEmpty());
 }
 
+// Text after a label's "]" on its line is spoken after the label; a label line with
+// nothing after its "]" (or no "]" at all) stays the whole label.
+TEST(TranscriptScraper, TextAfterALabelsBracketIsWordsAfterTheLabel) {
+    const struct {
+        const char* regel;
+        QStringList woorden;
+        QStringList sprekers;
+    } gevallen[] = {
+        {"[EndTime: 14466 ms]Bye.", regels({"before", "Bye."}), {}},
+        {" [StartTime: 1 ms]  \"So,\" he said ", regels({"before", "So,", "he", "said"}), {}},
+        {"[Speaker: SP_1 - Interviewer] Hello.", regels({"before", "Hello."}),
+         regels({"1|[Speaker: SP_1 - Interviewer]"})},
+        {"[Speaker: SP_1 - A]]x", regels({"before", "]x"}), regels({"1|[Speaker: SP_1 - A]"})},
+        {"[Speaker: SP_1 - A]  \t", regels({"before"}), regels({"1|[Speaker: SP_1 - A]"})},
+        {"[Speaker: SP_1 - A no bracket", regels({"before"}),
+         regels({"1|[Speaker: SP_1 - A no bracket"})},
+        {"[EndTime: 1 ms] / -", regels({"before"}), {}},
+        {"[StartTime: 0 ms] [Speaker: SP_2 - B]So.", regels({"before", "So."}),
+         regels({"1|[Speaker: SP_2 - B]"})},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        QStringList woorden{u8("before")};
+        QStringList sprekers;
+        schraapRegels({u8(g.regel)}, u8("[Speaker:"), woorden, sprekers);
+        EXPECT_EQ(woorden, g.woorden);
+        EXPECT_EQ(sprekers, g.sprekers);
+    }
+}
+
 TEST(TranscriptScraper, AppendsToTheWordsAlreadyThere) {
     QStringList woorden{u8("before")};
     QStringList sprekers;

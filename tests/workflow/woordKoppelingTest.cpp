@@ -3,6 +3,7 @@
 #include "model/modelTestHulp.h"
 #include "workflow/TUitlijnControle.h"
 #include "workflow/uGetalWoorden.h"
+#include "workflow/uSamentrekkingen.h"
 #include "workflow/uWoordKoppeling.h"
 
 #include <random>
@@ -136,6 +137,14 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
          "Twenty twenty=2020 | was=was | hard.=hard", "0-250 250-500 1000-1500 2000-2500"},
         {"number in other digits", "Paid 1,250.", "paid 1250", "Paid=paid | 1,250.=1250",
          "0-500 1000-1500"},
+        {"contraction in the transcript", "We'll go.", "we will go", "We'll=we will | go.=go",
+         "0-1500 2000-2500"},
+        {"contraction in the alignment", "We will go.", "we\u2019ll go",
+         "We will=we\u2019ll | go.=go", "0-250 250-500 1000-1500"},
+        {"contraction of one word", "I can't.", "i cannot", "I=i | can't.=cannot",
+         "0-500 1000-1500"},
+        {"contraction the alignment splits", "They're here.", "they 're here",
+         "They're=they 're | here.=here", "0-1500 2000-2500"},
         {"first word of a sentence missing", "Hello world. So how are you?",
          "hello world how are you",
          "Hello=hello | world.=world | +So | how=how | are=are | you?=you",
@@ -173,6 +182,18 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
             koppelTijden(groepen, faTijdenVoor(fa.size()), zinseinden(tekst));
         EXPECT_EQ(tijdenAlsTekst(tijden), u8(geval.tijden));
     }
+}
+
+// The data file's lines: both sides cleaned as words are compared, a line per expansion.
+TEST(Samentrekkingen, ReadsEachContractionWithItsExpansions) {
+    const QHash<QString, QStringList> gelezen =
+        leesSamentrekkingen(u8("# comment\nWe'll = we will # as spoken\n\ncan't = can not\n"
+                               "can\u2019t=cannot\nno sign here\n"));
+    EXPECT_EQ(gelezen.size(), 2);
+    EXPECT_EQ(gelezen.value(u8("we ll")), QStringList({u8("we will")}));
+    EXPECT_EQ(gelezen.value(u8("can t")), QStringList({u8("can not"), u8("cannot")}));
+    // The English file compiled in.
+    EXPECT_EQ(samentrekkingen().value(u8("won t")), QStringList({u8("will not")}));
 }
 
 TEST(WoordKoppeling, ViewsOfAlignedWordsPairAsAList) {
