@@ -5,6 +5,7 @@
 #include "workflow/TJob.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
+#include "workflow/uPositieKoppeling.h"
 #include "workflow/uTranscriptScraper.h"
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 #include "model/EQuillometer.h"
 #include "model/uHerstelOverlap.h"
 #include "model/uTekst.h"
+#include "workflow/uPositieKoppeling.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
 #include "workflow/uWoordKoppeling.h"
@@ -17,65 +18,6 @@
 #include <vector>
 
 namespace {
-
-// ---- Word alignment ----------------------------------------------------------------------
-
-// A transcript with more words than the table has rows that are no silence: names the first
-// word without a row.
-[[noreturn]] void weigerTeVeelWoorden(const TTekstTabel& tabel, const QStringList& woorden) {
-    int rijen = 0;
-    for (int r = 0; r < tabel.rowCount(); ++r)
-        if (!isStilte(tabel.cell(r, kolFAWoord)))
-            ++rijen;
-    throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
-                                      "has aligned words: \"%1\" (word %2) has none.")
-                           .arg(woorden.at(rijen))
-                           .arg(rijen + 1));
-}
-
-// Pairs the n-th transcript word with the n-th aligned word that is no silence: up to the
-// last word's row, silence rows read "SIL" and every speaker cell is emptied; the rows after
-// it keep their cells. Both columns are filled at once.
-void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
-    const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
-    if (geplaatst < 0)
-        weigerTeVeelWoorden(tabel, woorden);
-    const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
-    vulTekstWoordKolom(tabel, woorden, geplaatst);
-    tabel.vulKolom(kolSpreker, [&](int r) {
-        return r >= geplaatst ? QStringView(restSpreker.at(r - geplaatst)) : QStringView();
-    });
-}
-
-// Each marker "n|label" puts its label on the row of word n (counted from 0). A label after
-// the last word has no row to go to when the table holds exactly as many rows as words:
-// it is dropped, like labels past the last row.
-void plaatsSprekers(TTekstTabel& tabel, const QStringList& sprekers) {
-    const int rijen = tabel.rowCount();
-    for (const QString& marker : sprekers) {
-        const int streep = tekst::pos(QStringLiteral("|"), marker);
-        const qint32 woordNummer = tekst::strToInt(tekst::copy(marker, 1, streep - 1));
-        if (woordNummer < rijen)
-            tabel.setCell(woordNummer, kolSpreker, tekst::copyFrom(marker, streep + 1));
-    }
-}
-
-// Moves every label down by the silence rows before its word. Inserting an empty entry at
-// each silence row, in row order, is the same as merging the speaker cells with one empty
-// entry per silence row; done as one linear merge.
-void lijnSprekerkolomUit(TTekstTabel& tabel) {
-    const int rijen = tabel.rowCount();
-    QStringList kolom;
-    kolom.reserve(rijen);
-    for (int r = 0; r < rijen; ++r)
-        kolom.append(tabel.cell(r, kolSpreker).toString());
-    // The labels are copies in kolom, so the column can be filled from them at once.
-    int volgende = 0;
-    tabel.vulKolom(kolSpreker, [&](int r) {
-        return isStilte(tabel.cell(r, kolTekstWoord)) ? QStringView()
-                                                      : QStringView(kolom.at(volgende++));
-    });
-}
 
 // ---- Pairing by matching words -------------------------------------------------------------
 
@@ -449,13 +391,6 @@ bool leesCueTijden(const TTekstTabel& zinTabel, std::vector<std::pair<qint64, qi
 } // namespace
 
 // ---- The steps ---------------------------------------------------------------------------
-
-void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
-                        const QStringList& sprekers) {
-    plaatsWoorden(woordTabel, woorden);
-    plaatsSprekers(woordTabel, sprekers);
-    lijnSprekerkolomUit(woordTabel);
-}
 
 TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,
                                const QStringList& sprekers, std::vector<qint8>& soorten) {

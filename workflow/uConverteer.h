@@ -14,11 +14,6 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
 // read it, so that a large job and its results are not held whole at once.
 std::unique_ptr<TResultaten> converteer(TJob&& job, const TJobInstellingen& instellingen);
 
-// Word alignment: writes the transcript words and speaker labels into the word table's
-// columns "Text-word" and "Speaker", word by word, passing over silence rows. Throws when
-// a transcript word finds no row.
-void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
-                        const QStringList& sprekers);
 // Pairing by matching words: the word table of the aligned words with every transcript word
 // in one place, and per row its kind (TKoppelSoort as a number, -1 for a silence).
 TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,

@@ -4,7 +4,6 @@
 
 #include "model/uLeesCTM.h"
 #include "model/uTekst.h"
-#include "workflow/uConverteer.h"
 #include "workflow/uGetalWoorden.h"
 #include "workflow/uSamentrekkingen.h"
 #include "workflow/uTabelKolommen.h"
@@ -1114,102 +1113,4 @@ QString koppelSoortNaam(TKoppelSoort soort) {
         break;
     }
     return QStringLiteral("no transcript word");
-}
-
-// ---- Pairing by position ----------------------------------------------------------------
-
-namespace {
-
-// A speaker marker "n|label" as scraping writes it: n plain digits.
-struct TSprekerPlek {
-    qint32 woord = 0;
-    QStringView label;
-};
-
-// The markers in word order, the last of equal words last; false when a marker is not as
-// scraping writes it.
-bool leesSprekerPlekken(const QStringList& sprekers, std::vector<TSprekerPlek>& plekken) {
-    plekken.reserve(static_cast<size_t>(sprekers.size()));
-    for (const QString& marker : sprekers) {
-        const qsizetype streep = marker.indexOf(QLatin1Char('|'));
-        if (streep < 1 || streep > 9)
-            return false;
-        qint32 woord = 0;
-        for (qsizetype i = 0; i < streep; ++i) {
-            const unsigned cijfer = static_cast<unsigned>(marker.at(i).unicode()) - u'0';
-            if (cijfer > 9)
-                return false;
-            woord = woord * 10 + static_cast<qint32>(cijfer);
-        }
-        plekken.push_back({woord, QStringView(marker).mid(streep + 1)});
-    }
-    std::stable_sort(
-        plekken.begin(), plekken.end(),
-        [](const TSprekerPlek& a, const TSprekerPlek& b) { return a.woord < b.woord; });
-    return true;
-}
-
-} // namespace
-
-int rijenVoorWoorden(const TTekstTabel& tabel, qsizetype aantalWoorden) {
-    const int rijen = tabel.rowCount();
-    int rij = 0;
-    for (qsizetype i = 0; i < aantalWoorden; ++i) {
-        while (rij < rijen && isStilte(tabel.cell(rij, kolFAWoord)))
-            ++rij;
-        if (rij >= rijen)
-            return -1;
-        ++rij;
-    }
-    return rij;
-}
-
-QStringList cellenVanaf(const TTekstTabel& tabel, int kolom, int van) {
-    QStringList cellen;
-    for (int r = van; r < tabel.rowCount(); ++r)
-        cellen.append(tabel.cell(r, kolom).toString());
-    return cellen;
-}
-
-void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int geplaatst) {
-    const QStringList restTekst = cellenVanaf(tabel, kolTekstWoord, geplaatst);
-    const QString sil = stilteWoord();
-    qsizetype tekens = sil.size() * (geplaatst - woorden.size());
-    for (const QStringList* lijst : {&woorden, &restTekst})
-        for (const QString& tekst : *lijst)
-            tekens += tekst.size();
-    tabel.reserveer(kolTekstWoord, tekens);
-    int volgende = 0;
-    tabel.vulKolom(kolTekstWoord, [&](int r) {
-        if (r >= geplaatst)
-            return QStringView(restTekst.at(r - geplaatst));
-        return isStilte(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
-                                                   : QStringView(woorden.at(volgende++));
-    });
-}
-
-void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
-                             const QStringList& sprekers) {
-    std::vector<TSprekerPlek> plekken;
-    const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
-    if (geplaatst < 0 || !leesSprekerPlekken(sprekers, plekken)) {
-        plaatsTekstWoorden(tabel, woorden, sprekers);
-        return;
-    }
-    const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
-    vulTekstWoordKolom(tabel, woorden, geplaatst);
-    // The k-th row whose word is no silence takes the label of word k, or, where no marker
-    // names word k, what row k held before: nothing up to the last word's row.
-    size_t plek = 0;
-    int k = 0;
-    tabel.vulKolom(kolSpreker, [&](int r) {
-        if (isStilte(tabel.cell(r, kolTekstWoord)))
-            return QStringView();
-        QStringView label =
-            k < geplaatst ? QStringView() : QStringView(restSpreker.at(k - geplaatst));
-        while (plek < plekken.size() && plekken[plek].woord == k)
-            label = plekken[plek++].label;
-        ++k;
-        return label;
-    });
 }

@@ -2,8 +2,8 @@
 // speaker labels on the row of the first word after them.
 #include "workflowTestHulp.h"
 
+#include "workflow/uPositieKoppeling.h"
 #include "workflow/uTranscriptScraper.h"
-#include "workflow/uWoordKoppeling.h"
 
 using namespace workflowtest;
 
