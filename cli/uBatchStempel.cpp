@@ -62,7 +62,7 @@ bool TStempel::leesBytes(const QByteArray& bytes) {
 }
 
 QString instellingenHash(const TJobInstellingen& st) {
-    const QStringList waarden = {
+    QStringList waarden = {
         QString::number(static_cast<int>(st.scheiding)),
         QString::number(static_cast<int>(st.veld4)),
         QString::number(static_cast<int>(st.koppeling)),
@@ -79,6 +79,9 @@ QString instellingenHash(const TJobInstellingen& st) {
         st.cdnHost,
         QString::number(static_cast<int>(st.karaokeScript)),
     };
+    // Added only when asked for, so that the records of earlier runs stay up to date.
+    if (st.saveTTML || st.saveEbuTtD)
+        waarden << QStringLiteral("ttml %1 ebu-tt-d %2").arg(st.saveTTML).arg(st.saveEbuTtD);
     // A separator no setting can hold keeps "a" + "bc" apart from "ab" + "c".
     return QString::fromLatin1(
         QCryptographicHash::hash(waarden.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256)

@@ -51,6 +51,8 @@ TJobOpties::TJobOpties()
     : lijst{metWaarde("separator", "SEP"),
             vlag("duration"),
             vlag("no-vtt"),
+            vlag("ttml"),
+            vlag("ebu-tt-d"),
             metWaarde("media", "KIND"),
             vlag("no-enlarge"),
             metWaarde("before", "MS"),
@@ -93,6 +95,8 @@ QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st)
     if (gezet("duration"))
         st.veld4 = TVeld4::Duur;
     st.saveVTT = !gezet("no-vtt");
+    st.saveTTML = gezet("ttml");
+    st.saveEbuTtD = gezet("ebu-tt-d");
     st.enlarge = !gezet("no-enlarge");
     st.skipSilence = !gezet("keep-silences");
     st.skipStarWords = !gezet("keep-starred");
