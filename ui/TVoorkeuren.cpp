@@ -80,6 +80,8 @@ void TVoorkeuren::leesInstellingen(TJobInstellingen& st) {
     leesVlag(v, "skipStarWords", st.skipStarWords);
     leesVlag(v, "enlarge", st.enlarge);
     leesVlag(v, "saveVTT", st.saveVTT);
+    leesVlag(v, "saveTTML", st.saveTTML);
+    leesVlag(v, "saveEbuTtD", st.saveEbuTtD);
     leesMarge(v, "before", st.tV);
     leesMarge(v, "after", st.tN);
     leesGids(v, "style", st.stijl);
@@ -99,6 +101,8 @@ void TVoorkeuren::schrijfInstellingen(const TJobInstellingen& st) {
     v.setValue(QStringLiteral("skipStarWords"), st.skipStarWords);
     v.setValue(QStringLiteral("enlarge"), st.enlarge);
     v.setValue(QStringLiteral("saveVTT"), st.saveVTT);
+    v.setValue(QStringLiteral("saveTTML"), st.saveTTML);
+    v.setValue(QStringLiteral("saveEbuTtD"), st.saveEbuTtD);
     v.setValue(QStringLiteral("before"), st.tV);
     v.setValue(QStringLiteral("after"), st.tN);
     v.setValue(QStringLiteral("style"), gidsTekst(st.stijl));

@@ -537,6 +537,14 @@ QWidget* TformQuillometer::maakInstellingen() {
     cbSaveVTT = metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT");
     cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
     bewaarVTT->addWidget(cbSaveVTT);
+    cbSaveTTML = metNaam(new QCheckBox(QStringLiteral("Save TTML-file")), "cbSaveTTML");
+    cbSaveTTML->setToolTip(QStringLiteral(
+        "Save writes an IMSC 1.1 Text Profile document (.ttml) next to the SRT file"));
+    bewaarVTT->addWidget(cbSaveTTML);
+    cbSaveEbuTtD = metNaam(new QCheckBox(QStringLiteral("Save EBU-TT-D file")), "cbSaveEbuTtD");
+    cbSaveEbuTtD->setToolTip(
+        QStringLiteral("Save writes an EBU-TT-D document (.ebuttd.xml) next to the SRT file"));
+    bewaarVTT->addWidget(cbSaveEbuTtD);
 
     auto* stijl = groep("gbStijl", "Subtitle style");
     cbStijl = metNaam(new QComboBox(), "cbStijl");
@@ -578,6 +586,8 @@ QWidget* TformQuillometer::maakInstellingen() {
     cbSkipwords->setChecked(st.skipStarWords);
     (st.media == TMediaSoort::Wav ? rbAsWav : rbAsMP4)->setChecked(true);
     cbSaveVTT->setChecked(st.saveVTT);
+    cbSaveTTML->setChecked(st.saveTTML);
+    cbSaveEbuTtD->setChecked(st.saveEbuTtD);
 
     auto* panel4 = metNaam(new QWidget(), "Panel4");
     auto* rechts = new QVBoxLayout(panel4);
@@ -743,6 +753,10 @@ void TformQuillometer::verbind() {
             }));
     connect(cbSaveVTT, &QCheckBox::toggled, this,
             zet([](TJobInstellingen& st, bool aan) { st.saveVTT = aan; }));
+    connect(cbSaveTTML, &QCheckBox::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.saveTTML = aan; }));
+    connect(cbSaveEbuTtD, &QCheckBox::toggled, this,
+            zet([](TJobInstellingen& st, bool aan) { st.saveEbuTtD = aan; }));
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
     connect(sgCTM, &QTableView::doubleClicked, this, &TformQuillometer::toonWoordInTekst);
     connect(cbStijl, &QComboBox::activated, this, &TformQuillometer::cbStijlChange);
@@ -960,8 +974,12 @@ void TformQuillometer::miSaveClick() {
         TVoorkeuren::schrijfBewaarMap(tekstMap, QFileInfo(gekozen).absolutePath());
         const QString bewaard = QStringLiteral("Saved: ");
         laFooter1->setText(bewaard + namen.srt);
-        laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
-                                               : bewaard + namen.vtt);
+        QString footer2 =
+            namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved") : bewaard + namen.vtt;
+        for (const QString& document : {namen.ttml, namen.ebuTtD})
+            if (!document.isEmpty())
+                footer2 += QStringLiteral("; ") + bewaard + document;
+        laFooter2->setText(footer2);
         laFooter3->setText(bewaard + namen.html);
         laFooter4->setText(bewaard + namen.word);
     });

@@ -222,6 +222,8 @@ private:
     QRadioButton* rbAsWav = nullptr;
     QRadioButton* rbAsMP4 = nullptr;
     QCheckBox* cbSaveVTT = nullptr;
+    QCheckBox* cbSaveTTML = nullptr;
+    QCheckBox* cbSaveEbuTtD = nullptr;
     QComboBox* cbStijl = nullptr;
     QComboBox* cbStijlControle = nullptr;
     QLabel* laStijl = nullptr;
