@@ -119,19 +119,30 @@ QString agentNaam(const QString& sp) {
     return tekst::trim(sp.startsWith(QLatin1String("v ")) ? sp.mid(2) : sp);
 }
 
+// A cue with text to show, its agent (empty for none) and its lines.
+struct TZichtbareCue {
+    const TCue* cue;
+    QString agent;
+    TCueRegels regels;
+};
+
 class TTtmlSchrijver {
 public:
     explicit TTtmlSchrijver(const TTtmlOpties& opties)
         : xml(&uit), opties(opties), ebu(opties.soort == TTtmlSoort::EbuTtD) {}
 
     QByteArray document(const QVector<TCue>& cues, qint32 aantal) {
-        std::vector<std::pair<const TCue*, TCueRegels>> zichtbaar;
+        // A cue list names a speaker on the cue where the turn begins: the cues after it are
+        // the same speaker's until the next one is named.
+        std::vector<TZichtbareCue> zichtbaar;
+        const QString* spreker = &geenSpreker;
         for (qint32 i = 0; i < aantal; ++i) {
-            TCueRegels regels(cues.at(i).T, opties.srtOpmaak);
-            if (!regels.regels.empty()) {
-                zichtbaar.emplace_back(&cues.at(i), std::move(regels));
-                agentVan(cues.at(i).sp);
-            }
+            const TCue& cue = cues.at(i);
+            if (!cue.sp.isEmpty())
+                spreker = &cue.sp;
+            TCueRegels regels(cue.T, opties.srtOpmaak);
+            if (!regels.regels.empty())
+                zichtbaar.push_back({&cue, agentVan(*spreker), std::move(regels)});
         }
         xml.writeStartDocument();
         nieuweRegel(0);
@@ -143,9 +154,9 @@ public:
         xml.writeStartElement(ttNs, QStringLiteral("div"));
         xml.writeAttribute(QStringLiteral("region"), QStringLiteral("bottom"));
         int nummer = 0;
-        for (const auto& [cue, regels] : zichtbaar) {
+        for (const TZichtbareCue& cue : zichtbaar) {
             nieuweRegel(3);
-            schrijfCue(*cue, regels, ++nummer);
+            schrijfCue(cue, ++nummer);
         }
         nieuweRegel(2);
         xml.writeEndElement(); // div
@@ -268,18 +279,17 @@ private:
         xml.writeEndElement();
     }
 
-    void schrijfCue(const TCue& cue, const TCueRegels& regels, int nummer) {
+    void schrijfCue(const TZichtbareCue& cue, int nummer) {
         xml.writeStartElement(ttNs, QStringLiteral("p"));
         // EBU-TT-D asks every paragraph for an identifier.
         xml.writeAttribute(QStringLiteral("xml:id"), QStringLiteral("cue%1").arg(nummer));
-        xml.writeAttribute(QStringLiteral("begin"), ttmlTijd(cue.st));
-        xml.writeAttribute(QStringLiteral("end"), ttmlTijd(cue.et));
+        xml.writeAttribute(QStringLiteral("begin"), ttmlTijd(cue.cue->st));
+        xml.writeAttribute(QStringLiteral("end"), ttmlTijd(cue.cue->et));
         xml.writeAttribute(QStringLiteral("style"), QStringLiteral("paragraph"));
-        const QString agent = agentVan(cue.sp);
-        if (!agent.isEmpty())
-            xml.writeAttribute(ttmNs, QStringLiteral("agent"), agent);
+        if (!cue.agent.isEmpty())
+            xml.writeAttribute(ttmNs, QStringLiteral("agent"), cue.agent);
         bool eerste = true;
-        for (const std::vector<TStuk>& regel : regels.regels) {
+        for (const std::vector<TStuk>& regel : cue.regels.regels) {
             if (!eerste)
                 xml.writeEmptyElement(ttNs, QStringLiteral("br"));
             eerste = false;
@@ -304,6 +314,7 @@ private:
         return stijl;
     }
 
+    const QString geenSpreker;
     QByteArray uit;
     QXmlStreamWriter xml;
     const TTtmlOpties opties;

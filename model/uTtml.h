@@ -24,7 +24,7 @@ struct TTtmlOpties {
 // The document of the first aantal cues, taken as they stand: in order and without
 // overlaps, as the SRT file has them. A cue without visible text shows nothing and is left
 // out; "|" breaks a line; a speaker ("v Host" or a label) becomes an agent of the head that
-// the cue names. UTF-8 without byte-order mark.
+// the cue names, and the cues after it until the next speaker. UTF-8 without byte-order mark.
 QByteArray ttmlDocument(const QVector<TCue>& cues, qint32 aantal, const TTtmlOpties& opties);
 
 // A time as both profiles write it: "hh:mm:ss.mmm", two or more digits of hours; a time
