@@ -80,31 +80,34 @@ public:
             }
         }
         sluitStuk(stijl);
-        // Spaces at a line's ends are not shown.
-        for (std::vector<TStuk>& regel : regels) {
-            if (regel.empty())
-                continue;
-            QString& begin = regel.front().tekst;
-            while (!begin.isEmpty() && tekst::isWitruimte(begin.front()))
-                begin.remove(0, 1);
-            QString& einde = regel.back().tekst;
-            while (!einde.isEmpty() && tekst::isWitruimte(einde.back()))
-                einde.chop(1);
-            regel.erase(std::remove_if(regel.begin(), regel.end(),
-                                       [](const TStuk& s) { return s.tekst.isEmpty(); }),
-                        regel.end());
-        }
+        for (std::vector<TStuk>& regel : regels)
+            trimRegel(regel);
         regels.erase(std::remove_if(regels.begin(), regels.end(),
-                                    [](const std::vector<TStuk>& r) { return zonderTekst(r); }),
+                                    [](const std::vector<TStuk>& r) { return r.empty(); }),
                      regels.end());
     }
 
     std::vector<std::vector<TStuk>> regels;
 
 private:
-    static bool zonderTekst(const std::vector<TStuk>& regel) {
-        return std::all_of(regel.begin(), regel.end(),
-                           [](const TStuk& s) { return tekst::trim(s.tekst).isEmpty(); });
+    // Spaces at a line's ends are not shown: they go, and with them the pieces they fill.
+    static void trimRegel(std::vector<TStuk>& regel) {
+        while (!regel.empty()) {
+            QString& begin = regel.front().tekst;
+            while (!begin.isEmpty() && tekst::isWitruimte(begin.front()))
+                begin.remove(0, 1);
+            if (!begin.isEmpty())
+                break;
+            regel.erase(regel.begin());
+        }
+        while (!regel.empty()) {
+            QString& einde = regel.back().tekst;
+            while (!einde.isEmpty() && tekst::isWitruimte(einde.back()))
+                einde.chop(1);
+            if (!einde.isEmpty())
+                break;
+            regel.pop_back();
+        }
     }
 
     void sluitStuk(TStuk& stijl) {

@@ -184,9 +184,10 @@ TEST(Ttml, LinesBreakAtTheMarkAndCuesWithoutTextAreLeftOut) {
 
 TEST(Ttml, AnSrtFileBecomesADocumentWithItsMarkupAsStyles) {
     TTestMap map;
-    const QString srt = map.schrijf("in.srt", "2\r\n00:00:05,000 --> 00:00:06,000\r\nLater\r\n\r\n"
-                                              "1\r\n00:00:01,000 --> 00:00:07,000\r\n"
-                                              "<i>Hello</i> a<b>b\r\nx</b> <u>z & <3\r\n\r\n");
+    const QString srt =
+        map.schrijf("in.srt", "2\r\n00:00:05,000 --> 00:00:06,000\r\nLater\r\n\r\n"
+                              "1\r\n00:00:01,000 --> 00:00:07,000\r\n"
+                              "<i>Hello</i> a<b>b\r\n <u> </u> x</b> <u>z & <3\r\n\r\n");
     for (const TTtmlSoort soort : {TTtmlSoort::Imsc, TTtmlSoort::EbuTtD}) {
         SCOPED_TRACE(static_cast<int>(soort));
         const TGelezen gelezen = lees(srtBestandAlsTtml(srt, soort));
