@@ -78,9 +78,10 @@ TEST(Srt2ttml, WritesTheDocumentItsNameAsksForAndRefusesItsInput) {
             QByteArray(naam).contains("EBUTTD") ? TTtmlSoort::EbuTtD : TTtmlSoort::Imsc;
         EXPECT_EQ(TTestMap::lees(map.pad(naam)), srtBestandAlsTtml(srt, soort));
     }
+    // The SRT reader joins a cue's lines with a space, as srt2vtt does.
     EXPECT_TRUE(TTestMap::lees(map.pad("out.ttml"))
-                    .contains("<span style=\"text\">Tom &amp; Jerry</span><br/><span "
-                              "style=\"text italic\">hi</span>"));
+                    .contains("<span style=\"text\">Tom &amp; Jerry </span><span "
+                              "style=\"text italic\">hi</span></p>"));
     const TUitkomst zelfde = voerUit({u8("srt2ttml"), srt, srt});
     EXPECT_EQ(zelfde.status, 1);
     EXPECT_EQ(zelfde.fout,

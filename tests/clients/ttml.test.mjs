@@ -48,15 +48,21 @@ function convertWithDocuments(job, out, name) {
 }
 
 function srt2ttml(srt, out, name) {
-  const docs = { srt, ttml: path.join(out, `${name}.ttml`), ebuttd: path.join(out, `${name}.ebuttd.xml`) };
+  const docs = {
+    srt,
+    ttml: path.join(out, `${name}.ttml`),
+    ebuttd: path.join(out, `${name}.ebuttd.xml`),
+    joiner: ' ',
+  };
   jobs.runCli(['srt2ttml', srt, docs.ttml]);
   jobs.runCli(['srt2ttml', srt, docs.ebuttd]);
   return docs;
 }
 
 // Our SRT file's cues as a TTML reader must see them: the lines trimmed, empty lines and cues
-// that show nothing (no text, or no time on screen) left out.
-function shownCues(srt) {
+// that show nothing (no text, or no time on screen) left out. Reading an SRT file joins each
+// cue's lines with a space (`joiner`), as srt2vtt does.
+function shownCues(srt, joiner = '\n') {
   return jobs
     .readOurSrt(srt)
     .map((c) => ({
@@ -66,7 +72,7 @@ function shownCues(srt) {
         .split('\n')
         .map((l) => l.trim())
         .filter((l) => l !== '')
-        .join('\n'),
+        .join(joiner),
     }))
     .filter((c) => c.text !== '' && c.endMs > c.startMs);
 }
@@ -120,18 +126,20 @@ describe('TTML documents we write', () => {
       ['Tom', '&', 'Jerry', '<3', 'a<b', 'b>a', '&amp;', 'x&y.', '<i>no<', 'i>', '&', ']]>', '"q"', 'fine!'],
     );
     cases.push({ name: 'transcript full of markup', ...convertWithDocuments(markup, out, 'markup') });
-    cases.push({
-      name: '10,000-word job',
-      ...convertWithDocuments(generatedJob(dir, 'long', 10000), out, 'long'),
-    });
-    cases.push({ name: 'srt2ttml of the example job', ...srt2ttml(example.srt, out, 'interview-srt2ttml') });
+    const long = convertWithDocuments(generatedJob(dir, 'long', 10000), out, 'long');
+    cases.push({ name: '10,000-word job', ...long });
+    const longCues = shownCues(long.srt);
+    assert.ok(longCues.some((c) => c.text.includes('\n')), 'cues of two lines');
+    assert.ok(longCues.at(-1).startMs > 3600000, 'cues past the first hour');
+    // Its cues of two lines come back with their lines joined.
+    cases.push({ name: 'srt2ttml of the 10,000-word job', ...srt2ttml(long.srt, out, 'long-srt2ttml') });
   });
 
   after(() => jobs.removeDir(dir));
 
   test('ttconv reads both documents back into the cues of our SRT file', () => {
     for (const c of cases) {
-      const expected = shownCues(c.srt);
+      const expected = shownCues(c.srt, c.joiner);
       assert.ok(expected.length > 0, `${c.name}: cues`);
       for (const doc of [c.ttml, c.ebuttd]) {
         const back = path.join(out, `${path.basename(doc)}.back.srt`);
@@ -161,7 +169,7 @@ describe('TTML documents we write', () => {
       assert.deepEqual(complaints, [], c.name);
       // Every start and end of a shown cue is a moment the document changes.
       const events = new Set(doc.getMediaTimeEvents().map((t) => Math.round(t * 1000)));
-      for (const cue of shownCues(c.srt)) {
+      for (const cue of shownCues(c.srt, c.joiner)) {
         assert.ok(events.has(cue.startMs), `${c.name}: a change at ${cue.startMs} ms`);
         assert.ok(events.has(cue.endMs), `${c.name}: a change at ${cue.endMs} ms`);
       }
@@ -190,7 +198,7 @@ describe('TTML documents we write', () => {
 
     test('the imsc renderer shows the lines of each cue at its midpoint', async () => {
       for (const c of cases) {
-        const expected = shownCues(c.srt);
+        const expected = shownCues(c.srt, c.joiner);
         const moments = expected.map((cue) => (cue.startMs + cue.endMs) / 2000);
         const shown = await page.evaluate(
           async ({ src, moments }) => {

@@ -48,18 +48,20 @@ TGelezen lees(const QByteArray& document) {
         } else if (xml.isStartElement() && xml.namespaceUri() == ttmNs && xml.name() == u"name") {
             gelezen.agenten << agentId + QLatin1Char('=') + xml.readElementText();
         } else if (xml.isStartElement() && xml.namespaceUri() == ttNs && xml.name() == u"p") {
-            p = a.value(QStringLiteral("begin")) + QLatin1Char('-') +
-                a.value(QStringLiteral("end"));
+            p = a.value(QStringLiteral("begin")).toString() + QLatin1Char('-') +
+                a.value(QStringLiteral("end")).toString();
             if (a.hasAttribute(ttmNs, QStringLiteral("agent")))
-                p += QStringLiteral(" [") + a.value(ttmNs, QStringLiteral("agent")) + u']';
+                p += QStringLiteral(" [") + a.value(ttmNs, QStringLiteral("agent")).toString() +
+                     u']';
             p += QLatin1Char(' ');
         } else if (xml.isStartElement() && xml.name() == u"br") {
             p += QStringLiteral(" / ");
         } else if (xml.isStartElement() && xml.name() == u"span") {
             spanStijl = a.value(QStringLiteral("style")).toString();
         } else if (xml.isCharacters() && !spanStijl.isEmpty()) {
-            p += spanStijl == u"text" ? xml.text().toString()
-                                      : QStringLiteral("{%1:%2}").arg(spanStijl.mid(5), xml.text());
+            p += spanStijl == u"text"
+                     ? xml.text().toString()
+                     : QStringLiteral("{%1:%2}").arg(spanStijl.mid(5), xml.text().toString());
         } else if (xml.isEndElement() && xml.name() == u"span") {
             spanStijl.clear();
         } else if (xml.isEndElement() && xml.name() == u"p") {
@@ -107,14 +109,14 @@ TEST(Ttml, TheImscDocumentAsAPlayerGetsIt) {
   <body>
     <div region="bottom">
       <p xml:id="cue1" begin="00:00:01.000" end="00:00:02.500" style="paragraph" ttm:agent="speaker1"><span style="text">Hello there,</span><br/><span style="text">friend.</span></p>
-      <p xml:id="cue2" begin="01:00:00.000" end="01:00:01.000" style="paragraph"><span style="text">Bye.</span></p>
+      <p xml:id="cue2" begin="01:00:00.000" end="01:00:01.000" style="paragraph" ttm:agent="speaker1"><span style="text">Bye.</span></p>
     </div>
   </body>
 </tt>
 )";
-    EXPECT_EQ(document({cue(1000, 2500, u8("Hello there,|friend."), u8("v Host")),
-                        cue(3600000, 3601000, u8("Bye."))}),
-              verwacht);
+    EXPECT_EQ(QString::fromUtf8(document({cue(1000, 2500, u8("Hello there,|friend."), u8("v Host")),
+                                          cue(3600000, 3601000, u8("Bye."))})),
+              QString::fromUtf8(verwacht));
 }
 
 TEST(Ttml, TheEbuTtDDocumentUsesItsPrefixAndNamesItsStandard) {
@@ -182,27 +184,37 @@ TEST(Ttml, LinesBreakAtTheMarkAndCuesWithoutTextAreLeftOut) {
                                          u8("00:00:04.000-00:00:05.000 last")}));
 }
 
-TEST(Ttml, AnSrtFileBecomesADocumentWithItsMarkupAsStyles) {
+TEST(Ttml, PairedSrtTagsBecomeStylesAndTheSpacesAtALinesEndsGo) {
+    const QVector<TCue> cues = {cue(0, 1000, u8("<i>Hi</i> a<b>b | <u> </u> x</b> <u>z & <3")),
+                                cue(1000, 2000, u8("<i> </i>|<b>|</b> "))};
+    const TGelezen opmaak = lees(ttmlDocument(cues, 2, {TTtmlSoort::EbuTtD, true}));
+    EXPECT_EQ(opmaak.fout, QString());
+    // A tag without its partner stays text; a line of styled spaces shows nothing.
+    EXPECT_EQ(opmaak.cues.join(u'\n'),
+              u8("00:00:00.000-00:00:01.000 {italic:Hi} a{bold:b} / {bold:x} <u>z & <3"));
+    EXPECT_EQ(lees(ttmlDocument(cues, 2, {TTtmlSoort::Imsc, false})).cues.join(u'\n'),
+              u8("00:00:00.000-00:00:01.000 <i>Hi</i> a<b>b / <u> </u> x</b> <u>z & <3\n"
+                 "00:00:01.000-00:00:02.000 <i> </i> / <b> / </b>"));
+}
+
+TEST(Ttml, AnSrtFileBecomesADocumentOfItsCuesAsSrt2vttReadsThem) {
     TTestMap map;
-    const QString srt =
-        map.schrijf("in.srt", "2\r\n00:00:05,000 --> 00:00:06,000\r\nLater\r\n\r\n"
-                              "1\r\n00:00:01,000 --> 00:00:07,000\r\n"
-                              "<i>Hello</i> a<b>b\r\n <u> </u> x</b> <u>z & <3\r\n\r\n");
+    const QString srt = map.schrijf("in.srt", "2\r\n00:00:05,000 --> 00:00:09,000\r\nLater\r\n\r\n"
+                                              "1\r\n00:00:01,000 --> 00:00:07,000\r\n"
+                                              "<i>Hello</i> a<b>b\r\nx</b> & <3\r\n\r\n");
     for (const TTtmlSoort soort : {TTtmlSoort::Imsc, TTtmlSoort::EbuTtD}) {
         SCOPED_TRACE(static_cast<int>(soort));
         const TGelezen gelezen = lees(srtBestandAlsTtml(srt, soort));
         EXPECT_EQ(gelezen.fout, QString());
-        // In order of start, the first cue ending where the next starts, as srt2vtt makes them;
-        // a tag without its partner stays text.
-        EXPECT_EQ(gelezen.cues,
-                  (QStringList{u8("00:00:01.000-00:00:05.000 {italic:Hello} a{bold:b} / "
-                                  "{bold:x} <u>z & <3"),
-                               u8("00:00:05.000-00:00:06.000 Later")}));
+        // In order of start and without overlap; a cue's lines joined by a space.
+        EXPECT_EQ(gelezen.cues.join(u'\n'),
+                  u8("00:00:01.000-00:00:06.000 {italic:Hello} a{bold:b x} & <3\n"
+                     "00:00:06.000-00:00:09.000 Later"));
     }
     EXPECT_EQ(failureOf([&] {
                   srtBestandAlsTtml(map.schrijf("bad.srt", "1\r\nx --> y\r\n"), TTtmlSoort::Imsc);
               }),
-              u8("x"));
+              map.pad("bad.srt") + u8(":2: 'x' is not a valid integer value"));
 }
 
 } // namespace
