@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -62,9 +63,15 @@ public:
         auto volgendeTag = tags.cbegin();
         TStuk stijl;
         regels.emplace_back();
+        // The text between marks and tags is taken in one piece.
+        qsizetype begin = 0;
         for (qsizetype i = 0; i < tekst.size(); ++i) {
-            if (volgendeTag != tags.cend() && *volgendeTag == i) {
-                sluitStuk(stijl);
+            const bool tag = volgendeTag != tags.cend() && *volgendeTag == i;
+            if (!tag && tekst.at(i) != regelMerk)
+                continue;
+            stijl.tekst = tekst.mid(begin, i - begin);
+            sluitStuk(stijl);
+            if (tag) {
                 const bool aan = tekst.at(i + 1) != QLatin1Char('/');
                 const QChar letter = tekst.at(aan ? i + 1 : i + 2);
                 (letter == QLatin1Char('i')   ? stijl.cursief
@@ -72,13 +79,12 @@ public:
                                               : stijl.onderstreept) = aan;
                 i = tekst.indexOf(QLatin1Char('>'), i);
                 ++volgendeTag;
-            } else if (tekst.at(i) == regelMerk) {
-                sluitStuk(stijl);
-                regels.emplace_back();
             } else {
-                stijl.tekst += tekst.at(i);
+                regels.emplace_back();
             }
+            begin = i + 1;
         }
+        stijl.tekst = tekst.mid(begin);
         sluitStuk(stijl);
         for (std::vector<TStuk>& regel : regels)
             trimRegel(regel);
@@ -329,12 +335,11 @@ private:
 } // namespace
 
 QString ttmlTijd(qint64 ms) {
-    const qint64 n = qMax<qint64>(0, ms);
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(n / 3600000, 2, 10, QLatin1Char('0'))
-        .arg((n / 60000) % 60, 2, 10, QLatin1Char('0'))
-        .arg((n / 1000) % 60, 2, 10, QLatin1Char('0'))
-        .arg(n % 1000, 3, 10, QLatin1Char('0'));
+    const auto n = static_cast<long long>(qMax<qint64>(0, ms));
+    char tekens[40]; // hours of at most 16 digits, then ":mm:ss.mmm"
+    const int lengte = std::snprintf(tekens, sizeof tekens, "%02lld:%02lld:%02lld.%03lld",
+                                     n / 3600000, n / 60000 % 60, n / 1000 % 60, n % 1000);
+    return QString::fromLatin1(tekens, lengte);
 }
 
 QByteArray ttmlDocument(const QVector<TCue>& cues, qint32 aantal, const TTtmlOpties& opties) {
