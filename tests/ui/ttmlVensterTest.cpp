@@ -13,12 +13,12 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-const QByteArray ctm = "job\t1\t0.00\t0.42\thello\t0.97\n"
-                       "job\t1\t0.90\t1.35\tworld\t0.95\n"
-                       "job\t1\t1.35\t1.80\thow\t0.96\n"
-                       "job\t1\t2.30\t2.80\tare\t0.93\n"
-                       "job\t1\t2.80\t3.10\tyou\t0.99\n";
-const QByteArray tekst = "[Speaker: SP_1 - Anna]\nHello world.\nHow are you?\n";
+const QByteArray woordTijden = "job\t1\t0.00\t0.42\thello\t0.97\n"
+                               "job\t1\t0.90\t1.35\tworld\t0.95\n"
+                               "job\t1\t1.35\t1.80\thow\t0.96\n"
+                               "job\t1\t2.30\t2.80\tare\t0.93\n"
+                               "job\t1\t2.80\t3.10\tyou\t0.99\n";
+const QByteArray transcript = "[Speaker: SP_1 - Anna]\nHello world.\nHow are you?\n";
 
 QByteArray lees(const QString& pad) {
     QFile bestand(pad);
@@ -36,8 +36,8 @@ TEST_F(VensterTest, SaveWritesTheTickedDocumentsAndTheNextWindowTicksThemAgain) 
     EXPECT_FALSE(ebu->isChecked());
     EXPECT_EQ(ttml->parentWidget(), zoek<QCheckBox>("cbSaveVTT")->parentWidget());
 
-    openCTM(schrijf("job.ctm", ctm));
-    openText(schrijf("job.txt", tekst));
+    openCTM(schrijf("job.ctm", woordTijden));
+    openText(schrijf("job.txt", transcript));
     kies("miConvert");
     // Only Save reads them: ticking them keeps the results current.
     ttml->click();
