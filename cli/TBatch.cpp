@@ -41,6 +41,10 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
     namen.alle << namen.srt;
     if (instellingen.saveVTT)
         namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".vtt"));
+    if (instellingen.saveTTML)
+        namen.alle << ttmlNaam(namen.srt);
+    if (instellingen.saveEbuTtD)
+        namen.alle << ebuTtDNaam(namen.srt);
     namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".html")) << namen.document;
     return namen;
 }

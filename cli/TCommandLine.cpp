@@ -8,6 +8,7 @@
 #include "model/uLeesFile.h"
 #include "model/uLeesSRTVTTs.h"
 #include "model/uTekst.h"
+#include "model/uTtml.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 
@@ -30,7 +31,7 @@ QString documentBijPijp(const QString& transcript, const QString& srt) {
 
 const QString convertGebruik = QStringLiteral(
     "usage: quillometer-cli convert CTM TEXT [-o OUT.srt] [--separator tab|space|blanks]\n"
-    "                       [--duration]\n"
+    "                       [--duration] [--ttml] [--ebu-tt-d]\n"
     "                       [--no-vtt] [--media wav|mp4] [--no-enlarge] [--before MS] [--after "
     "MS]\n"
     "                       [--keep-silences] [--keep-starred] [--speaker-id PREFIX]\n"
@@ -41,6 +42,7 @@ const QString convertGebruik = QStringLiteral(
     "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
     "                       [--force] [--quiet] [--strict] [convert options]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
+    "       quillometer-cli srt2ttml IN.srt OUT.ttml|OUT.ebuttd.xml\n"
     "       quillometer-cli --help\n");
 
 const QString hulpTekst = QStringLiteral(
@@ -60,6 +62,9 @@ const QString hulpTekst = QStringLiteral(
     "  --duration            field 4 of the CTM file holds the duration, not the end time\n"
     "                        (NIST CTM: ';;' comment lines skipped, confidence optional)\n"
     "  --no-vtt              write no WebVTT file\n"
+    "  --ttml                also write an IMSC 1.1 Text Profile (TTML) document, OUT with\n"
+    "                        .ttml: the cues, their lines and their speakers (ttm:agent)\n"
+    "  --ebu-tt-d            also write an EBU-TT-D document, OUT with .ebuttd.xml\n"
     "  --media wav|mp4       the recording the karaoke page plays: OUT.wav or OUT.mp4\n"
     "                        (default wav)\n"
     "  --no-enlarge          keep the cue times as computed (no display time widening)\n"
@@ -106,6 +111,9 @@ const QString hulpTekst = QStringLiteral(
     "         The convert options above set every job's settings. The last line on\n"
     "         standard output counts the jobs; exit status 1 when a job failed.\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
+    "srt2ttml reads an SRT file and writes it as an IMSC 1.1 Text Profile document, or as\n"
+    "         an EBU-TT-D document when OUT ends in .ebuttd.xml; <i>, <b> and <u> become\n"
+    "         italic, bold and underlined text.\n"
     "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"
     "(the message is on standard error), 2 wrong usage, 3 words disagree (with --strict).\n");
 
@@ -152,6 +160,8 @@ int TCommandLine::run(const QStringList& args) {
             return convert(args.mid(1));
         if (args.first() == QStringLiteral("srt2vtt"))
             return srt2vtt(args.mid(1));
+        if (args.first() == QStringLiteral("srt2ttml"))
+            return srt2ttml(args.mid(1));
         if (args.first() == QStringLiteral("batch"))
             return batch(args.mid(1));
     } catch (const std::bad_alloc&) {
@@ -235,6 +245,9 @@ int TCommandLine::convert(const QStringList& args) {
         uit << "NO VTT file was saved\n";
     else
         uit << "Saved: " << namen.vtt << '\n';
+    for (const QString& document : {namen.ttml, namen.ebuTtD})
+        if (!document.isEmpty())
+            uit << "Saved: " << document << '\n';
     uit << "Saved: " << namen.html << '\n' << "Saved: " << namen.word << '\n';
     if (!tabellen.isEmpty())
         uit << "Saved: " << tabellen << "/words.csv\nSaved: " << tabellen << "/phrases.csv\n";
@@ -280,5 +293,20 @@ int TCommandLine::srt2vtt(const QStringList& args) {
              << " not cues; the first at line " << vtt.eersteOvergeslagen << '\n';
         fout.flush();
     }
+    return gelukt;
+}
+
+int TCommandLine::srt2ttml(const QStringList& args) {
+    if (args.size() != 2 || args.at(0).startsWith(QLatin1Char('-')) ||
+        args.at(1).startsWith(QLatin1Char('-')))
+        return verkeerd(QStringLiteral("srt2ttml needs an SRT file and a TTML file"));
+    const QString in = tekst::fullPath(args.at(0));
+    const QString out = tekst::fullPath(args.at(1));
+    controleerLeesbaar(in);
+    weigerInvoerAlsUitvoer({out}, {in});
+    const TTtmlSoort soort = out.endsWith(QLatin1String(".ebuttd.xml"), Qt::CaseInsensitive)
+                                 ? TTtmlSoort::EbuTtD
+                                 : TTtmlSoort::Imsc;
+    schrijfBytesVeilig(out, srtBestandAlsTtml(in, soort));
     return gelukt;
 }

@@ -1,5 +1,5 @@
 // The command line: `convert` runs Open CTM, Open Text, Convert and Save as the window
-// does; `srt2vtt` renders an SRT file as WebVTT.
+// does; `srt2vtt` renders an SRT file as WebVTT, `srt2ttml` as IMSC 1.1 or EBU-TT-D.
 #pragma once
 
 #include <QStringList>
@@ -26,6 +26,7 @@ public:
 private:
     int convert(const QStringList& args);
     int srt2vtt(const QStringList& args);
+    int srt2ttml(const QStringList& args);
     int batch(const QStringList& args);
     int verkeerd(const QString& reden);
 

@@ -776,6 +776,10 @@ TSrtAlsVtt srtBestandNaarVtt(const QString& pad) {
     return uitkomst;
 }
 
+std::vector<qsizetype> gepaardeOpmaakTags(const QString& s) {
+    return gepaardeTags(s);
+}
+
 QByteArray srtBestandAlsVtt(const QString& pad) {
     return srtBestandNaarVtt(pad).vtt;
 }

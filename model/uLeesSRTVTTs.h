@@ -6,6 +6,7 @@
 #include "model/uLeesSubtitles.h"
 
 #include <QVector>
+#include <vector>
 
 struct TCue {
     qint32 id = 0; // 1-based place after shaping or reading; -1 for a piece being inserted
@@ -39,6 +40,11 @@ public:
     // The same, its lines in deRegels instead.
     void schrijfSRTResultaat();
     void schrijfVTTResultaat();
+    // What every rendering does first. Players show cues in order of start time, so a list
+    // whose starts go back is put in that order first; then the shared repair
+    // (model/uHerstelOverlap.h) makes every cue end at or after its start and no later than
+    // the next one starts.
+    void herstelOverlap();
     // Resizes the reserve list to m entries.
     void tempCues(qint32 m);
     // The bare lower-case words of a text.
@@ -68,10 +74,6 @@ private:
     // Puts the cues in order of start time when they are not (a stable sort, so cues that
     // start together keep their order) and numbers them by place again.
     void zetOpVolgorde();
-    // Players show cues in order of start time, so a list whose starts go back is put in that
-    // order first; then the shared repair (model/uHerstelOverlap.h) makes every cue end at or
-    // after its start and no later than the next one starts.
-    void herstelOverlap();
 };
 
 // The WebVTT file made from an SRT file, and the blocks of that file that were no cue.
@@ -87,5 +89,9 @@ struct TSrtAlsVtt {
 // cue, without holding all its lines and cues; one whose cues do not is read whole, sorted
 // and written. Throws what reading and writing would throw.
 TSrtAlsVtt srtBestandNaarVtt(const QString& pad);
+// The places of the tags <i>, <b>, <u> and their closing tags that open and close in pairs,
+// properly nested, in a cue text, in order: the tags the WebVTT rendering keeps with
+// srtOpmaakBehouden.
+std::vector<qsizetype> gepaardeOpmaakTags(const QString& s);
 // Only the bytes of srtBestandNaarVtt.
 QByteArray srtBestandAlsVtt(const QString& pad);

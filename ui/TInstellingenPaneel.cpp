@@ -179,6 +179,16 @@ QWidget* TInstellingenPaneel::maakGroepen() {
         voor(metNaam(new QCheckBox(QStringLiteral("Save VTT-file")), "cbSaveVTT"), "saveVTT");
     cbSaveVTT->setToolTip(QStringLiteral("Save writes a WebVTT file next to the SRT file"));
     bewaarVTT->addWidget(cbSaveVTT);
+    auto* cbSaveTTML =
+        voor(metNaam(new QCheckBox(QStringLiteral("Save TTML-file")), "cbSaveTTML"), "saveTTML");
+    cbSaveTTML->setToolTip(QStringLiteral(
+        "Save writes an IMSC 1.1 Text Profile document (.ttml) next to the SRT file"));
+    bewaarVTT->addWidget(cbSaveTTML);
+    auto* cbSaveEbuTtD = voor(
+        metNaam(new QCheckBox(QStringLiteral("Save EBU-TT-D file")), "cbSaveEbuTtD"), "saveEbuTtD");
+    cbSaveEbuTtD->setToolTip(
+        QStringLiteral("Save writes an EBU-TT-D document (.ebuttd.xml) next to the SRT file"));
+    bewaarVTT->addWidget(cbSaveEbuTtD);
 
     auto* stijl = groep("gbStijl", "Subtitle style");
     cbStijl = metNaam(new QComboBox(), "cbStijl");

@@ -507,8 +507,12 @@ void TformQuillometer::miSaveClick() {
         TVoorkeuren::schrijfBewaarMap(tekstMap, QFileInfo(gekozen).absolutePath());
         const QString bewaard = QStringLiteral("Saved: ");
         laFooter1->setText(bewaard + namen.srt);
-        laFooter2->setText(namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved")
-                                               : bewaard + namen.vtt);
+        QString footer2 =
+            namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved") : bewaard + namen.vtt;
+        for (const QString& document : {namen.ttml, namen.ebuTtD})
+            if (!document.isEmpty())
+                footer2 += QStringLiteral("; ") + bewaard + document;
+        laFooter2->setText(footer2);
         laFooter3->setText(bewaard + namen.html);
         laFooter4->setText(bewaard + namen.word);
     });

@@ -36,6 +36,8 @@ struct TJobInstellingen {
     // Save.
     TMediaSoort media = TMediaSoort::Wav; // "Save as WAV" / "Save as MP4"
     bool saveVTT = true;                  // "Save VTT-file"
+    bool saveTTML = false;                // "Save TTML-file": IMSC 1.1 Text Profile
+    bool saveEbuTtD = false;              // "Save EBU-TT-D file"
     QString cdnHost = standaardCdnHost(); // host that serves jQuery to the karaoke page
     // "Karaoke page script": jQuery from the web, or built into the page (no network).
     TKaraokeScript karaokeScript = TKaraokeScript::JQueryVanWeb;

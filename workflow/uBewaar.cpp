@@ -1,10 +1,12 @@
-// Save: the SRT and WebVTT files, the karaoke page, the transcript document and the tables.
+// Save: the SRT, WebVTT, TTML and EBU-TT-D files, the karaoke page, the transcript document
+// and the tables.
 #include "workflow/uBewaar.h"
 
 #include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
+#include "model/uTtml.h"
 #include "workflow/uKaraokePagina.h"
 #include "workflow/uTabelCsv.h"
 #include "workflow/uWoordKoppeling.h"
@@ -94,7 +96,7 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
 
 QStringList TBewaarNamen::alle() const {
     QStringList namen;
-    for (const QString* naam : {&srt, &vtt, &html, &word, &woordenCsv, &zinnenCsv})
+    for (const QString* naam : {&srt, &vtt, &ttml, &ebuTtD, &html, &word, &woordenCsv, &zinnenCsv})
         if (!naam->isEmpty())
             namen << *naam;
     return namen;
@@ -104,12 +106,24 @@ QString voorgesteldeSRTNaam(const TJob& job) {
     return tekst::changeFileExt(job.tekstNaam(), QStringLiteral(".srt"));
 }
 
+QString ttmlNaam(const QString& srtNaam) {
+    return tekst::changeFileExt(srtNaam, QStringLiteral(".ttml"));
+}
+
+QString ebuTtDNaam(const QString& srtNaam) {
+    return tekst::changeFileExt(srtNaam, QStringLiteral(".ebuttd.xml"));
+}
+
 TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
                          const QString& srtNaam, const QString& tabellenMap) {
     TBewaarNamen namen;
     namen.srt = srtNaam;
     if (instellingen.saveVTT)
         namen.vtt = tekst::changeFileExt(srtNaam, QStringLiteral(".vtt"));
+    if (instellingen.saveTTML)
+        namen.ttml = ttmlNaam(srtNaam);
+    if (instellingen.saveEbuTtD)
+        namen.ebuTtD = ebuTtDNaam(srtNaam);
     namen.html = tekst::changeFileExt(srtNaam, QStringLiteral(".html"));
     namen.word = resultaten.fnWord;
     if (!tabellenMap.isEmpty()) {
@@ -156,6 +170,14 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
     uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
         uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());
+    // The cues as the SRT file has them: Convert put them in order and repaired overlaps.
+    const TleesSRTs& cues = resultaten.mijnSRTs;
+    if (!namen.ttml.isEmpty())
+        uitvoer.schrijfBytes(namen.ttml,
+                             ttmlDocument(cues.Cues, cues.aantalCues, {TTtmlSoort::Imsc, false}));
+    if (!namen.ebuTtD.isEmpty())
+        uitvoer.schrijfBytes(namen.ebuTtD,
+                             ttmlDocument(cues.Cues, cues.aantalCues, {TTtmlSoort::EbuTtD, false}));
     // The page is the largest result by far: written as it is made, never held whole.
     uitvoer.schrijfRegels(namen.html, [&](TRegelStroom& html) {
         schrijfKaraokePagina(resultaten, namen.html, instellingen, html);

@@ -13,6 +13,8 @@
 struct TBewaarNamen {
     QString srt;
     QString vtt;
+    QString ttml;   // IMSC 1.1 Text Profile
+    QString ebuTtD; // EBU-TT-D
     QString html;
     QString word;
     QString woordenCsv;
@@ -24,6 +26,10 @@ struct TBewaarNamen {
 
 // The SRT name Save proposes: the transcript's name with ".srt".
 QString voorgesteldeSRTNaam(const TJob& job);
+
+// The documents beside the SRT file "name.srt": "name.ttml" and "name.ebuttd.xml".
+QString ttmlNaam(const QString& srtNaam);
+QString ebuTtDNaam(const QString& srtNaam);
 
 // Where Save writes for the chosen SRT name; with a folder, the word and phrase tables too.
 TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
@@ -37,9 +43,9 @@ void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoe
 // first name that another one of the list names too (empty names are no results).
 void weigerDubbeleUitvoer(const QStringList& uitvoer);
 
-// Writes the SRT file, the WebVTT file (when the settings say so), the karaoke page, the
-// transcript document and, when named, the tables into the set, to be put in place with
-// the set's other files. Nothing is written when one of the names is one of the input
+// Writes the SRT file, the WebVTT, TTML and EBU-TT-D files (when the settings say so), the
+// karaoke page, the transcript document and, when named, the tables into the set, to be put in
+// place with the set's other files. Nothing is written when one of the names is one of the input
 // files (invoer) or when two results have one name.
 void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const QStringList& invoer, const TJobInstellingen& instellingen,

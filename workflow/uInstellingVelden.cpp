@@ -148,6 +148,18 @@ std::vector<TInstellingVeld> maakVelden() {
              st.saveVTT = false;
              return QString();
          }},
+        {"saveTTML", bewaren, [](const TSt& st) { return TWaarde(st.saveTTML); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.saveTTML, w); }, "ttml", nullptr,
+         [](TSt& st, const QString&) {
+             st.saveTTML = true;
+             return QString();
+         }},
+        {"saveEbuTtD", bewaren, [](const TSt& st) { return TWaarde(st.saveEbuTtD); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.saveEbuTtD, w); }, "ebu-tt-d", nullptr,
+         [](TSt& st, const QString&) {
+             st.saveEbuTtD = true;
+             return QString();
+         }},
         {"enlarge", converteren, [](const TSt& st) { return TWaarde(st.enlarge); },
          [](TSt& st, const TWaarde& w) { return zetVlag(st.enlarge, w); }, "no-enlarge", nullptr,
          [](TSt& st, const QString&) {

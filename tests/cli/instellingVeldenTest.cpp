@@ -23,6 +23,8 @@ const TAndereWaarde andereWaarden[] = {
     {"after", {QStringLiteral("--after"), QStringLiteral("0")}},
     {"field4", {QStringLiteral("--duration")}},
     {"saveVTT", {QStringLiteral("--no-vtt")}},
+    {"saveTTML", {QStringLiteral("--ttml")}},
+    {"saveEbuTtD", {QStringLiteral("--ebu-tt-d")}},
     {"enlarge", {QStringLiteral("--no-enlarge")}},
     {"skipSilence", {QStringLiteral("--keep-silences")}},
     {"skipStarWords", {QStringLiteral("--keep-starred")}},

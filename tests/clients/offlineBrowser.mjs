@@ -20,6 +20,8 @@ export function jqueryBuild(relative) {
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.vtt': 'text/vtt; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.ttml': 'application/ttml+xml; charset=utf-8',
   '.wav': 'audio/wav',
   '.mp4': 'video/mp4',
 };
