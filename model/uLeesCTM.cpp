@@ -3,11 +3,11 @@
 
 #include "model/EQuillometer.h"
 #include "model/uHerstelOverlap.h"
+#include "model/uLeesWoordTijden.h"
 #include "model/uTekst.h"
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 QString stilteWoord() {
     // One text that every silence row shares.
@@ -235,9 +235,13 @@ bool kortMilliseconden(QLatin1String seconden, qint64& ms) {
     const char* const einde = p + seconden.size();
     qint64 waarde = 0;
     int cijfers = 0;
-    for (; p < einde && isCijfer(*p); ++p, ++cijfers)
+    // Counted before they are added: twenty digits would overflow the sum.
+    for (; p < einde && isCijfer(*p); ++p) {
+        if (++cijfers > 12)
+            return false;
         waarde = waarde * 10 + (*p - '0');
-    if (cijfers == 0 || cijfers > 12)
+    }
+    if (cijfers == 0)
         return false;
     int decimalen = 0;
     if (p < einde && *p == '.') {
@@ -290,15 +294,9 @@ template <typename TView> bool isCommentaar(TView regel) {
 } // namespace
 
 void TleesCTM::leesBestand() {
-    TLeesFile::leesBestand();
-    if (aantalRegels > 0)
-        leesWoorden();
-}
-
-void TleesCTM::leesInhoud(const QByteArray& bytes) {
-    TLeesFile::leesInhoud(bytes);
-    if (aantalRegels > 0)
-        leesWoorden();
+    // A path without a file reads nothing, as for every line file.
+    if (tekst::fileExists(fileNaam))
+        leesInhoud(leesBytes(fileNaam));
 }
 
 void TleesCTM::kiesScheiding(TScheiding s) {
@@ -379,103 +377,78 @@ bool leesGewoonWoord(QLatin1String regel, const TScheider& scheider, bool duur,
 }
 
 // Lines of ASCII (their own bytes) go the short way when they can.
-void leesRegelWoord(QLatin1String regel, const TScheider& scheider, bool duur,
+void leesRegelWoord(QLatin1String regel, const TScheider& scheider, bool duur, bool korteWeg,
                     const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
-    if (!leesGewoonWoord(regel, scheider, duur, vorigeSpreker, teksten, woord))
+    if (!korteWeg || !leesGewoonWoord(regel, scheider, duur, vorigeSpreker, teksten, woord))
         leesWoord(regel, scheider, duur, vorigeSpreker, teksten, woord);
 }
 
-void leesRegelWoord(QStringView regel, const TScheider& scheider, bool duur,
+void leesRegelWoord(QStringView regel, const TScheider& scheider, bool duur, bool /*korteWeg*/,
                     const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
     leesWoord(regel, scheider, duur, vorigeSpreker, teksten, woord);
 }
 
-// Appends the words of the lines that lezer hands out one at a time and returns the number
-// of lines. NIST files carry ";;" comment lines; they hold no word. A line that cannot be
-// read is named by its number in the message.
-qint32 vulWoorden(QVector<TWoord>& woorden, TRegelLezer& lezer, const TScheider& scheider,
-                  bool duur, const QString& fileNaam) {
-    qint32 gelezen = 0;
-    const QString geenSpreker;
-    TWoordTeksten teksten;
-    const auto leesRegel = [&](auto regel) {
-        regel = tekst::trim(regel);
-        if (!(duur && isCommentaar(regel))) {
-            woorden.emplace_back();
-            const qsizetype n = woorden.size();
-            woorden[n - 1].id = static_cast<qint32>(n);
-            leesRegelWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker,
-                           teksten, woorden[n - 1]);
-        }
-        ++gelezen;
-    };
-    try {
-        while (lezer.geefVolgende(leesRegel)) {
-        }
-    } catch (const EQuillometer& fout) {
-        throw EQuillometer(
-            QStringLiteral("%1:%2: %3")
-                .arg(tekst::fullPath(fileNaam), QString::number(gelezen + 1), fout.message()));
-    }
-    return gelezen;
-}
-
 } // namespace
 
-void TleesCTM::leesWoorden() {
-    const bool duur = veld4 == TVeld4::Duur;
-    const TScheider scheider{sep.unicode(), blanksScheiden};
-    // NIST files carry ";;" comment lines; they hold no word. Each word keeps the index of
-    // its line, for the message about a line that cannot be read.
-    std::vector<qint32> regelVanWoord;
-    if (duur) {
-        regelVanWoord.reserve(static_cast<size_t>(deRegels.size()));
-        for (qint32 r = 0; r < deRegels.size(); ++r) {
-            if (!isCommentaar(QStringView(deRegels.at(r))))
-                regelVanWoord.push_back(r);
-        }
-    }
-    const auto regelIndex = [&](qint32 i) {
-        return duur ? regelVanWoord[static_cast<size_t>(i)] : i;
-    };
-
-    maakRecords(duur ? static_cast<qint32>(regelVanWoord.size())
-                     : static_cast<qint32>(deRegels.size()));
-    const QString geenSpreker;
-    TWoordTeksten teksten;
-    qint32 i = 0;
-    try {
-        for (; i < aantalWoorden; ++i) {
-            Woorden[i].id = i + 1;
-            leesWoord(QStringView(deRegels.at(regelIndex(i))), scheider, duur,
-                      i > 0 ? Woorden.at(i - 1).spk : geenSpreker, teksten, Woorden[i]);
-        }
-    } catch (const EQuillometer& fout) {
-        throw EQuillometer(QStringLiteral("%1:%2: %3")
-                               .arg(tekst::fullPath(fileNaam), QString::number(regelIndex(i) + 1),
-                                    fout.message()));
-    }
-    if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
-        maakRecords(aantalWoorden - 1);
-}
-
-void TleesCTM::leesWoordenUit(const QByteArray& bytes) {
+void TleesCTM::leesInhoud(const QByteArray& bytes) {
     deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
     deRegels.clear();
-    aantalRegels = 0;
-    Woorden.clear();
-    Woorden.reserve(hoogstensRegels(bytes));
-    try {
-        TRegelLezer lezer(bytes, fileNaam);
-        aantalRegels = vulWoorden(Woorden, lezer, TScheider{sep.unicode(), blanksScheiden},
-                                  veld4 == TVeld4::Duur, fileNaam);
-    } catch (const EQuillometer&) {
-        // Read whole first, a file shows a fault of its encoding before any fault of a field;
-        // read so again, it throws the message that names the fault found first that way.
-        Woorden.clear();
-        leesInhoud(bytes);
-        throw;
+    const bool duur = veld4 == TVeld4::Duur;
+    const TScheider scheider{sep.unicode(), blanksScheiden};
+    // The words go into a list of their own: a file whose bytes are no text of its encoding
+    // leaves the words as they were, wherever its bad line stands.
+    QVector<TWoord> nieuw;
+    nieuw.reserve(hoogstensRegels(bytes));
+    const QString geenSpreker;
+    TWoordTeksten teksten;
+    qint32 regels = 0;
+    qint32 woordRegels = 0;
+    qint32 foutRegel = 0;
+    QString fout;
+    const auto leesRegel = [&](auto regel) {
+        ++regels;
+        regel = tekst::trim(regel);
+        // NIST files carry ";;" comment lines; they hold no word.
+        if (duur && isCommentaar(regel))
+            return;
+        ++woordRegels;
+        // After a line that cannot be read the lines are only counted: a fault of their
+        // encoding is told first, and the list gets a record for each.
+        if (foutRegel > 0)
+            return;
+        const qsizetype i = nieuw.size();
+        // A record starts as the one it replaces, so that a line that fails leaves it partly
+        // filled over the word read before.
+        if (i < Woorden.size())
+            nieuw.append(Woorden.at(i));
+        else
+            nieuw.emplace_back();
+        TWoord& woord = nieuw[i];
+        woord.id = static_cast<qint32>(i + 1);
+        try {
+            leesRegelWoord(regel, scheider, duur, korteWeg,
+                           i > 0 ? nieuw.at(i - 1).spk : geenSpreker, teksten, woord);
+        } catch (const EQuillometer& e) {
+            foutRegel = regels;
+            fout = e.message();
+        }
+    };
+    TRegelLezer lezer(bytes, fileNaam);
+    while (lezer.geefVolgende(leesRegel)) {
     }
+    aantalRegels = regels;
+    // A file without lines leaves the words as they were.
+    if (regels == 0)
+        return;
+    if (foutRegel > 0) {
+        // The records after the failing line hold what they held before.
+        for (qsizetype i = nieuw.size(); i < woordRegels; ++i)
+            nieuw.append(i < Woorden.size() ? Woorden.at(i) : TWoord());
+        Woorden = std::move(nieuw);
+        aantalWoorden = woordRegels;
+        gooiLeesFout(fileNaam, foutRegel, fout);
+    }
+    Woorden = std::move(nieuw);
     aantalWoorden = static_cast<qint32>(Woorden.size());
     if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
         maakRecords(aantalWoorden - 1);

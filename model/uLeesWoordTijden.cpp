@@ -44,7 +44,7 @@ QVector<TWoord> leesCTM(const QString& pad, const QByteArray& bytes, const TCTMI
     ctm.fileNaam = pad;
     ctm.kiesScheiding(in.scheiding);
     ctm.veld4 = in.veld4;
-    ctm.leesWoordenUit(bytes);
+    ctm.leesInhoud(bytes);
     return ctm.Woorden;
 }
 

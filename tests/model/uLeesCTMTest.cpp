@@ -106,8 +106,8 @@ TEST_F(CTMTest, OnlyATrailingSilIsDropped) {
 }
 
 // Words that come again share one text: with more different words than the texts kept,
-// words of the same place alternate, and each must still be the word of its own line, in
-// either way of reading, in lines of ASCII and of other characters.
+// words of the same place alternate, and each must still be the word of its own line, the
+// short way and the general way, in lines of ASCII and of other characters.
 TEST_F(CTMTest, EveryWordIsTheWordOfItsLineAlsoWhenWordsRepeat) {
     QByteArray bytes;
     QStringList verwacht;
@@ -119,12 +119,10 @@ TEST_F(CTMTest, EveryWordIsTheWordOfItsLineAlsoWhenWordsRepeat) {
         verwacht.append(woord);
     }
     ctm.fileNaam = QStringLiteral("/data/talk.ctm");
-    for (const bool perRegel : {true, false}) {
-        SCOPED_TRACE(perRegel ? "line by line" : "whole");
-        if (perRegel)
-            ctm.leesWoordenUit(bytes);
-        else
-            ctm.leesInhoud(bytes);
+    for (const bool korteWeg : {true, false}) {
+        SCOPED_TRACE(korteWeg ? "short way" : "general way");
+        ctm.korteWeg = korteWeg;
+        ctm.leesInhoud(bytes);
         QStringList gelezen;
         for (const TWoord& w : ctm.Woorden)
             gelezen.append(w.T);
@@ -157,6 +155,10 @@ TEST_F(CTMTest, MalformedLinesNameTheFileTheLineAndTheTextThatIsNoNumber) {
         {"comment line", ";; a comment line\n", QLatin1Char(' '), geenGetal(1, "comment")},
         {"time beyond 2^53 ms", "t 1 0 1 a 1\nt 1 1e300 2 b 1\n", QLatin1Char(' '),
          geenGetal(2, "1e300")},
+        // The encoding of every line is told before a field of an earlier line.
+        {"a bad field before bad UTF-8", "t 1 x 1 a 1\nt 1 0 1 b 1\n\xFF\n", QLatin1Char(' '),
+         QStringLiteral("\"%1\" is not UTF-8 text (line 3). Save it as UTF-8 and open it again.")
+             .arg(map.pad("talk.ctm"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
@@ -170,6 +172,10 @@ TEST_F(CTMTest, FailingLineLeavesEarlierWordsAndAPartRecord) {
               geenGetal(2, "y"));
     EXPECT_EQ(woorden(ctm), regels({"1 5000-6000 x 0.50 X", "2 7000-8000  1.00 X",
                                     "3 2000-3000 c 1.00 X", "0 0-0  0.00 "}));
+    // Bytes that are no UTF-8 leave the list as it was, also after lines that read well.
+    lees("t 1 0 1 a 1\n");
+    EXPECT_NE(leesFout("t 1 5 6 x 1\nt 1 7 8 y\n\xFF\n"), u8("(no failure)"));
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
 }
 
 TEST_F(CTMTest, DurationFieldForNistFiles) {
@@ -221,9 +227,9 @@ TEST_F(CTMTest, ResultLinesNeverRunBackwards) {
                                     "talk 1 2000 2000 c 1.00 X", "talk 1 2000 2000 d 1.00 X"}));
 }
 
-// Reading the words as the lines are cut must give what reading all lines first gives: the
-// same words, or the same message, for every line end, encoding, separator and field 4.
-TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
+// Reading plain lines the short way must give what reading every line the general way gives:
+// the same words, or the same message, for every line end, encoding, separator and field 4.
+TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheGeneralWay) {
     const auto utf16 = [](const char* ascii) {
         QByteArray bytes("\xFF\xFE", 2);
         for (const char c : QByteArray(ascii))
@@ -273,25 +279,27 @@ TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        TleesCTM heel;
-        TleesCTM perRegel;
-        for (TleesCTM* ctm : {&heel, &perRegel}) {
+        TleesCTM algemeen;
+        TleesCTM kort;
+        for (TleesCTM* ctm : {&algemeen, &kort}) {
             ctm->fileNaam = QStringLiteral("/data/talk.ctm");
             ctm->kiesScheiding(g.scheiding);
             ctm->veld4 = g.veld4;
         }
-        const QString foutHeel = failureOf([&] { heel.leesInhoud(g.bytes); });
-        EXPECT_EQ(failureOf([&] { perRegel.leesWoordenUit(g.bytes); }), foutHeel);
-        EXPECT_EQ(foutHeel != QStringLiteral("(no failure)"), g.faalt) << foutHeel.toStdString();
+        algemeen.korteWeg = false;
+        const QString foutAlgemeen = failureOf([&] { algemeen.leesInhoud(g.bytes); });
+        EXPECT_EQ(failureOf([&] { kort.leesInhoud(g.bytes); }), foutAlgemeen);
+        EXPECT_EQ(foutAlgemeen != QStringLiteral("(no failure)"), g.faalt)
+            << foutAlgemeen.toStdString();
         if (!g.faalt) {
-            EXPECT_EQ(woorden(perRegel), woorden(heel));
+            EXPECT_EQ(woorden(kort), woorden(algemeen));
         }
     }
 }
 
-// Lines of ASCII in their plainest shape are cut in one pass when read line by line; every
-// line, of that shape or not, must give the words and messages of the whole read.
-TEST_F(CTMTest, LineByLineReadsEveryShapeOfLineAsTheWholeRead) {
+// Lines of ASCII in their plainest shape are cut in one pass the short way; every line, of
+// that shape or not, must give the words and messages of the general way.
+TEST_F(CTMTest, ShortWayReadsEveryShapeOfLineAsTheGeneralWay) {
     const char* const regelsVanBestand[] = {
         "t 1 0.5 0.82 hello 0.97",
         "t 1 0.5 0.82 hello 0.97 SP_1",
@@ -331,14 +339,10 @@ TEST_F(CTMTest, LineByLineReadsEveryShapeOfLineAsTheWholeRead) {
                       {"blank, duration", TScheiding::Spatie, TVeld4::Duur},
                       {"blanks, duration", TScheiding::Blanks, TVeld4::Duur}};
     // The words, confidence to the last bit, or the message.
-    const auto gelezen = [this](const QByteArray& bytes, bool perRegel) {
+    const auto gelezen = [this](const QByteArray& bytes, bool korteWeg) {
         QStringList result;
-        const QString fout = failureOf([&] {
-            if (perRegel)
-                ctm.leesWoordenUit(bytes);
-            else
-                ctm.leesInhoud(bytes);
-        });
+        ctm.korteWeg = korteWeg;
+        const QString fout = failureOf([&] { ctm.leesInhoud(bytes); });
         if (fout != QLatin1String("(no failure)"))
             return QStringList{fout};
         for (const TWoord& w : ctm.Woorden)
