@@ -291,6 +291,72 @@ template <typename TView> bool isCommentaar(TView regel) {
     return tekst::trim(regel).startsWith(QLatin1String(";;"));
 }
 
+// The lines that mark an alternation block of a NIST CTM file, as the scoring tools write
+// them: recording, channel, "*" as start and duration, then the tag.
+enum class TAlternatie { Geen, Begin, Volgende, Einde };
+
+template <typename TView> TAlternatie alternatieVan(TView regel, const TScheider& scheider) {
+    const TView velden = zonderNaamEnKanaal(regel, scheider);
+    if (velden.isEmpty() || velden.at(0).unicode() != u'*')
+        return TAlternatie::Geen;
+    const TSnede<TView> start = knip(velden, scheider);
+    const TSnede<TView> duur = knip(start.na, scheider);
+    if (start.voor != QLatin1String("*") || duur.voor != QLatin1String("*"))
+        return TAlternatie::Geen;
+    // The tag ends the line or stands before further fields.
+    const TSnede<TView> label = knip(duur.na, scheider);
+    const TView tag = scheider.zoek(duur.na) < 0 ? duur.na : label.voor;
+    if (tag == QLatin1String("<ALT_BEGIN>"))
+        return TAlternatie::Begin;
+    if (tag == QLatin1String("<ALT>"))
+        return TAlternatie::Volgende;
+    if (tag == QLatin1String("<ALT_END>"))
+        return TAlternatie::Einde;
+    return TAlternatie::Geen;
+}
+
+// Where the lines stand with respect to an alternation block: the words of its first
+// alternative are read, as the scoring tools read them by default; the others are skipped.
+class TAlternaties {
+public:
+    // False for a line that belongs to no alternative to be read: a tag, or a line of a later
+    // alternative. A tag out of place (<ALT> or <ALT_END> outside a block, <ALT_BEGIN>
+    // inside one) is read as a word line, whose times then fail.
+    template <typename TView>
+    bool leesRegel(TView regel, const TScheider& scheider, qint32 regelNummer) {
+        const TAlternatie tag = alternatieVan(regel, scheider);
+        const bool inBlok = beginRegel > 0;
+        switch (tag) {
+        case TAlternatie::Begin:
+            if (inBlok)
+                return true;
+            beginRegel = regelNummer;
+            eerste = true;
+            return false;
+        case TAlternatie::Volgende:
+            if (!inBlok)
+                return true;
+            eerste = false;
+            return false;
+        case TAlternatie::Einde:
+            if (!inBlok)
+                return true;
+            beginRegel = 0;
+            return false;
+        case TAlternatie::Geen:
+            break;
+        }
+        return !inBlok || eerste;
+    }
+
+    // The line of the block still open at the end of the file, or 0.
+    qint32 openBlok() const { return beginRegel; }
+
+private:
+    qint32 beginRegel = 0;
+    bool eerste = false;
+};
+
 } // namespace
 
 void TleesCTM::leesBestand() {
@@ -405,11 +471,13 @@ void TleesCTM::leesInhoud(const QByteArray& bytes) {
     qint32 woordRegels = 0;
     qint32 foutRegel = 0;
     QString fout;
+    TAlternaties alternaties;
     const auto leesRegel = [&](auto regel) {
         ++regels;
         regel = tekst::trim(regel);
-        // NIST files carry ";;" comment lines; they hold no word.
-        if (duur && isCommentaar(regel))
+        // NIST files carry ";;" comment lines and alternation blocks; only the words of a
+        // block's first alternative are read.
+        if (duur && (isCommentaar(regel) || !alternaties.leesRegel(regel, scheider, regels)))
             return;
         ++woordRegels;
         // After a line that cannot be read the lines are only counted: a fault of their
@@ -440,6 +508,10 @@ void TleesCTM::leesInhoud(const QByteArray& bytes) {
     // A file without lines leaves the words as they were.
     if (regels == 0)
         return;
+    if (foutRegel == 0 && alternaties.openBlok() > 0) {
+        gooiLeesFout(fileNaam, alternaties.openBlok(),
+                     QStringLiteral("<ALT_BEGIN> is never closed by <ALT_END>"));
+    }
     if (foutRegel > 0) {
         // The records after the failing line hold what they held before.
         for (qsizetype i = nieuw.size(); i < woordRegels; ++i)

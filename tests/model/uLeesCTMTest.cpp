@@ -192,6 +192,55 @@ TEST_F(CTMTest, DurationFieldForNistFiles) {
     EXPECT_EQ(leesFout("talk A 1 1 hi\n;; c\n\n"), geenGetal(3, ""));
 }
 
+// NIST CTM files mark words the recogniser was unsure of with alternation blocks; the words
+// of each block's first alternative are read, the others skipped.
+TEST_F(CTMTest, AlternationBlocksOfNistFilesReadTheirFirstAlternative) {
+    ctm.veld4 = TVeld4::Duur;
+    lees(";; NIST CTM with alternations\n"
+         "talk A 0.5 0.25 we 0.9\n"
+         "talk A * * <ALT_BEGIN>\n"
+         "talk A 0.8 0.3 gonna 0.7\n"
+         "talk A * * <ALT>\n"
+         "talk A 0.8 0.2 going 0.6\n"
+         "talk A 1.0 0.1 to 0.6\n"
+         "talk A * * <ALT>\n"
+         "talk A * * <ALT_END>\n"
+         "talk A 1.2 0.3 go 0.8 lex SP_2\n"
+         "talk A * * <ALT_BEGIN>\n"
+         "talk A * * <ALT>\n"
+         "talk A 1.5 0.5 uh 0.2\n"
+         "talk A * * <ALT_END>\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 500-750 we 0.90 X", "2 800-1100 gonna 0.70 X",
+                                    "3 1200-1500 go 0.80 lex SP_2"}));
+
+    ctm.kiesScheiding(TScheiding::Blanks);
+    lees("talk  A  *  *  <ALT_BEGIN>\ntalk  A  0.8  0.3  gonna\ntalk A * * <ALT>\n"
+         "talk  A  0.8  0.2  going\ntalk\tA\t*\t*\t<ALT_END>\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 800-1100 gonna 1.00 X"})) << "column-aligned";
+
+    ctm.kiesScheiding(TScheiding::Spatie);
+    const struct {
+        const char* naam;
+        const char* text;
+        QString message;
+    } fouten[] = {
+        {"<ALT> outside a block", "talk A 1 1 hi\ntalk A * * <ALT>\n", geenGetal(2, "*")},
+        {"<ALT_BEGIN> inside a block",
+         "talk A * * <ALT_BEGIN>\ntalk A 1 1 hi\ntalk A * * <ALT_BEGIN>\n", geenGetal(3, "*")},
+        {"a block never closed", "talk A 1 1 hi\ntalk A * * <ALT_BEGIN>\ntalk A 2 1 yo\n",
+         map.pad("talk.ctm") + u8(":2: <ALT_BEGIN> is never closed by <ALT_END>")},
+        {"a bad time in the first alternative",
+         "talk A * * <ALT_BEGIN>\ntalk A x 1 hi\ntalk A * * <ALT_END>\n", geenGetal(2, "x")},
+    };
+    for (const auto& f : fouten) {
+        SCOPED_TRACE(f.naam);
+        EXPECT_EQ(leesFout(f.text), f.message);
+    }
+    // With end times (no NIST file) the tags are word lines, as ever.
+    ctm.veld4 = TVeld4::EindTijd;
+    EXPECT_EQ(leesFout("talk A * * <ALT_BEGIN> 1\n"), geenGetal(1, "*"));
+}
+
 TEST_F(CTMTest, ResultLinesRepairOverlapsFirst) {
     lees("t 1 0.5 1.001 a 0.97\nt 1 1.0 1.003 b 0.5 SP 1\nt 1 1.0 1.5 c 0.125\nt 1 1.5 2 d 1\n",
          QLatin1Char(' '));
@@ -256,6 +305,10 @@ TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheGeneralWay) {
         {"signed times", "t 1 -0.5 +1.25 a 1\nt 1 -0 .5 b 1\nt 1 -0.000 1.0005 c 1\n", spatie, eind,
          false},
         {"durations with comments", ";; c\nt A 1.5 0.25 hi\n  ;; d\nt A 2 0.5 yo 0.7 lex S\n",
+         spatie, TVeld4::Duur, false},
+        {"durations with alternation blocks",
+         "t A * * <ALT_BEGIN>\nt A 1.5 0.25 hi 1\nt A * * <ALT>\nt A 1.5 0.2 ho 1\n"
+         "t A * * <ALT_END>\nt A 2 0.5 yo 0.7\n",
          spatie, TVeld4::Duur, false},
         {"UTF-16 with its mark", utf16("t 1 0 1 a 1\r\nt 1 1 2 b 0.5\r\n"), spatie, eind, false},
         {"a bad field", "t 1 0 1 a 1\nt 1 0.x 1 b 1\n", spatie, eind, true},
