@@ -7,7 +7,6 @@
 #include "model/uTekst.h"
 
 #include <array>
-#include <cmath>
 
 QString stilteWoord() {
     // One text that every silence row shares.
@@ -65,10 +64,6 @@ template <typename TView> TSnede<TView> knip(TView s, const TScheider& sep) {
     return {s.first(p), tekst::trim(s.sliced(p + 1))};
 }
 
-// Beyond 2^53 ms (some 285,000 years) a value is no time in a recording, and the sums and
-// midpoints that later steps take of two times would no longer be exact or fit in 64 bits.
-const double grootsteMs = 9007199254740992.0;
-
 // Seconds as most files write them, digits with at most three decimals, are a whole number
 // of milliseconds, read without floating point: the value the conversion through a double
 // gives, for it is exact to far less than half a millisecond below 2^50 ms. False for any
@@ -105,16 +100,13 @@ template <typename TView> bool heleMilliseconden(TView seconden, qint64& ms) {
     return true;
 }
 
-// Seconds as written in the file, to whole milliseconds (halves to even).
+// Seconds as written in the file, to whole milliseconds (halves to even). A time beyond the
+// largest the program reads is told as no number, as any other time that is no time.
 template <typename TView> qint64 milliseconden(TView seconden) {
-    qint64 heel = 0;
-    if (heleMilliseconden(seconden, heel))
-        return heel;
-    const double ms = tekst::strToFloat(seconden) * 1000;
-    if (std::fabs(ms) > grootsteMs)
-        throw EQuillometer(
-            QStringLiteral("'%1' is not a valid floating point value").arg(seconden));
-    return tekst::roundHalfEven(ms);
+    qint64 ms = 0;
+    if (heleMilliseconden(seconden, ms) || secondenNaarMs(tekst::strToFloat(seconden), ms))
+        return ms;
+    throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(seconden));
 }
 
 // The line without its first two fields (recording and channel), trimmed; the whole line

@@ -2,16 +2,31 @@
 #include "model/uLeesWoordTijden.h"
 
 #include "model/EQuillometer.h"
+#include "model/defWaves.h"
 #include "model/uLeesTextGrid.h"
 #include "model/uLeesWoordJson.h"
 #include "model/uTekst.h"
+
+#include <QStringDecoder>
 
 #include <cmath>
 
 namespace {
 
-// The first character that is no blank, tab or line end, after a UTF-8 byte-order mark.
+// The first character that is no blank, tab or line end, after a byte-order mark; in UTF-16
+// or UTF-32 by the mark (as Windows tools write JSON), else as the bytes stand.
 char eersteTeken(const QByteArray& bytes) {
+    if (isBreedGecodeerd(bytes)) {
+        // The decoder drops the mark; a few dozen bytes hold the first character.
+        QStringDecoder decoder(*QStringConverter::encodingForData(bytes));
+        const QString begin = decoder.decode(QByteArrayView(bytes).first(qMin(bytes.size(), 256)));
+        for (const QChar c : begin) {
+            if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+                c != QLatin1Char('\n'))
+                return c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\0';
+        }
+        return '\0';
+    }
     qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < bytes.size() && (bytes.at(i) == ' ' || bytes.at(i) == '\t' || bytes.at(i) == '\r' ||
                                 bytes.at(i) == '\n'))
@@ -57,11 +72,6 @@ void maakAlsCTM(QVector<TWoord>& woorden) {
         woorden[i].id = static_cast<qint32>(i + 1);
 }
 
-// breedte * k / aantal rounded down, for 0 <= k <= aantal, without the product overflowing.
-qint64 deelVan(qint64 breedte, qint64 k, qint64 aantal) {
-    return breedte / aantal * k + breedte % aantal * k / aantal;
-}
-
 } // namespace
 
 QString formaatNaam(TWoordFormaat formaat) {
@@ -80,6 +90,11 @@ QString formaatNaam(TWoordFormaat formaat) {
         return QStringLiteral("Rev JSON");
     }
     return QString();
+}
+
+QString woordBestandNaam(TWoordFormaat formaat) {
+    return formaat == TWoordFormaat::CTM ? QStringLiteral("CTM file")
+                                         : QStringLiteral("word-timing file");
 }
 
 TWoordFormaat herkenFormaat(const QByteArray& bytes, const QString& pad) {
@@ -149,9 +164,15 @@ void vulOntbrekendeTijden(QVector<TWoord>& woorden, const QVector<bool>& getimed
     }
 }
 
+bool isBreedGecodeerd(const QByteArray& bytes) {
+    const std::optional<QStringConverter::Encoding> codering =
+        QStringConverter::encodingForData(bytes);
+    return codering && *codering != QStringConverter::Utf8;
+}
+
 bool secondenNaarMs(double seconden, qint64& ms) {
     const double waarde = seconden * 1000;
-    if (!std::isfinite(waarde) || std::fabs(waarde) > 9007199254740992.0)
+    if (!std::isfinite(waarde) || std::fabs(waarde) > static_cast<double>(grootsteTijdMs))
         return false;
     ms = tekst::roundHalfEven(waarde);
     return true;

@@ -21,24 +21,25 @@ namespace {
 
 // A transcript with more words than the table has rows that are no silence: names the first
 // word without a row.
-[[noreturn]] void weigerTeVeelWoorden(const TTekstTabel& tabel, const QStringList& woorden) {
+[[noreturn]] void weigerTeVeelWoorden(const TTekstTabel& tabel, const QStringList& woorden,
+                                      TWoordFormaat formaat) {
     int rijen = 0;
     for (int r = 0; r < tabel.rowCount(); ++r)
         if (!isStilte(tabel.cell(r, kolFAWoord)))
             ++rijen;
-    throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
-                                      "has aligned words: \"%1\" (word %2) has none.")
-                           .arg(woorden.at(rijen))
+    throw EQuillometer(QStringLiteral("The transcript has more words than the %1 "
+                                      "has aligned words: \"%2\" (word %3) has none.")
+                           .arg(woordBestandNaam(formaat), woorden.at(rijen))
                            .arg(rijen + 1));
 }
 
 // Pairs the n-th transcript word with the n-th aligned word that is no silence: up to the
 // last word's row, silence rows read "SIL" and every speaker cell is emptied; the rows after
 // it keep their cells. Both columns are filled at once.
-void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
+void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden, TWoordFormaat formaat) {
     const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
     if (geplaatst < 0)
-        weigerTeVeelWoorden(tabel, woorden);
+        weigerTeVeelWoorden(tabel, woorden, formaat);
     const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
     vulTekstWoordKolom(tabel, woorden, geplaatst);
     tabel.vulKolom(kolSpreker, [&](int r) {
@@ -450,8 +451,8 @@ bool leesCueTijden(const TTekstTabel& zinTabel, std::vector<std::pair<qint64, qi
 // ---- The steps ---------------------------------------------------------------------------
 
 void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
-                        const QStringList& sprekers) {
-    plaatsWoorden(woordTabel, woorden);
+                        const QStringList& sprekers, TWoordFormaat formaat) {
+    plaatsWoorden(woordTabel, woorden, formaat);
     plaatsSprekers(woordTabel, sprekers);
     lijnSprekerkolomUit(woordTabel);
 }
@@ -584,7 +585,8 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
         r->controle.controleerKoppeling(r->sgCTM, r->rijSoorten, job.eindenVoorStart());
     } else {
         r->sgCTM = job.ctmTabel();
-        plaatsWoordenOpVolgorde(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
+        plaatsWoordenOpVolgorde(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers(),
+                                job.formaat());
         r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                                job.eindenVoorStart());
     }

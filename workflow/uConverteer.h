@@ -16,9 +16,9 @@ std::unique_ptr<TResultaten> converteer(TJob&& job, const TJobInstellingen& inst
 
 // Word alignment: writes the transcript words and speaker labels into the word table's
 // columns "Text-word" and "Speaker", word by word, passing over silence rows. Throws when
-// a transcript word finds no row.
+// a transcript word finds no row, naming the file the rows came from by its format.
 void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
-                        const QStringList& sprekers);
+                        const QStringList& sprekers, TWoordFormaat formaat = TWoordFormaat::CTM);
 // Pairing by matching words: the word table of the aligned words with every transcript word
 // in one place, and per row its kind (TKoppelSoort as a number, -1 for a silence).
 TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,

@@ -4,6 +4,7 @@
 // word its time from the pairing.
 #pragma once
 
+#include "model/uLeesWoordTijden.h"
 #include "workflow/TTekstTabel.h"
 
 #include <QString>
@@ -118,4 +119,5 @@ void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int gepl
 // the table has rows for, or a marker that scraping does not write, to plaatsTekstWoorden,
 // which throws or treats them as it always has.
 void plaatsWoordenOpVolgorde(TTekstTabel& woordTabel, const QStringList& woorden,
-                             const QStringList& sprekers);
+                             const QStringList& sprekers,
+                             TWoordFormaat formaat = TWoordFormaat::CTM);
