@@ -68,10 +68,6 @@ QStringView deel(QStringView s, int index, int count) {
     return s.mid(index - 1, count);
 }
 
-// Every time the program reads stays within 2^53 ms, so that the sums and midpoints later
-// steps take of two times stay exact.
-constexpr qint64 grootsteMs = qint64(1) << 53;
-
 [[noreturn]] void geenUren(QStringView uren) {
     throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(uren));
 }
@@ -80,7 +76,7 @@ constexpr qint64 grootsteMs = qint64(1) << 53;
 // ms can hold fail at once, so that the sum below cannot overflow.
 qint64 langeUren(QStringView s) {
     const qint64 uren = tekst::strToInt64(s.toString());
-    if (uren > grootsteMs / 3600000 + 1 || uren < -(grootsteMs / 3600000 + 1))
+    if (uren > grootsteTijdMs / 3600000 + 1 || uren < -(grootsteTijdMs / 3600000 + 1))
         geenUren(s);
     return uren;
 }
@@ -108,11 +104,15 @@ qint64 tijdInMs(QStringView s) {
         milliseconden = tekst::strToInt(opgevuld);
     }
     const qint64 ms = (uren * 3600 + minuten * 60 + seconden) * 1000 + milliseconden;
-    if (extra > 0 && (ms > grootsteMs || ms < -grootsteMs))
+    if (extra > 0 && (ms > grootsteTijdMs || ms < -grootsteTijdMs))
         geenUren(s.left(dubbelepunt));
     return ms;
 }
 
 qint64 tijdInMs(const QString& s) {
     return tijdInMs(QStringView(s));
+}
+
+qint64 deelVan(qint64 breedte, qint64 k, qint64 aantal) {
+    return breedte / aantal * k + breedte % aantal * k / aantal;
 }

@@ -5,6 +5,15 @@
 #include <QVector>
 #include <QtGlobal>
 
+// The largest time the program reads, in milliseconds either side of 0: 2^53, some 285,000
+// years. Beyond it a value is no time in a recording, and the sums and midpoints that later
+// steps take of two times would no longer be exact.
+constexpr qint64 grootsteTijdMs = qint64(1) << 53;
+
+// Part k of aantal equal parts of a width of at least 0 (0 <= k <= aantal), rounded down:
+// breedte * k / aantal without that product, which overflows for long widths, being taken.
+qint64 deelVan(qint64 breedte, qint64 k, qint64 aantal);
+
 // Audio samples; declared for the recording's signal, unused by the conversion.
 using TSignal = QVector<qint16>;
 

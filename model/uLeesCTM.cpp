@@ -3,11 +3,10 @@
 
 #include "model/EQuillometer.h"
 #include "model/uHerstelOverlap.h"
+#include "model/uLeesWoordTijden.h"
 #include "model/uTekst.h"
 
 #include <array>
-#include <cmath>
-#include <vector>
 
 QString stilteWoord() {
     // One text that every silence row shares.
@@ -65,10 +64,6 @@ template <typename TView> TSnede<TView> knip(TView s, const TScheider& sep) {
     return {s.first(p), tekst::trim(s.sliced(p + 1))};
 }
 
-// Beyond 2^53 ms (some 285,000 years) a value is no time in a recording, and the sums and
-// midpoints that later steps take of two times would no longer be exact or fit in 64 bits.
-const double grootsteMs = 9007199254740992.0;
-
 // Seconds as most files write them, digits with at most three decimals, are a whole number
 // of milliseconds, read without floating point: the value the conversion through a double
 // gives, for it is exact to far less than half a millisecond below 2^50 ms. False for any
@@ -105,16 +100,13 @@ template <typename TView> bool heleMilliseconden(TView seconden, qint64& ms) {
     return true;
 }
 
-// Seconds as written in the file, to whole milliseconds (halves to even).
+// Seconds as written in the file, to whole milliseconds (halves to even). A time beyond the
+// largest the program reads is told as no number, as any other time that is no time.
 template <typename TView> qint64 milliseconden(TView seconden) {
-    qint64 heel = 0;
-    if (heleMilliseconden(seconden, heel))
-        return heel;
-    const double ms = tekst::strToFloat(seconden) * 1000;
-    if (std::fabs(ms) > grootsteMs)
-        throw EQuillometer(
-            QStringLiteral("'%1' is not a valid floating point value").arg(seconden));
-    return tekst::roundHalfEven(ms);
+    qint64 ms = 0;
+    if (heleMilliseconden(seconden, ms) || secondenNaarMs(tekst::strToFloat(seconden), ms))
+        return ms;
+    throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(seconden));
 }
 
 // The line without its first two fields (recording and channel), trimmed; the whole line
@@ -235,9 +227,13 @@ bool kortMilliseconden(QLatin1String seconden, qint64& ms) {
     const char* const einde = p + seconden.size();
     qint64 waarde = 0;
     int cijfers = 0;
-    for (; p < einde && isCijfer(*p); ++p, ++cijfers)
+    // Counted before they are added: twenty digits would overflow the sum.
+    for (; p < einde && isCijfer(*p); ++p) {
+        if (++cijfers > 12)
+            return false;
         waarde = waarde * 10 + (*p - '0');
-    if (cijfers == 0 || cijfers > 12)
+    }
+    if (cijfers == 0)
         return false;
     int decimalen = 0;
     if (p < einde && *p == '.') {
@@ -287,18 +283,78 @@ template <typename TView> bool isCommentaar(TView regel) {
     return tekst::trim(regel).startsWith(QLatin1String(";;"));
 }
 
+// The lines that mark an alternation block of a NIST CTM file, as the scoring tools write
+// them: recording, channel, "*" as start and duration, then the tag.
+enum class TAlternatie { Geen, Begin, Volgende, Einde };
+
+template <typename TView> TAlternatie alternatieVan(TView regel, const TScheider& scheider) {
+    const TView velden = zonderNaamEnKanaal(regel, scheider);
+    if (velden.isEmpty() || velden.at(0).unicode() != u'*')
+        return TAlternatie::Geen;
+    const TSnede<TView> start = knip(velden, scheider);
+    const TSnede<TView> duur = knip(start.na, scheider);
+    if (start.voor != QLatin1String("*") || duur.voor != QLatin1String("*"))
+        return TAlternatie::Geen;
+    // The tag ends the line or stands before further fields.
+    const TSnede<TView> label = knip(duur.na, scheider);
+    const TView tag = scheider.zoek(duur.na) < 0 ? duur.na : label.voor;
+    if (tag == QLatin1String("<ALT_BEGIN>"))
+        return TAlternatie::Begin;
+    if (tag == QLatin1String("<ALT>"))
+        return TAlternatie::Volgende;
+    if (tag == QLatin1String("<ALT_END>"))
+        return TAlternatie::Einde;
+    return TAlternatie::Geen;
+}
+
+// Where the lines stand with respect to an alternation block: the words of its first
+// alternative are read, as the scoring tools read them by default; the others are skipped.
+class TAlternaties {
+public:
+    // False for a line that belongs to no alternative to be read: a tag, or a line of a later
+    // alternative. A tag out of place (<ALT> or <ALT_END> outside a block, <ALT_BEGIN>
+    // inside one) is read as a word line, whose times then fail.
+    template <typename TView>
+    bool leesRegel(TView regel, const TScheider& scheider, qint32 regelNummer) {
+        const TAlternatie tag = alternatieVan(regel, scheider);
+        const bool inBlok = beginRegel > 0;
+        switch (tag) {
+        case TAlternatie::Begin:
+            if (inBlok)
+                return true;
+            beginRegel = regelNummer;
+            eerste = true;
+            return false;
+        case TAlternatie::Volgende:
+            if (!inBlok)
+                return true;
+            eerste = false;
+            return false;
+        case TAlternatie::Einde:
+            if (!inBlok)
+                return true;
+            beginRegel = 0;
+            return false;
+        case TAlternatie::Geen:
+            break;
+        }
+        return !inBlok || eerste;
+    }
+
+    // The line of the block still open at the end of the file, or 0.
+    qint32 openBlok() const { return beginRegel; }
+
+private:
+    qint32 beginRegel = 0;
+    bool eerste = false;
+};
+
 } // namespace
 
 void TleesCTM::leesBestand() {
-    TLeesFile::leesBestand();
-    if (aantalRegels > 0)
-        leesWoorden();
-}
-
-void TleesCTM::leesInhoud(const QByteArray& bytes) {
-    TLeesFile::leesInhoud(bytes);
-    if (aantalRegels > 0)
-        leesWoorden();
+    // A path without a file reads nothing, as for every line file.
+    if (tekst::fileExists(fileNaam))
+        leesInhoud(leesBytes(fileNaam));
 }
 
 void TleesCTM::kiesScheiding(TScheiding s) {
@@ -379,103 +435,84 @@ bool leesGewoonWoord(QLatin1String regel, const TScheider& scheider, bool duur,
 }
 
 // Lines of ASCII (their own bytes) go the short way when they can.
-void leesRegelWoord(QLatin1String regel, const TScheider& scheider, bool duur,
+void leesRegelWoord(QLatin1String regel, const TScheider& scheider, bool duur, bool korteWeg,
                     const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
-    if (!leesGewoonWoord(regel, scheider, duur, vorigeSpreker, teksten, woord))
+    if (!korteWeg || !leesGewoonWoord(regel, scheider, duur, vorigeSpreker, teksten, woord))
         leesWoord(regel, scheider, duur, vorigeSpreker, teksten, woord);
 }
 
-void leesRegelWoord(QStringView regel, const TScheider& scheider, bool duur,
+void leesRegelWoord(QStringView regel, const TScheider& scheider, bool duur, bool /*korteWeg*/,
                     const QString& vorigeSpreker, TWoordTeksten& teksten, TWoord& woord) {
     leesWoord(regel, scheider, duur, vorigeSpreker, teksten, woord);
 }
 
-// Appends the words of the lines that lezer hands out one at a time and returns the number
-// of lines. NIST files carry ";;" comment lines; they hold no word. A line that cannot be
-// read is named by its number in the message.
-qint32 vulWoorden(QVector<TWoord>& woorden, TRegelLezer& lezer, const TScheider& scheider,
-                  bool duur, const QString& fileNaam) {
-    qint32 gelezen = 0;
-    const QString geenSpreker;
-    TWoordTeksten teksten;
-    const auto leesRegel = [&](auto regel) {
-        regel = tekst::trim(regel);
-        if (!(duur && isCommentaar(regel))) {
-            woorden.emplace_back();
-            const qsizetype n = woorden.size();
-            woorden[n - 1].id = static_cast<qint32>(n);
-            leesRegelWoord(regel, scheider, duur, n > 1 ? woorden.at(n - 2).spk : geenSpreker,
-                           teksten, woorden[n - 1]);
-        }
-        ++gelezen;
-    };
-    try {
-        while (lezer.geefVolgende(leesRegel)) {
-        }
-    } catch (const EQuillometer& fout) {
-        throw EQuillometer(
-            QStringLiteral("%1:%2: %3")
-                .arg(tekst::fullPath(fileNaam), QString::number(gelezen + 1), fout.message()));
-    }
-    return gelezen;
-}
-
 } // namespace
 
-void TleesCTM::leesWoorden() {
-    const bool duur = veld4 == TVeld4::Duur;
-    const TScheider scheider{sep.unicode(), blanksScheiden};
-    // NIST files carry ";;" comment lines; they hold no word. Each word keeps the index of
-    // its line, for the message about a line that cannot be read.
-    std::vector<qint32> regelVanWoord;
-    if (duur) {
-        regelVanWoord.reserve(static_cast<size_t>(deRegels.size()));
-        for (qint32 r = 0; r < deRegels.size(); ++r) {
-            if (!isCommentaar(QStringView(deRegels.at(r))))
-                regelVanWoord.push_back(r);
-        }
-    }
-    const auto regelIndex = [&](qint32 i) {
-        return duur ? regelVanWoord[static_cast<size_t>(i)] : i;
-    };
-
-    maakRecords(duur ? static_cast<qint32>(regelVanWoord.size())
-                     : static_cast<qint32>(deRegels.size()));
-    const QString geenSpreker;
-    TWoordTeksten teksten;
-    qint32 i = 0;
-    try {
-        for (; i < aantalWoorden; ++i) {
-            Woorden[i].id = i + 1;
-            leesWoord(QStringView(deRegels.at(regelIndex(i))), scheider, duur,
-                      i > 0 ? Woorden.at(i - 1).spk : geenSpreker, teksten, Woorden[i]);
-        }
-    } catch (const EQuillometer& fout) {
-        throw EQuillometer(QStringLiteral("%1:%2: %3")
-                               .arg(tekst::fullPath(fileNaam), QString::number(regelIndex(i) + 1),
-                                    fout.message()));
-    }
-    if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
-        maakRecords(aantalWoorden - 1);
-}
-
-void TleesCTM::leesWoordenUit(const QByteArray& bytes) {
+void TleesCTM::leesInhoud(const QByteArray& bytes) {
     deNaam = tekst::removeFileExt(tekst::extractFileName(fileNaam));
     deRegels.clear();
-    aantalRegels = 0;
-    Woorden.clear();
-    Woorden.reserve(hoogstensRegels(bytes));
-    try {
-        TRegelLezer lezer(bytes, fileNaam);
-        aantalRegels = vulWoorden(Woorden, lezer, TScheider{sep.unicode(), blanksScheiden},
-                                  veld4 == TVeld4::Duur, fileNaam);
-    } catch (const EQuillometer&) {
-        // Read whole first, a file shows a fault of its encoding before any fault of a field;
-        // read so again, it throws the message that names the fault found first that way.
-        Woorden.clear();
-        leesInhoud(bytes);
-        throw;
+    const bool duur = veld4 == TVeld4::Duur;
+    const TScheider scheider{sep.unicode(), blanksScheiden};
+    // The words go into a list of their own: a file whose bytes are no text of its encoding
+    // leaves the words as they were, wherever its bad line stands.
+    QVector<TWoord> nieuw;
+    nieuw.reserve(hoogstensRegels(bytes));
+    const QString geenSpreker;
+    TWoordTeksten teksten;
+    qint32 regels = 0;
+    qint32 woordRegels = 0;
+    qint32 foutRegel = 0;
+    QString fout;
+    TAlternaties alternaties;
+    const auto leesRegel = [&](auto regel) {
+        ++regels;
+        regel = tekst::trim(regel);
+        // NIST files carry ";;" comment lines and alternation blocks; only the words of a
+        // block's first alternative are read.
+        if (duur && (isCommentaar(regel) || !alternaties.leesRegel(regel, scheider, regels)))
+            return;
+        ++woordRegels;
+        // After a line that cannot be read the lines are only counted: a fault of their
+        // encoding is told first, and the list gets a record for each.
+        if (foutRegel > 0)
+            return;
+        const qsizetype i = nieuw.size();
+        // A record starts as the one it replaces, so that a line that fails leaves it partly
+        // filled over the word read before.
+        if (i < Woorden.size())
+            nieuw.append(Woorden.at(i));
+        else
+            nieuw.emplace_back();
+        TWoord& woord = nieuw[i];
+        woord.id = static_cast<qint32>(i + 1);
+        try {
+            leesRegelWoord(regel, scheider, duur, korteWeg,
+                           i > 0 ? nieuw.at(i - 1).spk : geenSpreker, teksten, woord);
+        } catch (const EQuillometer& e) {
+            foutRegel = regels;
+            fout = e.message();
+        }
+    };
+    TRegelLezer lezer(bytes, fileNaam);
+    while (lezer.geefVolgende(leesRegel)) {
     }
+    aantalRegels = regels;
+    // A file without lines leaves the words as they were.
+    if (regels == 0)
+        return;
+    if (foutRegel == 0 && alternaties.openBlok() > 0) {
+        gooiLeesFout(fileNaam, alternaties.openBlok(),
+                     QStringLiteral("<ALT_BEGIN> is never closed by <ALT_END>"));
+    }
+    if (foutRegel > 0) {
+        // The records after the failing line hold what they held before.
+        for (qsizetype i = nieuw.size(); i < woordRegels; ++i)
+            nieuw.append(i < Woorden.size() ? Woorden.at(i) : TWoord());
+        Woorden = std::move(nieuw);
+        aantalWoorden = woordRegels;
+        gooiLeesFout(fileNaam, foutRegel, fout);
+    }
+    Woorden = std::move(nieuw);
     aantalWoorden = static_cast<qint32>(Woorden.size());
     if (aantalWoorden > 0 && isStilte(Woorden.at(aantalWoorden - 1).T))
         maakRecords(aantalWoorden - 1);

@@ -30,14 +30,16 @@ enum class TScheiding { Tab, Spatie, Blanks };
 
 class TleesCTM : public TLeesFile {
 public:
-    // Reads and trims the lines of fileNaam; then, when there is a line, parses the words.
+    // Reads the words of fileNaam; a path without a file reads nothing.
     void leesBestand();
-    // The same for the bytes of fileNaam that the caller has read.
+    // The same for the bytes of fileNaam that the caller has read, parsed line by line as
+    // they are cut: a large file is read without holding its lines. deRegels stays empty;
+    // aantalRegels counts the lines. A file without lines leaves the words as they were.
+    // Throws "path:line: message" for a line that cannot be read (the records before it
+    // filled, its own partly, those after it as they were, aantalWoorden one per word line),
+    // or the encoding message of the file's first line that is no text (the words as they
+    // were).
     void leesInhoud(const QByteArray& bytes);
-    // The words of the bytes, as leesInhoud reads them, parsed line by line as they are cut:
-    // a large file is read without holding its lines. deRegels stays empty; aantalRegels
-    // counts the lines read. Throws the message leesInhoud throws.
-    void leesWoordenUit(const QByteArray& bytes);
     void schrijfBestand();
     // Sets aantalWoorden to n and resizes Woorden; records that stay keep their values.
     void maakRecords(qint32 n);
@@ -55,8 +57,11 @@ public:
     void kiesScheiding(TScheiding s);
     // Field 4 as end time (the default) or as duration (NIST CTM files).
     TVeld4 veld4 = TVeld4::EindTijd;
+    // Lines of plain ASCII in their plainest shape, as most are, are read in one pass over
+    // their bytes; false reads every line the general way, for the checks that both ways
+    // give the same words and messages.
+    bool korteWeg = true;
 
 private:
-    void leesWoorden();
     void herstelOverlap();
 };

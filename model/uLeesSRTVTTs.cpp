@@ -178,11 +178,19 @@ qsizetype regelsRuimte(QStringView s) {
     return 5 * s.size() + 2;
 }
 
+// A byte-order mark at the start of a line (left where files were joined into one) is no
+// text: a line read back drops it, so none is written there.
+QStringView zonderMerk(QStringView deel) {
+    while (deel.startsWith(QChar(0xFEFF)))
+        deel = deel.mid(1);
+    return deel;
+}
+
 // The parts untrimmed; no mark gives the text itself.
 char* schrijfRegels(TTekstBestand& bestand, char* plek, QStringView s) {
     for (;;) {
         const qsizetype merk = s.indexOf(regelMerk);
-        plek = bestand.sluitRegel(schrijfUtf8(plek, merk < 0 ? s : s.left(merk)));
+        plek = bestand.sluitRegel(schrijfUtf8(plek, zonderMerk(merk < 0 ? s : s.left(merk))));
         if (merk < 0)
             return plek;
         s = s.mid(merk + 1);
@@ -197,8 +205,9 @@ char* schrijfVttRegels(TTekstBestand& bestand, char* plek, QStringView s) {
         qsizetype merk = s.indexOf(regelMerk);
         if (merk < 0)
             merk = s.size();
-        if (merk > 0) {
-            plek = bestand.sluitRegel(schrijfUtf8(plek, s.left(merk)));
+        const QStringView deel = zonderMerk(s.left(merk));
+        if (!deel.isEmpty()) {
+            plek = bestand.sluitRegel(schrijfUtf8(plek, deel));
             geschreven = true;
         }
         s = s.mid(qMin(merk + 1, s.size()));
@@ -275,20 +284,11 @@ private:
     QString samen;
 };
 
-// Start and end of a cue from its time line: the text before the first space, and the
-// text after the first "> " (after the first character when there is none), trimmed.
-void leesTijden(const QString& regel, TCue& cue) {
-    const QStringView r(regel);
-    const qsizetype spatieOp = r.indexOf(spatie);
-    cue.st = tijdInMs(tekst::trim(spatieOp > 0 ? r.left(spatieOp) : QStringView()));
-    const qsizetype pijlOp = r.indexOf(QLatin1String("> "));
-    cue.et = tijdInMs(tekst::trim(r.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
-}
-
-// leesTijden, with the file and its line in front of a failure's message.
+// The times of a cue from its time line, with the file and its line in front of a failure's
+// message.
 void leesTijden(const QString& regel, TCue& cue, const QString& pad, qint32 regelNummer) {
     try {
-        leesTijden(regel, cue);
+        leesTijdRegel(regel, cue.st, cue.et);
     } catch (const EQuillometer& fout) {
         throw EQuillometer(
             QStringLiteral("%1:%2: %3")
@@ -557,10 +557,12 @@ void TleesSRTs::leesCues() {
     const qint32 aantal = qMin(aantalRegels, static_cast<qint32>(deRegels.size()));
     const QLatin1String pijl(" --> ");
     TBlokTekst blok;
+    TPlekInRun plek;
     qint32 i = 0;
     for (qint32 j = 0; j < aantal; ++j) {
         const QString& regel = deRegels.at(j);
-        if (!tekst::bevat(regel, pijl, 3))
+        plek.volgende(regel);
+        if (!tekst::bevat(regel, pijl, 3) || isPijlTekst(regel, plek))
             continue;
         if (!blok.bevat(j))
             blok.bouw(deRegels, j, aantal);
@@ -700,8 +702,10 @@ private:
         const QLatin1String pijl(" --> ");
         bool heeftCue = false;
         bool doorgaan = true;
+        TPlekInRun plek;
         for (qint32 t = 0; doorgaan && t < run.size(); ++t) {
-            if (!tekst::bevat(run.at(t), pijl, 3))
+            plek.volgende(run.at(t));
+            if (!tekst::bevat(run.at(t), pijl, 3) || isPijlTekst(run.at(t), plek))
                 continue;
             heeftCue = true;
             if (!blok.bevat(t))

@@ -1,6 +1,8 @@
 // A subtitle file held as lines, normalised for reading cues.
 #include "model/uLeesSubtitles.h"
 
+#include "model/EQuillometer.h"
+#include "model/defWaves.h"
 #include "model/uTekst.h"
 
 #include <iterator>
@@ -72,6 +74,35 @@ QString netteRegel(const QString& regel) {
 
 } // namespace
 
+void leesTijdRegel(QStringView regel, qint64& st, qint64& et) {
+    const qsizetype spatieOp = regel.indexOf(QLatin1Char(' '));
+    st = tijdInMs(tekst::trim(spatieOp > 0 ? regel.left(spatieOp) : QStringView()));
+    const qsizetype pijlOp = regel.indexOf(QLatin1String("> "));
+    et = tijdInMs(tekst::trim(regel.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
+}
+
+void TPlekInRun::volgende(const QString& regel) {
+    if (regel.isEmpty()) {
+        plek = -1;
+        return;
+    }
+    if (++plek == 0)
+        eersteHeeftPijl = tekst::bevat(regel, QLatin1String(" --> "), 3);
+}
+
+bool isPijlTekst(const QString& regel, const TPlekInRun& plek) {
+    if (plek.plek <= 0 || (plek.plek == 1 && !plek.eersteHeeftPijl))
+        return false;
+    qint64 st = 0;
+    qint64 et = 0;
+    try {
+        leesTijdRegel(regel, st, et);
+    } catch (const EQuillometer&) {
+        return true;
+    }
+    return false;
+}
+
 TSubtitleNormalisatie::TSubtitleNormalisatie(std::function<void(const QString&, qint32)> uit)
     : uit(std::move(uit)) {}
 
@@ -90,10 +121,12 @@ void TSubtitleNormalisatie::einde() {
 }
 
 // A time line followed directly by an empty line gets "[empty cue]" and an empty line, so
-// every cue has a text and the reader's gathering of text lines stops inside the list.
+// every cue has a text and the reader's gathering of text lines stops inside the list. A line
+// of text that holds an arrow gets none.
 void TSubtitleNormalisatie::markeer(const QString& r, qint32 nummer, bool volgendeLeeg) {
     geef(r, nummer);
-    if (volgendeLeeg && tekst::bevat(r, QLatin1String("--> "), 2)) {
+    if (volgendeLeeg && tekst::bevat(r, QLatin1String("--> "), 2) &&
+        !isPijlTekst(gegeven, plekGegeven)) {
         geef(QStringLiteral("[empty cue]"), nummer);
         geef(QString(), nummer);
     }
@@ -102,8 +135,11 @@ void TSubtitleNormalisatie::markeer(const QString& r, qint32 nummer, bool volgen
 // Drops every empty line that follows an empty line, and tidies the others.
 void TSubtitleNormalisatie::geef(const QString& r, qint32 nummer) {
     const bool leeg = r.isEmpty();
-    if (!(leeg && vorigeWasLeeg))
-        uit(netteRegel(r), nummer);
+    if (!(leeg && vorigeWasLeeg)) {
+        gegeven = netteRegel(r);
+        plekGegeven.volgende(gegeven);
+        uit(gegeven, nummer);
+    }
     vorigeWasLeeg = leeg;
 }
 

@@ -6,6 +6,26 @@
 #include <functional>
 #include <vector>
 
+// Start and end of a cue from its time line: the text before the first space, and the text
+// after the first "> " (after the first character when there is none), trimmed. Throws the
+// message of tijdInMs.
+void leesTijdRegel(QStringView regel, qint64& st, qint64& et);
+
+// Where a line stands in its run of non-empty lines (a cue's block), for telling its time
+// line from text that holds an arrow.
+struct TPlekInRun {
+    qint32 plek = -1;             // from 0; -1 before the first line
+    bool eersteHeeftPijl = false; // whether the run's first line holds " --> "
+
+    // Steps to the next line of the list (an empty one ends the run).
+    void volgende(const QString& regel);
+};
+
+// Whether a line holding an arrow is cue text rather than a time line. A cue's time line
+// stands first in its block, or second after its number; a line further in is a time line
+// (of a cue that has no empty line before it) only when it reads as one.
+bool isPijlTekst(const QString& regel, const TPlekInRun& plek);
+
 // The normalisation of TLeesSubtitles::leesBestand one line at a time: give it every line
 // of the file with its number, then call einde() (only when there was a line); it hands on
 // each normalised line as soon as it is known, with the number of the file's line it comes
@@ -26,6 +46,9 @@ private:
     qint32 vorigNummer = 0;
     bool heeftVorige = false;
     bool vorigeWasLeeg = false;
+    // The line handed on last and where it stands in its run of non-empty lines.
+    QString gegeven;
+    TPlekInRun plekGegeven;
 };
 
 class TLeesSubtitles : public TLeesFile {

@@ -144,6 +144,22 @@ private:
                (teken(1).isDigit() || (teken(1) == QLatin1Char('.') && teken(2).isDigit()));
     }
 
+    // "nan" or "inf", signed or not, where a number stands: a value that is no number, told on
+    // its own line, not a label passed over (no label of the format is one of these).
+    bool begintGeenGetal() const {
+        const qsizetype teken1 = teken() == QLatin1Char('-') || teken() == QLatin1Char('+') ? 1 : 0;
+        qsizetype lengte = 0;
+        while (plek + teken1 + lengte < tekst.size() && !isScheiding(teken(teken1 + lengte)))
+            ++lengte;
+        const QStringView woord = QStringView(tekst).mid(plek + teken1, lengte);
+        for (const QLatin1String geen :
+             {QLatin1String("nan"), QLatin1String("inf"), QLatin1String("infinity")}) {
+            if (woord.compare(geen, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
     TWaarde lees() {
         for (;;) {
             if (einde())
@@ -160,7 +176,7 @@ private:
                     stap();
             } else if (c == QLatin1Char('[')) {
                 leesTot(TSoort::Einde, QLatin1Char(']'));
-            } else if (begintGetal()) {
+            } else if (begintGetal() || begintGeenGetal()) {
                 const int begin = regel;
                 const qsizetype van = plek;
                 while (!einde() && teken().unicode() > 32)

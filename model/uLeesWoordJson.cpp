@@ -1,6 +1,7 @@
 // Word timings in JSON: the WhisperX, Whisper, Gentle and Rev layouts.
 #include "model/uLeesWoordJson.h"
 
+#include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
 #include <QHash>
@@ -359,8 +360,12 @@ int regelVan(const QByteArray& bytes, qsizetype plek) {
 } // namespace
 
 QJsonDocument leesJsonDocument(const QByteArray& bytes, const QString& pad) {
+    // JSON in UTF-16 or UTF-32 (Windows tools write it with a mark) is read as the text it is,
+    // as the TextGrids are; the parser takes UTF-8.
     const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const QByteArray inhoud = bom ? bytes.mid(bom) : bytes;
+    const QByteArray inhoud = isBreedGecodeerd(bytes) ? decodeerTekst(bytes, pad).toUtf8()
+                              : bom                   ? bytes.mid(bom)
+                                                      : bytes;
     QJsonParseError fout{};
     const QJsonDocument document = QJsonDocument::fromJson(inhoud, &fout);
     if (fout.error != QJsonParseError::NoError)

@@ -2,17 +2,32 @@
 #include "model/uLeesWoordTijden.h"
 
 #include "model/EQuillometer.h"
+#include "model/defWaves.h"
 #include "model/uLeesTextGrid.h"
 #include "model/uLeesWoordJson.h"
 #include "model/uTekst.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The first character that is no blank, tab or line end, after a UTF-8 byte-order mark.
+// The first character that is no blank, tab or line end, after a byte-order mark; in UTF-16
+// or UTF-32 by the mark (as Windows tools write JSON), else as the bytes stand.
 char eersteTeken(const QByteArray& bytes) {
+    if (isBreedGecodeerd(bytes)) {
+        // The decoder drops the mark; a few dozen bytes hold the first character.
+        QStringDecoder decoder(*QStringConverter::encodingForData(bytes));
+        const QString begin = decoder.decode(QByteArrayView(bytes).first(qMin(bytes.size(), 256)));
+        for (const QChar c : begin) {
+            if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+                c != QLatin1Char('\n'))
+                return c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\0';
+        }
+        return '\0';
+    }
     qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < bytes.size() && (bytes.at(i) == ' ' || bytes.at(i) == '\t' || bytes.at(i) == '\r' ||
                                 bytes.at(i) == '\n'))
@@ -45,7 +60,7 @@ QVector<TWoord> leesCTM(const QString& pad, const QByteArray& bytes, const TCTMI
     ctm.fileNaam = pad;
     ctm.kiesScheiding(in.scheiding);
     ctm.veld4 = in.veld4;
-    ctm.leesWoordenUit(bytes);
+    ctm.leesInhoud(bytes);
     return ctm.Woorden;
 }
 
@@ -61,11 +76,6 @@ void maakAlsCTM(QVector<TWoord>& woorden) {
 qsizetype aantalWoordenZonderStilte(const QVector<TWoord>& woorden) {
     return std::count_if(woorden.cbegin(), woorden.cend(),
                          [](const TWoord& w) { return !isStilte(w.T); });
-}
-
-// breedte * k / aantal rounded down, for 0 <= k <= aantal, without the product overflowing.
-qint64 deelVan(qint64 breedte, qint64 k, qint64 aantal) {
-    return breedte / aantal * k + breedte % aantal * k / aantal;
 }
 
 } // namespace
@@ -86,6 +96,11 @@ QString formaatNaam(TWoordFormaat formaat) {
         return QStringLiteral("Rev JSON");
     }
     return QString();
+}
+
+QString woordBestandNaam(TWoordFormaat formaat) {
+    return formaat == TWoordFormaat::CTM ? QStringLiteral("CTM file")
+                                         : QStringLiteral("word-timing file");
 }
 
 TWoordFormaat herkenFormaat(const QByteArray& bytes, const QString& pad) {
@@ -161,9 +176,15 @@ void deelTijdUit(QVector<TWoord>& woorden, qsizetype van, qsizetype tot, qint64 
     }
 }
 
+bool isBreedGecodeerd(const QByteArray& bytes) {
+    const std::optional<QStringConverter::Encoding> codering =
+        QStringConverter::encodingForData(bytes);
+    return codering && *codering != QStringConverter::Utf8;
+}
+
 bool secondenNaarMs(double seconden, qint64& ms) {
     const double waarde = seconden * 1000;
-    if (!std::isfinite(waarde) || std::fabs(waarde) > 9007199254740992.0)
+    if (!std::isfinite(waarde) || std::fabs(waarde) > static_cast<double>(grootsteTijdMs))
         return false;
     ms = tekst::roundHalfEven(waarde);
     return true;

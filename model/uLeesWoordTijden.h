@@ -15,6 +15,9 @@ enum class TWoordFormaat { CTM, WhisperXJson, WhisperJson, GentleJson, PraatText
 // "Praat TextGrid" or "Rev JSON".
 QString formaatNaam(TWoordFormaat formaat);
 
+// What messages call a file of the format: "CTM file", or "word-timing file" for the others.
+QString woordBestandNaam(TWoordFormaat formaat);
+
 // How a CTM file is read; the other formats need no settings.
 struct TCTMInstellingen {
     TScheiding scheiding = TScheiding::Spatie;
@@ -58,8 +61,12 @@ void deelTijdUit(QVector<TWoord>& woorden, qsizetype van, qsizetype tot, qint64 
 
 // Helpers of the format readers.
 
+// Whether the bytes begin with the byte-order mark of UTF-16 or UTF-32 (either byte order).
+bool isBreedGecodeerd(const QByteArray& bytes);
+
 // Seconds to whole milliseconds as a CTM's times are read (times 1000, halves to even);
-// false for a time beyond 2^53 ms, which no recording holds and later sums could not carry.
+// false for a time beyond grootsteTijdMs, which no recording holds and later sums could not
+// carry.
 bool secondenNaarMs(double seconden, qint64& ms);
 
 // Throws EQuillometer with the full path of pad, then ":" and the line when regel > 0, then

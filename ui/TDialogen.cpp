@@ -15,11 +15,11 @@ QString vervangVraag(const QStringList& bestaande) {
            bestaande.join(QLatin1Char('\n')) + QStringLiteral("\n\nReplace them?");
 }
 
-QString verschillenVraag(int aantal) {
+QString verschillenVraag(int aantal, const QString& woordBestand) {
     const QString woorden = aantal == 1
                                 ? QStringLiteral("1 word disagrees")
                                 : QString::number(aantal) + QStringLiteral(" words disagree");
-    return woorden + QStringLiteral(" with the CTM file. Save anyway?");
+    return woorden + QStringLiteral(" with the ") + woordBestand + QStringLiteral(". Save anyway?");
 }
 
 QString sluitVraag() {
@@ -95,8 +95,8 @@ bool TBestandsDialogen::vervangBestanden(const QStringList& bestaande) {
     return vraag(vervangVraag(bestaande), QStringLiteral("Replace"));
 }
 
-bool TBestandsDialogen::bewaarMetVerschillen(int aantal) {
-    return vraag(verschillenVraag(aantal), QStringLiteral("Save"));
+bool TBestandsDialogen::bewaarMetVerschillen(int aantal, const QString& woordBestand) {
+    return vraag(verschillenVraag(aantal, woordBestand), QStringLiteral("Save"));
 }
 
 bool TBestandsDialogen::sluitZonderBewaren() {

@@ -24,8 +24,9 @@ public:
     // Asks whether Save may replace the files named; true for Replace, false for Cancel.
     virtual bool vervangBestanden(const QStringList& bestaande) = 0;
     // Asks whether Save may write results in which aantal compared words disagree with the
-    // word timings; true for Save, false for Cancel.
-    virtual bool bewaarMetVerschillen(int aantal) = 0;
+    // word timings (woordBestand: what the question calls their file, woordBestandNaam);
+    // true for Save, false for Cancel.
+    virtual bool bewaarMetVerschillen(int aantal, const QString& woordBestand) = 0;
     // Asks whether the window may close although its results were not saved; true to
     // close without saving, false to stay.
     virtual bool sluitZonderBewaren() = 0;
@@ -33,7 +34,7 @@ public:
 
 // The questions' texts, the same in the real and the test dialogs.
 QString vervangVraag(const QStringList& bestaande);
-QString verschillenVraag(int aantal);
+QString verschillenVraag(int aantal, const QString& woordBestand);
 QString sluitVraag();
 
 // The real dialogs: Qt's file dialogs and a message box, modal to the window.
@@ -47,7 +48,7 @@ public:
                           const QStringList& filters) override;
     void toonFout(const QString& boodschap) override;
     bool vervangBestanden(const QStringList& bestaande) override;
-    bool bewaarMetVerschillen(int aantal) override;
+    bool bewaarMetVerschillen(int aantal, const QString& woordBestand) override;
     bool sluitZonderBewaren() override;
 
 private:

@@ -437,7 +437,8 @@ bool TformQuillometer::magBewaren(const TBewaarNamen& namen) {
     }
     const TUitlijnControle& controle = resultaten->controle;
     const int verschillend = controle.aantalVergeleken - controle.aantalGelijk;
-    return verschillend == 0 || dialogen->bewaarMetVerschillen(verschillend);
+    return verschillend == 0 ||
+           dialogen->bewaarMetVerschillen(verschillend, woordBestandNaam(job.formaat()));
 }
 
 void TformQuillometer::closeEvent(QCloseEvent* event) {

@@ -531,7 +531,8 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
         r->controle.controleerKoppeling(r->sgCTM, r->rijSoorten, job.eindenVoorStart());
     } else {
         r->sgCTM = job.ctmTabel();
-        plaatsWoordenOpVolgorde(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers());
+        plaatsWoordenOpVolgorde(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers(),
+                                job.formaat());
         r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
                                job.eindenVoorStart());
     }

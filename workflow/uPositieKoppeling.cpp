@@ -14,24 +14,25 @@ namespace {
 
 // A transcript with more words than the table has rows that are no silence: names the first
 // word without a row.
-[[noreturn]] void weigerTeVeelWoorden(const TTekstTabel& tabel, const QStringList& woorden) {
+[[noreturn]] void weigerTeVeelWoorden(const TTekstTabel& tabel, const QStringList& woorden,
+                                      TWoordFormaat formaat) {
     int rijen = 0;
     for (int r = 0; r < tabel.rowCount(); ++r)
         if (!isStilte(tabel.cell(r, kolFAWoord)))
             ++rijen;
-    throw EQuillometer(QStringLiteral("The transcript has more words than the CTM file "
-                                      "has aligned words: \"%1\" (word %2) has none.")
-                           .arg(woorden.at(rijen))
+    throw EQuillometer(QStringLiteral("The transcript has more words than the %1 "
+                                      "has aligned words: \"%2\" (word %3) has none.")
+                           .arg(woordBestandNaam(formaat), woorden.at(rijen))
                            .arg(rijen + 1));
 }
 
 // Pairs the n-th transcript word with the n-th aligned word that is no silence: up to the
 // last word's row, silence rows read "SIL" and every speaker cell is emptied; the rows after
 // it keep their cells. Both columns are filled at once.
-void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden) {
+void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden, TWoordFormaat formaat) {
     const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
     if (geplaatst < 0)
-        weigerTeVeelWoorden(tabel, woorden);
+        weigerTeVeelWoorden(tabel, woorden, formaat);
     const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);
     vulTekstWoordKolom(tabel, woorden, geplaatst);
     tabel.vulKolom(kolSpreker, [&](int r) {
@@ -101,8 +102,8 @@ bool leesSprekerPlekken(const QStringList& sprekers, std::vector<TSprekerPlek>& 
 } // namespace
 
 void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
-                        const QStringList& sprekers) {
-    plaatsWoorden(woordTabel, woorden);
+                        const QStringList& sprekers, TWoordFormaat formaat) {
+    plaatsWoorden(woordTabel, woorden, formaat);
     plaatsSprekers(woordTabel, sprekers);
     lijnSprekerkolomUit(woordTabel);
 }
@@ -145,11 +146,11 @@ void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int gepl
 }
 
 void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
-                             const QStringList& sprekers) {
+                             const QStringList& sprekers, TWoordFormaat formaat) {
     std::vector<TSprekerPlek> plekken;
     const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
     if (geplaatst < 0 || !leesSprekerPlekken(sprekers, plekken)) {
-        plaatsTekstWoorden(tabel, woorden, sprekers);
+        plaatsTekstWoorden(tabel, woorden, sprekers, formaat);
         return;
     }
     const QStringList restSpreker = cellenVanaf(tabel, kolSpreker, geplaatst);

@@ -2,6 +2,7 @@
 // transcript word takes the n-th aligned word's row, passing over silence rows.
 #pragma once
 
+#include "model/uLeesWoordTijden.h"
 #include "workflow/TTekstTabel.h"
 
 #include <QString>
@@ -9,9 +10,9 @@
 
 // Word alignment: writes the transcript words and speaker labels into the word table's
 // columns "Text-word" and "Speaker", word by word, passing over silence rows. Throws when
-// a transcript word finds no row.
+// a transcript word finds no row, naming the file the rows came from by its format.
 void plaatsTekstWoorden(TTekstTabel& woordTabel, const QStringList& woorden,
-                        const QStringList& sprekers);
+                        const QStringList& sprekers, TWoordFormaat formaat = TWoordFormaat::CTM);
 
 // The rows of the word table that the first aantalWoorden transcript words take: each word
 // the next row that is no silence, the silence rows of a run passed over; -1 when a word
@@ -30,4 +31,5 @@ void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int gepl
 // the table has rows for, or a marker that scraping does not write, to plaatsTekstWoorden,
 // which throws or treats them as it always has.
 void plaatsWoordenOpVolgorde(TTekstTabel& woordTabel, const QStringList& woorden,
-                             const QStringList& sprekers);
+                             const QStringList& sprekers,
+                             TWoordFormaat formaat = TWoordFormaat::CTM);

@@ -2,6 +2,7 @@
 // transcript word its time from that pairing.
 #include "workflow/uWoordKoppeling.h"
 
+#include "model/defWaves.h"
 #include "model/uLeesCTM.h"
 #include "model/uTekst.h"
 #include "workflow/uGetalWoorden.h"
@@ -992,7 +993,7 @@ TWoordTijd deel(qint64 start, qint64 eind, qint64 k, qint64 aantal) {
     if (aantal == 1)
         return TWoordTijd{start, std::max(start, eind)};
     const qint64 lengte = std::max<qint64>(0, eind - start);
-    return TWoordTijd{start + lengte * k / aantal, start + lengte * (k + 1) / aantal};
+    return TWoordTijd{start + deelVan(lengte, k, aantal), start + deelVan(lengte, k + 1, aantal)};
 }
 
 void verdeel(std::vector<TWoordTijd>& tijden, qint32 van, qint32 tot, qint64 start, qint64 eind) {

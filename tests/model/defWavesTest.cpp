@@ -84,3 +84,28 @@ TEST(defWaves, TijdInMsNamesThePieceThatIsNoInteger) {
                   QStringLiteral("'%1' is not a valid integer value").arg(u8(c.stuk)));
     }
 }
+
+// Shares of the widest stretch of times the program reads (from -2^53 to 2^53 ms): the
+// product of the width and the part's number would overflow; the shares must not.
+TEST(defWaves, DeelVanSharesAnyWidthWithoutOverflow) {
+    const qint64 breed = 2 * grootsteTijdMs;
+    const struct {
+        qint64 breedte;
+        qint64 k;
+        qint64 aantal;
+        qint64 deel;
+    } cases[] = {
+        {10, 1, 3, 3},
+        {10, 2, 3, 6},
+        {10, 3, 3, 10},
+        {0, 5, 7, 0},
+        {breed, 1000, 2000, grootsteTijdMs},
+        {breed, 1999, 2000, 18005391310227243},
+        {breed, 3, 3, breed},
+        {breed - 1, 1, 2, grootsteTijdMs - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(deelVan(c.breedte, c.k, c.aantal), c.deel);
+    }
+}

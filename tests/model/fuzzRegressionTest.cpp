@@ -33,6 +33,10 @@ TEST(FuzzRegressionTest, CTMTimesBeyondRangeFailAsNoNumber) {
          TVeld4::EindTijd, "'-9007199254741' is not a valid floating point value"},
         {"duration", QByteArray("r\t1\t1\t9e15\tw\t1"), tab, TVeld4::Duur,
          "'9e15' is not a valid floating point value"},
+        // A line of the plainest shape, read in one pass, once summed the digits past 64 bits.
+        {"20 digits in a plain line", QByteArray("r 1 12345678901234567890 2 w 1"),
+         QLatin1Char(' '), TVeld4::EindTijd,
+         "'12345678901234567890' is not a valid floating point value"},
     };
     TTestMap map;
     for (const TCTMGeval& geval : gevallen) {

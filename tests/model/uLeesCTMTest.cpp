@@ -106,8 +106,8 @@ TEST_F(CTMTest, OnlyATrailingSilIsDropped) {
 }
 
 // Words that come again share one text: with more different words than the texts kept,
-// words of the same place alternate, and each must still be the word of its own line, in
-// either way of reading, in lines of ASCII and of other characters.
+// words of the same place alternate, and each must still be the word of its own line, the
+// short way and the general way, in lines of ASCII and of other characters.
 TEST_F(CTMTest, EveryWordIsTheWordOfItsLineAlsoWhenWordsRepeat) {
     QByteArray bytes;
     QStringList verwacht;
@@ -119,12 +119,10 @@ TEST_F(CTMTest, EveryWordIsTheWordOfItsLineAlsoWhenWordsRepeat) {
         verwacht.append(woord);
     }
     ctm.fileNaam = QStringLiteral("/data/talk.ctm");
-    for (const bool perRegel : {true, false}) {
-        SCOPED_TRACE(perRegel ? "line by line" : "whole");
-        if (perRegel)
-            ctm.leesWoordenUit(bytes);
-        else
-            ctm.leesInhoud(bytes);
+    for (const bool korteWeg : {true, false}) {
+        SCOPED_TRACE(korteWeg ? "short way" : "general way");
+        ctm.korteWeg = korteWeg;
+        ctm.leesInhoud(bytes);
         QStringList gelezen;
         for (const TWoord& w : ctm.Woorden)
             gelezen.append(w.T);
@@ -157,6 +155,10 @@ TEST_F(CTMTest, MalformedLinesNameTheFileTheLineAndTheTextThatIsNoNumber) {
         {"comment line", ";; a comment line\n", QLatin1Char(' '), geenGetal(1, "comment")},
         {"time beyond 2^53 ms", "t 1 0 1 a 1\nt 1 1e300 2 b 1\n", QLatin1Char(' '),
          geenGetal(2, "1e300")},
+        // The encoding of every line is told before a field of an earlier line.
+        {"a bad field before bad UTF-8", "t 1 x 1 a 1\nt 1 0 1 b 1\n\xFF\n", QLatin1Char(' '),
+         QStringLiteral("\"%1\" is not UTF-8 text (line 3). Save it as UTF-8 and open it again.")
+             .arg(map.pad("talk.ctm"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
@@ -170,6 +172,10 @@ TEST_F(CTMTest, FailingLineLeavesEarlierWordsAndAPartRecord) {
               geenGetal(2, "y"));
     EXPECT_EQ(woorden(ctm), regels({"1 5000-6000 x 0.50 X", "2 7000-8000  1.00 X",
                                     "3 2000-3000 c 1.00 X", "0 0-0  0.00 "}));
+    // Bytes that are no UTF-8 leave the list as it was, also after lines that read well.
+    lees("t 1 0 1 a 1\n");
+    EXPECT_NE(leesFout("t 1 5 6 x 1\nt 1 7 8 y\n\xFF\n"), u8("(no failure)"));
+    EXPECT_EQ(woorden(ctm), regels({"1 0-1000 a 1.00 X"}));
 }
 
 TEST_F(CTMTest, DurationFieldForNistFiles) {
@@ -184,6 +190,55 @@ TEST_F(CTMTest, DurationFieldForNistFiles) {
     // Comment lines count as lines of the file in the message.
     EXPECT_EQ(leesFout(";; one\n;; two\ntalk A 1 x hi\n"), geenGetal(3, "x"));
     EXPECT_EQ(leesFout("talk A 1 1 hi\n;; c\n\n"), geenGetal(3, ""));
+}
+
+// NIST CTM files mark words the recogniser was unsure of with alternation blocks; the words
+// of each block's first alternative are read, the others skipped.
+TEST_F(CTMTest, AlternationBlocksOfNistFilesReadTheirFirstAlternative) {
+    ctm.veld4 = TVeld4::Duur;
+    lees(";; NIST CTM with alternations\n"
+         "talk A 0.5 0.25 we 0.9\n"
+         "talk A * * <ALT_BEGIN>\n"
+         "talk A 0.8 0.3 gonna 0.7\n"
+         "talk A * * <ALT>\n"
+         "talk A 0.8 0.2 going 0.6\n"
+         "talk A 1.0 0.1 to 0.6\n"
+         "talk A * * <ALT>\n"
+         "talk A * * <ALT_END>\n"
+         "talk A 1.2 0.3 go 0.8 lex SP_2\n"
+         "talk A * * <ALT_BEGIN>\n"
+         "talk A * * <ALT>\n"
+         "talk A 1.5 0.5 uh 0.2\n"
+         "talk A * * <ALT_END>\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 500-750 we 0.90 X", "2 800-1100 gonna 0.70 X",
+                                    "3 1200-1500 go 0.80 lex SP_2"}));
+
+    ctm.kiesScheiding(TScheiding::Blanks);
+    lees("talk  A  *  *  <ALT_BEGIN>\ntalk  A  0.8  0.3  gonna\ntalk A * * <ALT>\n"
+         "talk  A  0.8  0.2  going\ntalk\tA\t*\t*\t<ALT_END>\n");
+    EXPECT_EQ(woorden(ctm), regels({"1 800-1100 gonna 1.00 X"})) << "column-aligned";
+
+    ctm.kiesScheiding(TScheiding::Spatie);
+    const struct {
+        const char* naam;
+        const char* text;
+        QString message;
+    } fouten[] = {
+        {"<ALT> outside a block", "talk A 1 1 hi\ntalk A * * <ALT>\n", geenGetal(2, "*")},
+        {"<ALT_BEGIN> inside a block",
+         "talk A * * <ALT_BEGIN>\ntalk A 1 1 hi\ntalk A * * <ALT_BEGIN>\n", geenGetal(3, "*")},
+        {"a block never closed", "talk A 1 1 hi\ntalk A * * <ALT_BEGIN>\ntalk A 2 1 yo\n",
+         map.pad("talk.ctm") + u8(":2: <ALT_BEGIN> is never closed by <ALT_END>")},
+        {"a bad time in the first alternative",
+         "talk A * * <ALT_BEGIN>\ntalk A x 1 hi\ntalk A * * <ALT_END>\n", geenGetal(2, "x")},
+    };
+    for (const auto& f : fouten) {
+        SCOPED_TRACE(f.naam);
+        EXPECT_EQ(leesFout(f.text), f.message);
+    }
+    // With end times (no NIST file) the tags are word lines, as ever.
+    ctm.veld4 = TVeld4::EindTijd;
+    EXPECT_EQ(leesFout("talk A * * <ALT_BEGIN> 1\n"), geenGetal(1, "*"));
 }
 
 TEST_F(CTMTest, ResultLinesRepairOverlapsFirst) {
@@ -221,9 +276,9 @@ TEST_F(CTMTest, ResultLinesNeverRunBackwards) {
                                     "talk 1 2000 2000 c 1.00 X", "talk 1 2000 2000 d 1.00 X"}));
 }
 
-// Reading the words as the lines are cut must give what reading all lines first gives: the
-// same words, or the same message, for every line end, encoding, separator and field 4.
-TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
+// Reading plain lines the short way must give what reading every line the general way gives:
+// the same words, or the same message, for every line end, encoding, separator and field 4.
+TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheGeneralWay) {
     const auto utf16 = [](const char* ascii) {
         QByteArray bytes("\xFF\xFE", 2);
         for (const char c : QByteArray(ascii))
@@ -251,6 +306,10 @@ TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
          false},
         {"durations with comments", ";; c\nt A 1.5 0.25 hi\n  ;; d\nt A 2 0.5 yo 0.7 lex S\n",
          spatie, TVeld4::Duur, false},
+        {"durations with alternation blocks",
+         "t A * * <ALT_BEGIN>\nt A 1.5 0.25 hi 1\nt A * * <ALT>\nt A 1.5 0.2 ho 1\n"
+         "t A * * <ALT_END>\nt A 2 0.5 yo 0.7\n",
+         spatie, TVeld4::Duur, false},
         {"UTF-16 with its mark", utf16("t 1 0 1 a 1\r\nt 1 1 2 b 0.5\r\n"), spatie, eind, false},
         {"a bad field", "t 1 0 1 a 1\nt 1 0.x 1 b 1\n", spatie, eind, true},
         {"a field ending in a point", "t 1 0 1. a 1\n", spatie, eind, true},
@@ -273,25 +332,27 @@ TEST(CTMLineByLine, GivesTheWordsAndMessagesOfTheWholeRead) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        TleesCTM heel;
-        TleesCTM perRegel;
-        for (TleesCTM* ctm : {&heel, &perRegel}) {
+        TleesCTM algemeen;
+        TleesCTM kort;
+        for (TleesCTM* ctm : {&algemeen, &kort}) {
             ctm->fileNaam = QStringLiteral("/data/talk.ctm");
             ctm->kiesScheiding(g.scheiding);
             ctm->veld4 = g.veld4;
         }
-        const QString foutHeel = failureOf([&] { heel.leesInhoud(g.bytes); });
-        EXPECT_EQ(failureOf([&] { perRegel.leesWoordenUit(g.bytes); }), foutHeel);
-        EXPECT_EQ(foutHeel != QStringLiteral("(no failure)"), g.faalt) << foutHeel.toStdString();
+        algemeen.korteWeg = false;
+        const QString foutAlgemeen = failureOf([&] { algemeen.leesInhoud(g.bytes); });
+        EXPECT_EQ(failureOf([&] { kort.leesInhoud(g.bytes); }), foutAlgemeen);
+        EXPECT_EQ(foutAlgemeen != QStringLiteral("(no failure)"), g.faalt)
+            << foutAlgemeen.toStdString();
         if (!g.faalt) {
-            EXPECT_EQ(woorden(perRegel), woorden(heel));
+            EXPECT_EQ(woorden(kort), woorden(algemeen));
         }
     }
 }
 
-// Lines of ASCII in their plainest shape are cut in one pass when read line by line; every
-// line, of that shape or not, must give the words and messages of the whole read.
-TEST_F(CTMTest, LineByLineReadsEveryShapeOfLineAsTheWholeRead) {
+// Lines of ASCII in their plainest shape are cut in one pass the short way; every line, of
+// that shape or not, must give the words and messages of the general way.
+TEST_F(CTMTest, ShortWayReadsEveryShapeOfLineAsTheGeneralWay) {
     const char* const regelsVanBestand[] = {
         "t 1 0.5 0.82 hello 0.97",
         "t 1 0.5 0.82 hello 0.97 SP_1",
@@ -331,14 +392,10 @@ TEST_F(CTMTest, LineByLineReadsEveryShapeOfLineAsTheWholeRead) {
                       {"blank, duration", TScheiding::Spatie, TVeld4::Duur},
                       {"blanks, duration", TScheiding::Blanks, TVeld4::Duur}};
     // The words, confidence to the last bit, or the message.
-    const auto gelezen = [this](const QByteArray& bytes, bool perRegel) {
+    const auto gelezen = [this](const QByteArray& bytes, bool korteWeg) {
         QStringList result;
-        const QString fout = failureOf([&] {
-            if (perRegel)
-                ctm.leesWoordenUit(bytes);
-            else
-                ctm.leesInhoud(bytes);
-        });
+        ctm.korteWeg = korteWeg;
+        const QString fout = failureOf([&] { ctm.leesInhoud(bytes); });
         if (fout != QLatin1String("(no failure)"))
             return QStringList{fout};
         for (const TWoord& w : ctm.Woorden)

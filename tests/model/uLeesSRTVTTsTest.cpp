@@ -653,6 +653,17 @@ TEST(SrtBestandNaarVtt, GivesValidWebVttWhateverTheTimes) {
          "<i>so</i> <font>&</font>\n",
          regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000",
                  "<i>so</i> &lt;font&gt;&amp;&lt;/font&gt;", ""})},
+        // An arrow in a cue's text is text; a line further in that reads as times is a cue.
+        {"text lines holding an arrow",
+         "1\n00:00:01,000 --> 00:00:02,000\nleft --> right\n-->\n\n"
+         "00:00:03,000 --> 00:00:04,000\n1 --> 2\n00:00:05,000 --> 00:00:06,000\nC\n",
+         regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000", "left --&gt; right --&gt;", "",
+                 "00:00:03.000 --> 00:00:04.000", "1 --&gt; 2 00:00:05,000 --&gt; 00:00:06,000 C",
+                 "", "00:00:05.000 --> 00:00:06.000", "C", ""})},
+        // Byte-order marks left where files were joined are no text at a line's start.
+        {"byte-order marks at the start of cue lines",
+         "1\n00:00:01,000 --> 00:00:02,000\n\xEF\xBB\xBF\xEF\xBB\xBFHello\n",
+         regels({"WEBVTT", "", "00:00:01.000 --> 00:00:02.000", "Hello", ""})},
     };
     TTestMap map;
     for (const auto& c : cases) {
@@ -696,6 +707,8 @@ TEST(SrtBestandNaarVtt, FailsAsReadingTheCueListFails) {
     } cases[] = {
         {"a one-digit hour", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n1:00:03,000 --> x\nB\n",
          "@:6: '1:' is not a valid integer value"},
+        {"a time line first in its block", "00:00:01,000 --> 00:00:02,000\nA\n\na --> b\nB\n",
+         "@:4: 'a' is not a valid integer value"},
         {"after a cue out of order",
          "00:00:05,000 --> 00:00:06,000\nA\n\n00:00:01,000 --> 00:00:02,000\nB\n\n"
          "00:00:0x,000 --> 00:00:09,000\nC\n",

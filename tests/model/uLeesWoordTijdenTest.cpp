@@ -64,6 +64,12 @@ TEST(WoordTijdenTest, EachFormatGivesTheWordsOfTheSameCTM) {
          "w 1 0.82 1.2 there. 0.625\n"
          "w 1 2.0 2.0025 Yes! 0.99\n",
          QLatin1Char(' ')},
+        // The same in UTF-16 with its mark, as Windows tools write JSON.
+        {"whisper-utf16.json", TWoordFormaat::WhisperJson, "Whisper JSON",
+         "w 1 0.5 0.82 Hello 0.97\n"
+         "w 1 0.82 1.2 there. 0.625\n"
+         "w 1 2.0 2.0025 Yes! 0.99\n",
+         QLatin1Char(' ')},
         // Two words not found in the audio share their gap; an entry without a word is none.
         {"gentle.json", TWoordFormaat::GentleJson, "Gentle JSON",
          "g 1 0.5 0.82 Hello 1\n"
@@ -152,6 +158,9 @@ TEST(WoordTijdenTest, ContentDecidesTheFormatAndTheExtensionOnlyHints) {
          TWoordFormaat::CTM},
         {"an empty .textgrid is a TextGrid", "/d/a.textgrid", QByteArray(),
          TWoordFormaat::PraatTextGrid},
+        {"UTF-16 big-endian JSON named .txt", "/d/a.txt",
+         QByteArray("\xFE\xFF\0 \0{\0\"\0w\0o\0r\0d\0s\0\"\0:\0[\0]\0}", 28),
+         TWoordFormaat::GentleJson},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
@@ -184,6 +193,12 @@ TEST(WoordTijdenTest, MalformedFilesAreToldByFileAndLine) {
         {"TextGrid with a bad time", "/data/a.TextGrid",
          textGridKop + "0\n2\n<exists>\n1\n\"IntervalTier\"\n\"words\"\n0\n2\n1\n0\n1,5\n\"a\"\n",
          "/data/a.TextGrid:14: '1,5' is not a valid floating point value"},
+        {"TextGrid with nan for a time", "/data/a.TextGrid",
+         textGridKop + "0\n2\n<exists>\n1\n\"IntervalTier\"\n\"words\"\n0\n2\n1\n0\nnan\n\"a\"\n",
+         "/data/a.TextGrid:14: 'nan' is not a valid floating point value"},
+        {"TextGrid long format with -inf for a time", "/data/a.TextGrid",
+         textGridKop + "xmin = 0\nxmax = -Inf\ntiers? <exists>\n",
+         "/data/a.TextGrid:5: '-Inf' is not a valid floating point value"},
         {"TextGrid cut short", "/data/a.TextGrid",
          textGridKop + "0\n2\n<exists>\n1\n\"IntervalTier\"\n\"words\"\n0\n2\n2\n0\n1\n\"a\"\n",
          "/data/a.TextGrid:15: the file ends where a number was expected"},

@@ -56,7 +56,9 @@ public:
     bool vervangBestanden(const QStringList& bestaande) override {
         return beantwoord(vervangVraag(bestaande));
     }
-    bool bewaarMetVerschillen(int aantal) override { return beantwoord(verschillenVraag(aantal)); }
+    bool bewaarMetVerschillen(int aantal, const QString& woordBestand) override {
+        return beantwoord(verschillenVraag(aantal, woordBestand));
+    }
     bool sluitZonderBewaren() override { return beantwoord(sluitVraag()); }
     bool beantwoord(const QString& vraag) {
         vragen.append(vraag);

@@ -188,6 +188,18 @@ std::vector<TGeval> gevallen() {
              return u8("The transcript has more words than the CTM file has aligned words: "
                        "\"One\" (word 6) has none.");
          }},
+        // The same with word timings in JSON: the message names no CTM file.
+        {"MoreWordsThanJsonWords",
+         [](TOmgeving& o) {
+             o.job.openCTM(o.map.schrijf("words.json", R"({"words": [{"word": "Hello", "start": )"
+                                                       R"(0.5, "end": 0.8}]})"),
+                           o.instellingen);
+         },
+         converteer,
+         [](const TOmgeving&) {
+             return u8("The transcript has more words than the word-timing file has aligned "
+                       "words: \"world.\" (word 2) has none.");
+         }},
 
         zonderTijden("NoTimedWordsEmptyCtm", "empty.ctm", "", TKoppeling::OpPositie),
         zonderTijden("NoTimedWordsOnlySilences", "sil.ctm",

@@ -148,3 +148,25 @@ TEST(KoppelingJob, AJsonJobsPageHasTheHeadingsAndParagraphsOfTheSameCTM) {
         EXPECT_EQ(pagina(json, koppeling), alsCTM);
     }
 }
+
+// Unpaired words shared over the widest stretch of times a file may hold once overflowed the
+// product of its length and a word's number: their times must still run forward.
+TEST(KoppelingJob, UnpairedWordsOverTheWidestStretchKeepTheirTimesInOrder) {
+    TTestMap map;
+    QByteArray tekst = "Alpha";
+    for (int i = 0; i < 1100; ++i)
+        tekst += " w" + QByteArray::number(i);
+    const QString ctm = map.schrijf(
+        "ver.ctm", "r\t1\t0\t0.001\tAlpha\t1\nr\t1\t9000000000000\t9000000000000.001\tomega\t1\n");
+    const auto r =
+        converteerMet(TKoppeling::DoorMatchen, ctm, map.schrijf("ver.txt", tekst + " omega.\r\n"));
+    const QStringList starts = kolom(r->sgCTM, 1);
+    ASSERT_EQ(starts.size(), 1102);
+    int terug = -1;
+    for (int i = 1; i < starts.size() && terug < 0; ++i) {
+        if (starts.at(i).toLongLong() < starts.at(i - 1).toLongLong())
+            terug = i;
+    }
+    EXPECT_EQ(terug, -1) << "row " << terug << " starts before the row above it";
+    EXPECT_EQ(starts.last(), u8("9000000000000000"));
+}
