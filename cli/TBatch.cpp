@@ -5,23 +5,28 @@
 #include "cli/uBatchStempel.h"
 #include "cli/uEenJob.h"
 #include "cli/uJobOpties.h"
+#include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 #include "workflow/TStijlControle.h"
+#include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <cerrno>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +57,86 @@ void maakUitvoerMap(const QString& map) {
         throw EQuillometer(
             QStringLiteral("Cannot create folder \"%1\". %2").arg(map, tekst::systemReason(reden)));
     }
+}
+
+// The recording a job's page plays, where it exists: an input of the job.
+QString opnameVan(const TUitvoerNamen& namen, const TJobInstellingen& instellingen) {
+    const QString opname = opnameBijPagina(tekst::changeFileExt(namen.srt, QStringLiteral(".html")),
+                                           instellingen.media);
+    return QFileInfo::exists(opname) ? opname : QString();
+}
+
+// Every file of a batch, by bestandsIdentiteit: what it reads and what each job writes.
+class TBatchBestanden {
+public:
+    // Every job's inputs and the run's own (list files, guide files) are read first, then
+    // each job's outputs are held against all of them and against the other jobs' outputs:
+    // a job that would replace one fails, before any job runs, with the message convert gives.
+    TBatchBestanden(QVector<TBatchJob>& jobs, const QStringList& runInvoer,
+                    const TJobInstellingen& instellingen) {
+        for (const QString& pad : runInvoer)
+            invoer.insert(bestandsIdentiteit(pad), -1);
+        QVector<QStringList> uitvoerPerJob(jobs.size());
+        for (int i = 0; i < jobs.size(); ++i) {
+            const TBatchJob& job = jobs.at(i);
+            for (const QString& pad : {job.woordTijden, job.transcript})
+                if (!pad.isEmpty())
+                    invoer.insert(bestandsIdentiteit(pad), i);
+            if (!job.fout.isEmpty())
+                continue;
+            const TUitvoerNamen namen = uitvoerNamen(job, instellingen);
+            const QString opname = opnameVan(namen, instellingen);
+            if (!opname.isEmpty())
+                invoer.insert(bestandsIdentiteit(opname), i);
+            uitvoerPerJob[i] = namen.alle + QStringList{stempelNaam(namen.srt)};
+        }
+        QHash<QString, int> eersteSchrijver;
+        for (int i = 0; i < jobs.size(); ++i) {
+            for (const QString& pad : std::as_const(uitvoerPerJob.at(i))) {
+                const QString id = bestandsIdentiteit(pad);
+                const int ander = eersteSchrijver.value(id, i);
+                if (jobs.at(i).fout.isEmpty() && invoer.contains(id))
+                    jobs[i].fout = invoerAlsUitvoerBericht(pad);
+                else if (ander != i) {
+                    // Neither result would survive the other: both are refused.
+                    for (const int j : {ander, i})
+                        if (jobs.at(j).fout.isEmpty())
+                            jobs[j].fout = dubbeleUitvoerBericht(pad);
+                }
+                eersteSchrijver.insert(id, ander);
+                uitvoer.insert(id);
+            }
+        }
+    }
+
+    // Throws when the run's own file pad (the summary) would replace one of the batch's.
+    void weigerAlsBezet(const QString& pad) const {
+        const QString id = bestandsIdentiteit(pad);
+        if (invoer.contains(id))
+            throw EQuillometer(invoerAlsUitvoerBericht(pad));
+        if (uitvoer.contains(id))
+            throw EQuillometer(dubbeleUitvoerBericht(pad));
+    }
+
+private:
+    QHash<QString, int> invoer; // the job that reads it; -1: the run itself
+    QSet<QString> uitvoer;
+};
+
+// The summary must be writable before the first job runs, not found unwritable after the last.
+void controleerSamenvatting(const QString& pad, const TBatchBestanden& bestanden) {
+    bestanden.weigerAlsBezet(pad);
+    const QFileInfo info(pad);
+    int reden = 0;
+    if (info.isDir())
+        reden = EISDIR;
+    else if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) != 0)
+        reden = errno;
+    else if (info.exists() && !info.isWritable())
+        reden = EACCES;
+    if (reden != 0)
+        throw EQuillometer(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(pad, tekst::systemReason(reden)));
 }
 
 QString duur(qint64 ms) {
@@ -124,6 +209,7 @@ QString TBatch::leesOpties(const QStringList& args) {
     const QString fouteWaarde = jobOpties.lees(parser, instellingen);
     if (!fouteWaarde.isEmpty())
         return fouteWaarde;
+    gidsBestanden = jobOpties.gidsBestanden(parser);
     aantalDraden = QThread::idealThreadCount();
     if (parser.isSet(dradenOptie)) {
         bool ok = false;
@@ -296,7 +382,11 @@ void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
 }
 
 int TBatch::voerUit() {
-    const QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap);
+    QStringList lijsten;
+    QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap, lijsten);
+    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen);
+    if (!samenvatting.isEmpty())
+        controleerSamenvatting(samenvatting, bestanden);
     aantalJobs = static_cast<int>(jobs.size());
     const QVector<TBatchUitslag> uitslagen = voerJobsUit(jobs);
     // A line per job has named the failures already; the rewritten line has not.
@@ -309,12 +399,23 @@ int TBatch::voerUit() {
         ++aantal[static_cast<int>(u.status)];
         verschil = verschil || (u.status != TBatchStatus::Mislukt && !u.stemtOvereen);
     }
+    // The count is told whatever becomes of the summary.
+    QString samenvattingFout;
     if (!samenvatting.isEmpty()) {
-        schrijfSamenvatting(jobs, uitslagen);
-        uit << "Saved: " << samenvatting << '\n';
+        try {
+            schrijfSamenvatting(jobs, uitslagen);
+            uit << "Saved: " << samenvatting << '\n';
+        } catch (const EQuillometer& e) {
+            samenvattingFout = e.message();
+        }
     }
     uit << aantal[0] << " converted, " << aantal[1] << " up to date, " << aantal[2] << " failed.\n";
     uit.flush();
+    if (!samenvattingFout.isEmpty()) {
+        fout << samenvattingFout << '\n';
+        fout.flush();
+        return TCommandLine::mislukt;
+    }
     if (aantal[2] > 0)
         return TCommandLine::mislukt;
     return streng && verschil ? TCommandLine::verschillen : TCommandLine::gelukt;

@@ -55,6 +55,7 @@ private:
     QStringList plekken;
     QString uitvoerMap;
     QString samenvatting;
+    QStringList gidsBestanden; // the guide files --style and --check read
     int aantalDraden = 1;
     bool forceer = false;
     bool stil = false;

@@ -4,6 +4,7 @@
 #include "cli/uEenJob.h"
 #include "cli/uJobOpties.h"
 
+#include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uLeesSRTVTTs.h"
@@ -12,6 +13,7 @@
 #include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,14 @@ QString documentBijPijp(const QString& transcript, const QString& srt) {
     if (::stat(transcript.toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode))
         return QString();
     return documentNaam(srt);
+}
+
+// The files a run reads: the named ones, and the recording the page plays where it exists.
+QStringList leesInvoer(QStringList bestanden, const QString& pagina, TMediaSoort media) {
+    const QString opname = opnameBijPagina(pagina, media);
+    if (QFileInfo::exists(opname))
+        bestanden << opname;
+    return bestanden;
 }
 
 const QString convertGebruik = QStringLiteral(
@@ -210,14 +220,17 @@ int TCommandLine::convert(const QStringList& args) {
     // The window reads a path without a file as nothing; a batch run must say so.
     controleerLeesbaar(ctm);
     controleerLeesbaar(transcript);
-    weigerInvoerAlsUitvoer(QStringList{rapport, stijlRapport}, {ctm, transcript});
-    // No result of this run may replace another, the reports included: refused before
-    // anything is written.
     const QString document = documentBijPijp(transcript, srt);
     TResultaten voorspeld;
     voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
-    weigerDubbeleUitvoer(bewaarNamen(voorspeld, instellingen, srt, tabellen).alle() +
-                         QStringList{rapport, stijlRapport});
+    const TBewaarNamen voorspeldeNamen = bewaarNamen(voorspeld, instellingen, srt, tabellen);
+    // No result of this run, the reports included, may replace a file it reads or another
+    // result: refused before anything is written.
+    const QStringList uitvoerNamen = voorspeldeNamen.alle() + QStringList{rapport, stijlRapport};
+    weigerInvoerAlsUitvoer(
+        uitvoerNamen, leesInvoer(QStringList{ctm, transcript} + jobOpties.gidsBestanden(parser),
+                                 voorspeldeNamen.html, instellingen.media));
+    weigerDubbeleUitvoer(uitvoerNamen);
     TUitvoerSet uitvoer;
     const TJobUitkomst uitkomst =
         voerJobUit({ctm, transcript, srt, document, tabellen}, instellingen, uitvoer);

@@ -22,6 +22,7 @@ struct TGevonden {
     QVector<TBatchJob> jobs;                  // the failed places, so far
     QHash<QString, QString> woordTijdenBasis; // word-timing file -> the folder it was found under
     QHash<QString, QString> transcriptBasis;  // transcript -> the folder it was found under
+    QStringList lijsten;                      // the list files read
 };
 
 bool isTranscriptNaam(const QString& pad) {
@@ -74,6 +75,7 @@ void leesLijst(const QString& lijst, const QString& uitvoerMap, TGevonden& gevon
         gevonden.jobs.append(mislukteJob(lijst, e.message()));
         return;
     }
+    gevonden.lijsten << lijst;
     for (const QString& regel : regels) {
         const QString plek = regel.trimmed();
         if (!plek.isEmpty())
@@ -175,12 +177,14 @@ bool isWoordTijdenNaam(const QString& pad) {
     return false;
 }
 
-QVector<TBatchJob> vindBatchJobs(const QStringList& plekken, const QString& uitvoerMap) {
+QVector<TBatchJob> vindBatchJobs(const QStringList& plekken, const QString& uitvoerMap,
+                                 QStringList& lijsten) {
     TGevonden gevonden;
     for (const QString& plek : plekken)
         voegPlekToe(plek, uitvoerMap, false, gevonden);
     QVector<TBatchJob> jobs = paar(gevonden, uitvoerMap);
     weigerBotsingen(jobs);
+    lijsten = gevonden.lijsten;
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const TBatchJob& a, const TBatchJob& b) { return a.naam < b.naam; });
     return jobs;

@@ -1,6 +1,8 @@
 // The command-line options that set a job's settings.
 #include "cli/uJobOpties.h"
 
+#include "model/uTekst.h"
+
 namespace {
 
 QCommandLineOption vlag(const char* naam) {
@@ -24,6 +26,10 @@ QString margeFout(const char* optie) {
     return QStringLiteral("%1 takes a whole number from 0 to %2")
         .arg(QLatin1String(optie))
         .arg(TJobInstellingen::maxToonMarge);
+}
+
+bool isGidsBestand(const QString& naamOfBestand) {
+    return !zoekGids(naamOfBestand).has_value();
 }
 
 // A guide by its command-line name, or else from the guide file of that name.
@@ -107,4 +113,16 @@ QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st)
     if (gezet("check"))
         st.controleGids = gidsVan(waarde("check"));
     return QString();
+}
+
+QStringList TJobOpties::gidsBestanden(const QCommandLineParser& parser) const {
+    QStringList bestanden;
+    const QString stijl = parser.value(QStringLiteral("style"));
+    if (parser.isSet(QStringLiteral("style")) && stijl != QLatin1String("classic") &&
+        isGidsBestand(stijl))
+        bestanden << tekst::fullPath(stijl);
+    const QString controle = parser.value(QStringLiteral("check"));
+    if (parser.isSet(QStringLiteral("check")) && isGidsBestand(controle))
+        bestanden << tekst::fullPath(controle);
+    return bestanden;
 }

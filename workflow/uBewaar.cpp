@@ -39,26 +39,18 @@ QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
 // A name and the file it names. A run compares every result with every input and with the
 // other results: each name is looked up once, not once per pair.
 struct TBestandsNaam {
-    QString vol; // the full path; empty for an empty name
-    bool bestaat = false;
-    dev_t apparaat = 0;
-    ino_t inode = 0;
+    QString vol;        // the full path; empty for an empty name
+    QString identiteit; // bestandsIdentiteit of the name
 
     explicit TBestandsNaam(const QString& naam) {
         if (naam.isEmpty())
             return;
         vol = tekst::fullPath(naam);
-        struct stat info {};
-        bestaat = ::stat(naam.toLocal8Bit().constData(), &info) == 0;
-        apparaat = info.st_dev;
-        inode = info.st_ino;
+        identiteit = bestandsIdentiteit(vol);
     }
-    // The same path, or two names of one existing file (a link, another spelling).
+    // The same path, or two names of one file (a link, another spelling, a linked folder).
     bool zelfdeBestand(const TBestandsNaam& ander) const {
-        if (vol.isEmpty() || ander.vol.isEmpty())
-            return false;
-        return vol == ander.vol ||
-               (bestaat && ander.bestaat && apparaat == ander.apparaat && inode == ander.inode);
+        return !vol.isEmpty() && !ander.vol.isEmpty() && identiteit == ander.identiteit;
     }
 };
 
@@ -71,10 +63,7 @@ void weigerInvoerAlsUitvoer(const std::vector<TBestandsNaam>& uitvoer,
     for (const TBestandsNaam& naam : uitvoer) {
         for (const TBestandsNaam& bestand : invoer) {
             if (naam.zelfdeBestand(bestand))
-                throw EQuillometer(
-                    QStringLiteral(
-                        "Cannot create file \"%1\". It is one of the opened input files.")
-                        .arg(naam.vol));
+                throw EQuillometer(invoerAlsUitvoerBericht(naam.vol));
         }
     }
 }
@@ -83,14 +72,36 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
     for (size_t i = 0; i < uitvoer.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (uitvoer[i].zelfdeBestand(uitvoer[j]))
-                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
-                                                  "this run has the same name.")
-                                       .arg(uitvoer[i].vol));
+                throw EQuillometer(dubbeleUitvoerBericht(uitvoer[i].vol));
         }
     }
 }
 
 } // namespace
+
+QString bestandsIdentiteit(const QString& pad) {
+    const QString vol = tekst::fullPath(pad);
+    struct stat info {};
+    if (::stat(vol.toLocal8Bit().constData(), &info) == 0)
+        return QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
+    // A file still to be made is the name in its folder, wherever the folder is reached from.
+    const QString map = tekst::extractFilePath(vol);
+    if (!map.isEmpty() && ::stat(map.toLocal8Bit().constData(), &info) == 0)
+        return QStringLiteral("%1:%2/").arg(info.st_dev).arg(info.st_ino) +
+               tekst::extractFileName(vol);
+    return vol;
+}
+
+QString invoerAlsUitvoerBericht(const QString& pad) {
+    return QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
+        .arg(tekst::fullPath(pad));
+}
+
+QString dubbeleUitvoerBericht(const QString& pad) {
+    return QStringLiteral(
+               "Cannot create file \"%1\". Another result of this run has the same name.")
+        .arg(tekst::fullPath(pad));
+}
 
 QStringList TBewaarNamen::alle() const {
     QStringList namen;

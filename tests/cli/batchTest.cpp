@@ -1,13 +1,16 @@
 // quillometer-cli batch: finding the jobs, the results of each, the summary, skipping what is
 // up to date, --out and list files.
 #include "cliTestHulp.h"
+#include "model/slechteInvoer.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <functional>
 
 using namespace clitest;
+using namespace slechteinvoer;
 
 namespace {
 
@@ -228,3 +231,62 @@ TEST(BatchUsage, WrongUsageGivesStatusTwo) {
 }
 
 } // namespace
+
+TEST_F(Batch, NoFileOfTheRunReplacesOneItReads) {
+    map.schrijf("my.guide", "characters per line = 42\nlines per cue = 2\nframe rate = 25\n");
+    const QString lijst = map.schrijf("jobs.list", (archief + u8("/a.ctm\n")).toUtf8());
+    struct TGeval {
+        const char* wat;
+        QStringList args; // after "batch"
+        QString samenvatting;
+        const char* boodschap;
+    };
+    const QString gids = map.pad("my.guide");
+    const TGeval gevallen[] = {
+        {"a transcript", {archief}, archief + u8("/a.txt"), "It is one of the opened input files."},
+        {"word timings",
+         {archief},
+         archief + u8("/sub/../sub/b.ctm"),
+         "It is one of the opened input files."},
+        {"the list", {lijst}, lijst, "It is one of the opened input files."},
+        {"the guide", {archief, u8("--style"), gids}, gids, "It is one of the opened input files."},
+        {"a job's SRT",
+         {archief},
+         archief + u8("/sub/b.srt"),
+         "Another result of this run has the same name."},
+        {"a folder", {archief}, archief + u8("/sub"), "Is a directory"},
+        {"a missing folder", {archief}, map.pad("none/s.csv"), "No such file or directory"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const QMap<QString, QByteArray> voor = bestanden(map.folder());
+        const TUitkomst u = voerUit(QStringList{u8("batch")} + geval.args +
+                                    QStringList{u8("--summary"), geval.samenvatting});
+        EXPECT_EQ(u.status, 1);
+        EXPECT_EQ(u.fout, u8("Cannot create file \"") + QDir::cleanPath(geval.samenvatting) +
+                              u8("\". ") + u8(geval.boodschap) + u8("\n"));
+        // Refused before the first job: nothing written, nothing replaced.
+        EXPECT_TRUE(u.uit.isEmpty()) << u.uit.toStdString();
+        EXPECT_EQ(bestanden(map.folder()), voor);
+    }
+}
+
+TEST_F(Batch, NoJobWritesOverAnotherJobsInput) {
+    // x's transcript document x_word.txt is the transcript of the job x_word.
+    map.schrijf("archief/x.ctm", voorbeeld("interview.ctm"));
+    map.schrijf("archief/x.txt", voorbeeld("interview.txt"));
+    map.schrijf("archief/x_word.ctm", voorbeeld("interview.ctm"));
+    const QByteArray transcript = voorbeeld("interview.txt");
+    map.schrijf("archief/x_word.txt", transcript);
+    const TUitkomst u = batch();
+    EXPECT_EQ(u.status, 1);
+    const QStringList r = rijen();
+    EXPECT_TRUE(
+        r.contains(u8("ARCHIVE/x.ctm,failed,,,position,,,\"Cannot create file "
+                      "\"\"ARCHIVE/x_word.txt\"\". It is one of the opened input files.\"")))
+        << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.contains(u8("ARCHIVE/x_word.ctm,converted,33,33,position,6,,")))
+        << r.join(u'\n').toStdString();
+    EXPECT_EQ(TTestMap::lees(archief + u8("/x_word.txt")), transcript);
+    EXPECT_FALSE(QFileInfo::exists(archief + u8("/x.srt")));
+}
