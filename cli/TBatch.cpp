@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -210,6 +211,7 @@ QString TBatch::leesOpties(const QStringList& args) {
     if (!fouteWaarde.isEmpty())
         return fouteWaarde;
     gidsBestanden = jobOpties.gidsBestanden(parser);
+    instellingenSleutel = instellingenHash(instellingen);
     aantalDraden = QThread::idealThreadCount();
     if (parser.isSet(dradenOptie)) {
         bool ok = false;
@@ -235,25 +237,33 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
     try {
         if (!job.fout.isEmpty())
             throw EQuillometer(job.fout);
+        // Each input is opened once: its bytes are hashed for the record and converted.
+        TJobInvoer invoer{leesBytes(job.woordTijden), leesBytes(job.transcript)};
         const TUitvoerNamen namen = uitvoerNamen(job, instellingen);
         const QString stempel = stempelNaam(namen.srt);
         TStempel nieuw;
-        nieuw.instellingen = instellingenHash(instellingen);
-        nieuw.woordTijden = job.woordTijden;
-        nieuw.transcript = job.transcript;
+        nieuw.versie = programmaVersie();
+        nieuw.instellingen = instellingenSleutel;
+        nieuw.woordTijden = inhoudHash(invoer.woordTijden);
+        nieuw.transcript = inhoudHash(invoer.transcript);
+        maakUitvoerMap(job.uitMap);
+        // Two batches on one archive take turns at a job: the second finds the first's
+        // results up to date, or converts them again under its own settings, never at once.
+        QLockFile slot(stempel + QStringLiteral(".lock"));
+        slot.setStaleLockTime(0); // a long job keeps its lock; a dead process's lock is freed
+        slot.lock();
         TStempel oud;
         if (!forceer && leesActueleStempel(stempel, nieuw, namen.alle, oud)) {
             uitslag.status = TBatchStatus::Actueel;
             nieuw = oud;
         } else {
-            // The record is put in place with the files it vouches for, all or none: a job
-            // that stops or fails halfway keeps its earlier files and record, which still
-            // agree with each other.
-            maakUitvoerMap(job.uitMap);
+            // The results are put in place all or none, then the record that vouches for
+            // them as they stand: a job stopped in between keeps a record that vouches for
+            // no file it finds, so the next run converts the job again.
             TUitvoerSet uitvoer;
             const TJobUitkomst uitkomst =
                 voerJobUit({job.woordTijden, job.transcript, namen.srt, namen.document, QString()},
-                           instellingen, uitvoer);
+                           std::move(invoer), instellingen, uitvoer);
             const TUitlijnControle& controle = uitkomst.resultaten->controle;
             nieuw.woorden = controle.aantalVergeleken;
             nieuw.gelijk = controle.aantalGelijk;
@@ -262,9 +272,10 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             nieuw.stijlBreuken = stijl ? stijl->aantalBrekend : -1;
             // As convert --strict: a cue that breaks the checked guide disagrees too.
             nieuw.stemtOvereen = controle.stemtOvereen() && nieuw.stijlBreuken <= 0;
-            // Put in place last: the record vouches for every file before it.
-            uitvoer.schrijfBytes(stempel, nieuw.alsBytes());
             uitvoer.zetOpZijnPlaats();
+            for (const QString& pad : namen.alle)
+                nieuw.resultaten.append(TBestandsStand::van(pad));
+            schrijfBytesVeilig(stempel, nieuw.alsBytes());
             uitslag.status = TBatchStatus::Geconverteerd;
         }
         uitslag.woorden = nieuw.woorden;

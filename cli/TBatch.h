@@ -5,6 +5,7 @@
 #include "cli/uBatchJobs.h"
 #include "workflow/TJobInstellingen.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -61,6 +62,7 @@ private:
     bool stil = false;
     bool streng = false;
     TJobInstellingen instellingen;
+    QByteArray instellingenSleutel; // instellingenHash of instellingen
     int aantalJobs = 0;
 };
 

@@ -100,9 +100,9 @@ const QString hulpTekst = QStringLiteral(
     "batch    converts every job in the folders DIR (searched recursively) or named in the\n"
     "         files LIST (one word-timing file or folder a line): each word-timing file\n"
     "         (.ctm, .spk, .json, .TextGrid) with the transcript of the same name beside it\n"
-    "         (name.txt), each as convert would, on several threads. A job whose results\n"
-    "         are newer than its inputs and were made with the same settings is skipped\n"
-    "         (up to date); name.srt.quill beside the SRT file records them.\n"
+    "         (name.txt), each as convert would, on several threads. A job whose inputs,\n"
+    "         settings and results are as its record (name.srt.quill beside the SRT file)\n"
+    "         says is skipped (up to date).\n"
     "  --out DIR             write the results under DIR, mirroring the input folders\n"
     "                        (default: beside each transcript)\n"
     "  -j N                  convert N jobs at once (default: one per processor)\n"
@@ -217,9 +217,9 @@ int TCommandLine::convert(const QStringList& args) {
     if (!stijlRapport.isEmpty() && !instellingen.stijl && !instellingen.controleGids)
         return verkeerd(QStringLiteral("--style-report needs --style or --check"));
 
-    // The window reads a path without a file as nothing; a batch run must say so.
-    controleerLeesbaar(ctm);
-    controleerLeesbaar(transcript);
+    // Each input is opened once: a pipe or FIFO gives its bytes only once, and a second open
+    // of a FIFO whose writer has finished waits for ever.
+    TJobInvoer invoer{leesBytes(ctm), leesBytes(transcript)};
     const QString document = documentBijPijp(transcript, srt);
     TResultaten voorspeld;
     voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
@@ -232,8 +232,8 @@ int TCommandLine::convert(const QStringList& args) {
                                  voorspeldeNamen.html, instellingen.media));
     weigerDubbeleUitvoer(uitvoerNamen);
     TUitvoerSet uitvoer;
-    const TJobUitkomst uitkomst =
-        voerJobUit({ctm, transcript, srt, document, tabellen}, instellingen, uitvoer);
+    const TJobUitkomst uitkomst = voerJobUit({ctm, transcript, srt, document, tabellen},
+                                             std::move(invoer), instellingen, uitvoer);
     const std::unique_ptr<TResultaten>& resultaten = uitkomst.resultaten;
     const TBewaarNamen& namen = uitkomst.namen;
     const TUitlijnControle& controle = resultaten->controle;

@@ -52,17 +52,25 @@ TTekstTabel woordTabelVan(const TleesCTM& ctm) {
 TJob::TJob() : mijnCTM(std::make_unique<TleesCTM>()), sgCTM(woordTabelKoppen()) {}
 
 void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
-    auto ctm = std::make_unique<TleesCTM>();
-    ctm->fileNaam = pad;
-    TWoordFormaat formaat = TWoordFormaat::CTM;
     // A path without a file reads nothing; anything else is read once, so that a pipe works.
-    if (QFileInfo::exists(pad)) {
-        TWoordTijden tijden =
-            leesWoordTijden(pad, leesBytes(pad), {instellingen.scheiding, instellingen.veld4});
-        formaat = tijden.formaat;
-        ctm->Woorden = std::move(tijden.woorden);
-        ctm->aantalWoorden = static_cast<qint32>(ctm->Woorden.size());
-    }
+    if (QFileInfo::exists(pad))
+        leesCTM(pad, leesBytes(pad), instellingen);
+    else
+        zetCTM(pad, std::make_unique<TleesCTM>(), TWoordFormaat::CTM, instellingen);
+}
+
+void TJob::leesCTM(const QString& pad, const QByteArray& bytes,
+                   const TJobInstellingen& instellingen) {
+    auto ctm = std::make_unique<TleesCTM>();
+    TWoordTijden tijden = leesWoordTijden(pad, bytes, {instellingen.scheiding, instellingen.veld4});
+    ctm->Woorden = std::move(tijden.woorden);
+    ctm->aantalWoorden = static_cast<qint32>(ctm->Woorden.size());
+    zetCTM(pad, std::move(ctm), tijden.formaat, instellingen);
+}
+
+void TJob::zetCTM(const QString& pad, std::unique_ptr<TleesCTM> ctm, TWoordFormaat formaat,
+                  const TJobInstellingen& instellingen) {
+    ctm->fileNaam = pad;
     TTekstTabel tabel = woordTabelVan(*ctm);
     ctmEindenVoorStart = instellingen.veld4 == TVeld4::EindTijd &&
                          TUitlijnControle::meesteWoordenEindigenVoorStart(*ctm);
@@ -74,7 +82,12 @@ void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
 }
 
 void TJob::openText(const QString& pad, const TJobInstellingen& instellingen) {
-    QStringList regels = leesTekstbestand(pad);
+    leesText(pad, leesBytes(pad), instellingen);
+}
+
+void TJob::leesText(const QString& pad, const QByteArray& bytes,
+                    const TJobInstellingen& instellingen) {
+    QStringList regels = regelsUitBytes(bytes, pad);
     QStringList woorden;
     QStringList sprekers;
     schraapRegels(regels, instellingen.speakerID, woorden, sprekers);

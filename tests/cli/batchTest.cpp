@@ -134,6 +134,36 @@ TEST_F(Batch, ARerunSkipsWhatIsUpToDate) {
          "1 converted, 1 up to date, 2 failed.",
          "converted",
          "up to date"},
+        // The record holds what the inputs say, not their dates: a corrected transcript
+        // moved in with its old date (mv, cp -p, tar) is new all the same.
+        {"a transcript moved in, older than the results",
+         {u8("--no-enlarge")},
+         [&] {
+             const QString nieuw = map.schrijf("a.txt", voorbeeld("interview.txt") + "\r\n");
+             QFile bestand(nieuw);
+             ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(bestand.setFileTime(eerder, QFileDevice::FileModificationTime));
+             bestand.close();
+             ASSERT_TRUE(QFile::remove(archief + u8("/a.txt")));
+             ASSERT_TRUE(QFile::rename(nieuw, archief + u8("/a.txt")));
+         },
+         "1 converted, 1 up to date, 2 failed.",
+         "converted",
+         "up to date"},
+        // The record vouches only for the files written with it.
+        {"a result rewritten, its date set back",
+         {u8("--no-enlarge")},
+         [&] {
+             const QString srt = archief + u8("/sub/b.srt");
+             const QDateTime datum = QFileInfo(srt).lastModified();
+             QFile bestand(srt);
+             ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(bestand.write("x") == 1);
+             ASSERT_TRUE(bestand.setFileTime(datum, QFileDevice::FileModificationTime));
+         },
+         "1 converted, 1 up to date, 2 failed.",
+         "up to date",
+         "converted"},
         {"a result gone",
          {u8("--no-enlarge")},
          [&] { ASSERT_TRUE(QFile::remove(archief + u8("/sub/b.html"))); },
@@ -289,4 +319,46 @@ TEST_F(Batch, NoJobWritesOverAnotherJobsInput) {
         << r.join(u'\n').toStdString();
     EXPECT_EQ(TTestMap::lees(archief + u8("/x_word.txt")), transcript);
     EXPECT_FALSE(QFileInfo::exists(archief + u8("/x.srt")));
+}
+
+TEST_F(Batch, AJobWhoseNameHoldsALineEndIsUpToDateOnARerun) {
+    map.schrijf("archief/two\nlines.ctm", voorbeeld("interview.ctm"));
+    map.schrijf("archief/two\nlines.txt", voorbeeld("interview.txt"));
+    EXPECT_EQ(laatsteRegel(batch()), u8("3 converted, 0 up to date, 2 failed."));
+    EXPECT_EQ(laatsteRegel(batch()), u8("0 converted, 3 up to date, 2 failed."));
+}
+
+// Two batches with different settings on one archive at once: whichever converts a job last,
+// a later run skips a job only when its results are those of that run's settings.
+TEST_F(Batch, TwoBatchesAtOnceLeaveRecordsThatVouchForTheirOwnFiles) {
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray naam = "archief/sub/j" + QByteArray::number(i);
+        map.schrijf(naam + ".ctm", voorbeeld("interview.ctm"));
+        map.schrijf(naam + ".txt", voorbeeld("interview.txt"));
+    }
+    const QString cli = QString::fromUtf8(QUILL_CLI_PATH);
+    QProcess een;
+    QProcess twee;
+    een.start(cli, {u8("batch"), archief, u8("-j"), u8("2"), u8("--quiet")});
+    twee.start(cli, {u8("batch"), archief, u8("-j"), u8("2"), u8("--quiet"), u8("--no-enlarge")});
+    ASSERT_TRUE(een.waitForFinished(120000));
+    ASSERT_TRUE(twee.waitForFinished(120000));
+
+    TTestMap alleen;
+    const QString ctm = alleen.schrijf("a.ctm", voorbeeld("interview.ctm"));
+    const QString tekst = alleen.schrijf("a.txt", voorbeeld("interview.txt"));
+    ASSERT_EQ(voerUit({u8("convert"), ctm, tekst}).status, 0);
+    const QByteArray verwacht = TTestMap::lees(alleen.pad("a.srt"));
+    ASSERT_EQ(batch().status, 1);
+    for (const QString& rij : rijen()) {
+        const QStringList velden = rij.split(u',');
+        if (velden.at(1) != u8("up to date"))
+            continue;
+        SCOPED_TRACE(velden.at(0).toStdString());
+        const QString srt =
+            QString(velden.at(0)).replace(u8("ARCHIVE"), archief).replace(u8(".ctm"), u8(".srt"));
+        EXPECT_EQ(TTestMap::lees(srt), verwacht);
+    }
+    // Every job is now as the default settings make it.
+    EXPECT_EQ(laatsteRegel(batch()), u8("0 converted, 32 up to date, 2 failed."));
 }
