@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <unistd.h>
@@ -35,10 +36,13 @@ namespace {
 struct TUitvoerNamen {
     QString srt;
     QString document;
-    QStringList alle; // every file the job writes, the record aside
+    QString rapport;      // the disagreeing rows (--report); empty: none
+    QString stijlRapport; // the cues that break the guide (--style-report); empty: none
+    QStringList alle;     // every file the job writes, the record aside
 };
 
-TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen) {
+TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen,
+                           const TBatchRapporten& rapporten) {
     const QDir map(job.uitMap);
     const QString naam = tekst::extractFileName(job.transcript);
     TUitvoerNamen namen;
@@ -48,16 +52,16 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
     if (instellingen.saveVTT)
         namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".vtt"));
     namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".html")) << namen.document;
-    return namen;
-}
-
-void maakUitvoerMap(const QString& map) {
-    if (!QDir().mkpath(map)) {
-        // A file in the folder's place leaves errno as mkpath found it: say what is wrong.
-        const int reden = QFileInfo::exists(map) ? ENOTDIR : errno;
-        throw EQuillometer(
-            QStringLiteral("Cannot create folder \"%1\". %2").arg(map, tekst::systemReason(reden)));
+    // The reports of a job are named from it, beside its SRT file.
+    if (rapporten.verschillen) {
+        namen.rapport = tekst::changeFileExt(namen.srt, QStringLiteral("_report.csv"));
+        namen.alle << namen.rapport;
     }
+    if (rapporten.stijl) {
+        namen.stijlRapport = tekst::changeFileExt(namen.srt, QStringLiteral("_style_report.csv"));
+        namen.alle << namen.stijlRapport;
+    }
+    return namen;
 }
 
 // The recording a job's page plays, where it exists: an input of the job.
@@ -74,7 +78,7 @@ public:
     // each job's outputs are held against all of them and against the other jobs' outputs:
     // a job that would replace one fails, before any job runs, with the message convert gives.
     TBatchBestanden(QVector<TBatchJob>& jobs, const QStringList& runInvoer,
-                    const TJobInstellingen& instellingen) {
+                    const TJobInstellingen& instellingen, const TBatchRapporten& rapporten) {
         for (const QString& pad : runInvoer)
             invoer.insert(bestandsIdentiteit(pad), -1);
         QVector<QStringList> uitvoerPerJob(jobs.size());
@@ -85,7 +89,7 @@ public:
                     invoer.insert(bestandsIdentiteit(pad), i);
             if (!job.fout.isEmpty())
                 continue;
-            const TUitvoerNamen namen = uitvoerNamen(job, instellingen);
+            const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
             const QString opname = opnameVan(namen, instellingen);
             if (!opname.isEmpty())
                 invoer.insert(bestandsIdentiteit(opname), i);
@@ -138,6 +142,43 @@ void controleerSamenvatting(const QString& pad, const TBatchBestanden& bestanden
     if (reden != 0)
         throw EQuillometer(
             QStringLiteral("Cannot create file \"%1\". %2").arg(pad, tekst::systemReason(reden)));
+}
+
+void maakUitvoerMap(const QString& map) {
+    if (!QDir().mkpath(map)) {
+        // A file in the folder's place leaves errno as mkpath found it: say what is wrong.
+        const int reden = QFileInfo::exists(map) ? ENOTDIR : errno;
+        throw EQuillometer(
+            QStringLiteral("Cannot create folder \"%1\". %2").arg(map, tekst::systemReason(reden)));
+    }
+}
+
+// The folders the jobs' results go to that do not exist yet, and those above them.
+QSet<QString> ontbrekendeMappen(const QVector<TBatchJob>& jobs) {
+    QSet<QString> ontbrekend;
+    QSet<QString> bestaand;
+    for (const TBatchJob& job : jobs) {
+        for (QString map = job.uitMap;
+             !map.isEmpty() && !bestaand.contains(map) && !ontbrekend.contains(map);
+             map = QFileInfo(map).path()) {
+            if (QFileInfo::exists(map) || map == QFileInfo(map).path()) {
+                bestaand.insert(map);
+                break;
+            }
+            ontbrekend.insert(map);
+        }
+    }
+    return ontbrekend;
+}
+
+// Removes the folders the run made and left empty (those of jobs that failed), innermost
+// first; a folder that holds anything stays.
+void ruimLegeMappenOp(const QSet<QString>& gemaakt) {
+    QStringList mappen(gemaakt.cbegin(), gemaakt.cend());
+    std::sort(mappen.begin(), mappen.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& map : std::as_const(mappen))
+        ::rmdir(QFile::encodeName(map).constData());
 }
 
 QString duur(qint64 ms) {
@@ -197,9 +238,11 @@ QString TBatch::leesOpties(const QStringList& args) {
     const QCommandLineOption forceerOptie(QStringLiteral("force"));
     const QCommandLineOption stilOptie(QStringLiteral("quiet"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
+    const QCommandLineOption rapportOptie(QStringLiteral("report"));
+    const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"));
     const TJobOpties jobOpties;
-    parser.addOptions(
-        {uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie, strengOptie});
+    parser.addOptions({uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie,
+                       strengOptie, rapportOptie, stijlRapportOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
@@ -211,6 +254,10 @@ QString TBatch::leesOpties(const QStringList& args) {
     if (!fouteWaarde.isEmpty())
         return fouteWaarde;
     gidsBestanden = jobOpties.gidsBestanden(parser);
+    rapporten.verschillen = parser.isSet(rapportOptie);
+    rapporten.stijl = parser.isSet(stijlRapportOptie);
+    if (rapporten.stijl && !instellingen.stijl && !instellingen.controleGids)
+        return QStringLiteral("--style-report needs --style or --check");
     instellingenSleutel = instellingenHash(instellingen);
     aantalDraden = QThread::idealThreadCount();
     if (parser.isSet(dradenOptie)) {
@@ -239,7 +286,7 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             throw EQuillometer(job.fout);
         // Each input is opened once: its bytes are hashed for the record and converted.
         TJobInvoer invoer{leesBytes(job.woordTijden), leesBytes(job.transcript)};
-        const TUitvoerNamen namen = uitvoerNamen(job, instellingen);
+        const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
         const QString stempel = stempelNaam(namen.srt);
         TStempel nieuw;
         nieuw.versie = programmaVersie();
@@ -272,6 +319,11 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             nieuw.stijlBreuken = stijl ? stijl->aantalBrekend : -1;
             // As convert --strict: a cue that breaks the checked guide disagrees too.
             nieuw.stemtOvereen = controle.stemtOvereen() && nieuw.stijlBreuken <= 0;
+            if (!namen.rapport.isEmpty())
+                uitvoer.schrijfBytes(namen.rapport,
+                                     controle.verschillenAlsCsv(uitkomst.resultaten->sgCTM));
+            if (stijl && !namen.stijlRapport.isEmpty())
+                uitvoer.schrijfBytes(namen.stijlRapport, stijl->breukenAlsCsv());
             uitvoer.zetOpZijnPlaats();
             for (const QString& pad : namen.alle)
                 nieuw.resultaten.append(TBestandsStand::van(pad));
@@ -395,11 +447,13 @@ void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
 int TBatch::voerUit() {
     QStringList lijsten;
     QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap, lijsten);
-    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen);
+    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen, rapporten);
     if (!samenvatting.isEmpty())
         controleerSamenvatting(samenvatting, bestanden);
     aantalJobs = static_cast<int>(jobs.size());
+    const QSet<QString> nieuweMappen = ontbrekendeMappen(jobs);
     const QVector<TBatchUitslag> uitslagen = voerJobsUit(jobs);
+    ruimLegeMappenOp(nieuweMappen);
     // A line per job has named the failures already; the rewritten line has not.
     if (!stil && terminal)
         toonMislukteJobs(jobs, uitslagen);

@@ -25,6 +25,13 @@ struct TBatchUitslag {
     QString bericht; // why it failed
 };
 
+// The reports each job writes beside its SRT file: name_report.csv (the disagreeing rows, as
+// convert --report writes them) and name_style_report.csv (the cues that break the guide).
+struct TBatchRapporten {
+    bool verschillen = false;
+    bool stijl = false;
+};
+
 class TBatch {
 public:
     // terminal: standard error is a terminal, so progress rewrites one line.
@@ -57,6 +64,7 @@ private:
     QString uitvoerMap;
     QString samenvatting;
     QStringList gidsBestanden; // the guide files --style and --check read
+    TBatchRapporten rapporten;
     int aantalDraden = 1;
     bool forceer = false;
     bool stil = false;

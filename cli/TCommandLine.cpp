@@ -49,7 +49,8 @@ const QString convertGebruik = QStringLiteral(
     "                       [--style-report FILE] [--pairing position|match]\n"
     "                       [--report FILE] [--strict]\n"
     "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
-    "                       [--force] [--quiet] [--strict] [convert options]\n"
+    "                       [--force] [--quiet] [--strict] [--report] [--style-report]\n"
+    "                       [convert options]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli --help\n");
 
@@ -113,7 +114,12 @@ const QString hulpTekst = QStringLiteral(
     "  --quiet               no progress on standard error\n"
     "  --strict              exit with status 3 when a job's words disagree or a cue breaks\n"
     "                        the checked guide (and no job failed)\n"
-    "         The convert options above set every job's settings. The last line on\n"
+    "  --report              also write each job's disagreeing rows beside its SRT file,\n"
+    "                        as convert --report writes them: name_report.csv\n"
+    "  --style-report        also write each job's cues that break the guide beside its\n"
+    "                        SRT file: name_style_report.csv (needs --style or --check)\n"
+    "         The convert options above that set a job's settings (all but -o, --tables,\n"
+    "         --report FILE and --style-report FILE) set every job's. The last line on\n"
     "         standard output counts the jobs; exit status 1 when a job failed.\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
     "Options may stand before or after the file arguments. Exit status: 0 done, 1 failed\n"

@@ -7,11 +7,12 @@
 #include "workflow/uConverteer.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +24,7 @@ struct TGevonden {
     QHash<QString, QString> woordTijdenBasis; // word-timing file -> the folder it was found under
     QHash<QString, QString> transcriptBasis;  // transcript -> the folder it was found under
     QStringList lijsten;                      // the list files read
+    QSet<QString> gezien; // the real paths of the folders searched and word-timing files found
 };
 
 bool isTranscriptNaam(const QString& pad) {
@@ -50,18 +52,64 @@ bool ligtIn(const QString& pad, const QString& map) {
     return !map.isEmpty() && (pad == map || pad.startsWith(map + QLatin1Char('/')));
 }
 
-void zoekMap(const QString& map, const QString& uitvoerMap, TGevonden& gevonden) {
-    // Hidden files are left out: among them the temporary files of an interrupted write.
-    QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext()) {
-        const QString pad = QDir::cleanPath(it.next());
-        if (ligtIn(pad, uitvoerMap))
-            continue;
-        if (isWoordTijdenNaam(pad))
-            gevonden.woordTijdenBasis.insert(pad, map);
-        else if (isTranscriptNaam(pad))
-            gevonden.transcriptBasis.insert(pad, map);
+// The path with every link resolved; the path itself where it names nothing.
+QString echtPad(const QString& pad) {
+    const QString echt = QFileInfo(pad).canonicalFilePath();
+    return echt.isEmpty() ? pad : echt;
+}
+
+// A word-timing file reached by a second path (a linked folder, a list naming it and its
+// folder) is the same job: it is found once, by its real path.
+void voegWoordTijdenToe(const QString& pad, const QString& basis, TGevonden& gevonden) {
+    const QString echt = echtPad(pad);
+    if (gevonden.gezien.contains(echt))
+        return;
+    gevonden.gezien.insert(echt);
+    gevonden.woordTijdenBasis.insert(pad, basis);
+}
+
+// Searches map and the folders below it; overslaan is the output tree to leave out (empty:
+// none). A folder reached twice (a link) is searched once; a folder that cannot be read is a
+// failed job with the reason.
+void zoekMap(const QString& map, const QString& basis, const QString& overslaan,
+             TGevonden& gevonden) {
+    const QString echt = echtPad(map);
+    if (gevonden.gezien.contains(echt) || ligtIn(echt, overslaan))
+        return;
+    gevonden.gezien.insert(echt);
+    if (::access(QFile::encodeName(map).constData(), R_OK | X_OK) != 0) {
+        gevonden.jobs.append(mislukteJob(
+            map,
+            QStringLiteral("Cannot open folder \"%1\". %2").arg(map, tekst::systemReason(errno))));
+        return;
     }
+    // Hidden files are left out: among them the temporary files of an interrupted write.
+    const QFileInfoList inhoud =
+        QDir(map).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    // Links last: what is reached both ways is found, and named, by its own path.
+    for (const bool links : {false, true}) {
+        for (const QFileInfo& info : inhoud) {
+            if (info.isSymLink() != links)
+                continue;
+            const QString pad = QDir::cleanPath(info.filePath());
+            if (info.isDir())
+                zoekMap(pad, basis, overslaan, gevonden);
+            else if (isWoordTijdenNaam(pad))
+                voegWoordTijdenToe(pad, basis, gevonden);
+            else if (isTranscriptNaam(pad))
+                gevonden.transcriptBasis.insert(pad, basis);
+        }
+    }
+}
+
+// The output tree is left out of the search where it lies inside the folder searched (its
+// results are no jobs), not where it is that folder or holds it (--out . over the archive).
+QString overTeSlaan(const QString& map, const QString& uitvoerMap) {
+    if (uitvoerMap.isEmpty())
+        return QString();
+    const QString echteMap = echtPad(map);
+    const QString echteUitvoer = echtPad(uitvoerMap);
+    return echteUitvoer != echteMap && ligtIn(echteUitvoer, echteMap) ? echteUitvoer : QString();
 }
 
 void voegPlekToe(const QString& plek, const QString& uitvoerMap, bool uitLijst,
@@ -88,14 +136,14 @@ void voegPlekToe(const QString& plek, const QString& uitvoerMap, bool uitLijst,
     const QString pad = tekst::fullPath(plek);
     const QFileInfo info(pad);
     if (info.isDir()) {
-        zoekMap(pad, uitvoerMap, gevonden);
+        zoekMap(pad, pad, overTeSlaan(pad, uitvoerMap), gevonden);
         return;
     }
     const QString fout = leesFout(pad);
     if (!fout.isEmpty())
         gevonden.jobs.append(mislukteJob(pad, fout));
     else if (isWoordTijdenNaam(pad))
-        gevonden.woordTijdenBasis.insert(pad, info.absolutePath());
+        voegWoordTijdenToe(pad, info.absolutePath(), gevonden);
     else if (uitLijst)
         // A list names jobs; it does not name more lists.
         gevonden.jobs.append(mislukteJob(
@@ -113,13 +161,56 @@ QString resultaatMap(const QString& transcript, const QString& basis, const QStr
     return QDir::cleanPath(QDir(uitvoerMap).filePath(QDir(basis).relativeFilePath(map)));
 }
 
+// The transcripts found by the search, by their path without the extension: name.txt
+// pairs with name.ctm whatever the case of either extension.
+QHash<QString, QString> transcriptenOpNaam(const TGevonden& gevonden) {
+    QHash<QString, QString> opNaam;
+    for (auto it = gevonden.transcriptBasis.cbegin(); it != gevonden.transcriptBasis.cend(); ++it) {
+        const QString naam = tekst::removeFileExt(it.key());
+        // Of name.txt and name.TXT, the plain one.
+        if (!opNaam.contains(naam) || it.key().endsWith(transcriptExtensie))
+            opNaam.insert(naam, it.key());
+    }
+    return opNaam;
+}
+
+// The transcript beside a word-timing file, the extension in any case: one the search found,
+// else (a file named in a list, in a folder not searched) one in its folder. Empty when there
+// is none.
+QString transcriptBij(const QString& woordTijden, const QHash<QString, QString>& transcripten,
+                      const TGevonden& gevonden) {
+    const QString naam = tekst::removeFileExt(woordTijden);
+    const QString bekend = transcripten.value(naam);
+    if (!bekend.isEmpty())
+        return bekend;
+    const QFileInfo info(woordTijden);
+    if (gevonden.gezien.contains(echtPad(info.absolutePath())))
+        return QString();
+    const QString gezocht = tekst::extractFileName(naam) + transcriptExtensie;
+    const QStringList inMap = info.dir().entryList(QDir::Files);
+    for (const QString& kandidaat : inMap)
+        if (kandidaat.compare(gezocht, Qt::CaseInsensitive) == 0 &&
+            kandidaat.startsWith(tekst::extractFileName(naam)))
+            return info.dir().filePath(kandidaat);
+    return QString();
+}
+
 // Pairs each word-timing file with the transcript beside it. A transcript with more than
 // one word-timing file, or none, is not guessed at.
 QVector<TBatchJob> paar(const TGevonden& gevonden, const QString& uitvoerMap) {
     QVector<TBatchJob> jobs = gevonden.jobs;
-    QHash<QString, QStringList> perTranscript;
-    for (auto it = gevonden.woordTijdenBasis.cbegin(); it != gevonden.woordTijdenBasis.cend(); ++it)
-        perTranscript[tekst::changeFileExt(it.key(), transcriptExtensie)].append(it.key());
+    const QHash<QString, QString> transcripten = transcriptenOpNaam(gevonden);
+    QHash<QString, QStringList> perTranscript; // the transcript, or the name it would have
+    QSet<QString> zonderTranscript;
+    for (auto it = gevonden.woordTijdenBasis.cbegin(); it != gevonden.woordTijdenBasis.cend();
+         ++it) {
+        QString transcript = transcriptBij(it.key(), transcripten, gevonden);
+        if (transcript.isEmpty()) {
+            transcript = tekst::changeFileExt(it.key(), transcriptExtensie);
+            zonderTranscript.insert(transcript);
+        }
+        perTranscript[transcript].append(it.key());
+    }
     for (auto it = perTranscript.cbegin(); it != perTranscript.cend(); ++it) {
         const QString& transcript = it.key();
         for (const QString& woordTijden : it.value()) {
@@ -127,7 +218,7 @@ QVector<TBatchJob> paar(const TGevonden& gevonden, const QString& uitvoerMap) {
             job.naam = woordTijden;
             job.woordTijden = woordTijden;
             job.basis = gevonden.woordTijdenBasis.value(woordTijden);
-            if (!QFileInfo(transcript).isFile())
+            if (zonderTranscript.contains(transcript))
                 job.fout = QStringLiteral("No transcript beside it: %1")
                                .arg(tekst::extractFileName(transcript));
             else if (it.value().size() > 1)
@@ -141,8 +232,8 @@ QVector<TBatchJob> paar(const TGevonden& gevonden, const QString& uitvoerMap) {
     }
     // A transcript document written beside its transcript is a .txt file too.
     QSet<QString> documenten;
-    for (const QString& transcript : perTranscript.keys())
-        documenten.insert(documentNaam(transcript));
+    for (auto it = perTranscript.cbegin(); it != perTranscript.cend(); ++it)
+        documenten.insert(documentNaam(it.key()));
     for (auto it = gevonden.transcriptBasis.cbegin(); it != gevonden.transcriptBasis.cend(); ++it) {
         if (!perTranscript.contains(it.key()) && !documenten.contains(it.key()))
             jobs.append(mislukteJob(it.key(),

@@ -3,6 +3,8 @@
 
 #include "model/uTekst.h"
 
+#include <QFileInfo>
+
 namespace {
 
 QCommandLineOption vlag(const char* naam) {
@@ -30,6 +32,19 @@ QString margeFout(const char* optie) {
 
 bool isGidsBestand(const QString& naamOfBestand) {
     return !zoekGids(naamOfBestand).has_value();
+}
+
+// A value of --style or --check that names no guide and no file is a slip of the pen
+// ("netflx"), not a file to open: the usage says which guides there are.
+bool isOnbekendeGids(const QString& waarde) {
+    return isGidsBestand(waarde) && !QFileInfo::exists(waarde);
+}
+
+QString gidsFout(const char* optie, const QStringList& namen) {
+    QStringList keuzes = namen;
+    const QString laatste = keuzes.takeLast();
+    return QStringLiteral("%1 takes %2, %3 or a guide file")
+        .arg(QLatin1String(optie), keuzes.join(QStringLiteral(", ")), laatste);
 }
 
 // A guide by its command-line name, or else from the guide file of that name.
@@ -108,7 +123,12 @@ QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st)
         st.cdnHost = waarde("cdn-host");
     if (gezet("offline-page"))
         st.karaokeScript = TKaraokeScript::IngebouwdInPagina;
-    if (gezet("style") && waarde("style") != QLatin1String("classic"))
+    const bool klassiek = waarde("style") == QLatin1String("classic");
+    if (gezet("style") && !klassiek && isOnbekendeGids(waarde("style")))
+        return gidsFout("--style", QStringList{QStringLiteral("classic")} + gidsOpdrachtNamen());
+    if (gezet("check") && isOnbekendeGids(waarde("check")))
+        return gidsFout("--check", gidsOpdrachtNamen());
+    if (gezet("style") && !klassiek)
         st.stijl = gidsVan(waarde("style"));
     if (gezet("check"))
         st.controleGids = gidsVan(waarde("check"));

@@ -17,14 +17,6 @@
 
 namespace {
 
-void maakMap(const QString& map) {
-    if (!QDir().mkpath(map)) {
-        const int reden = QFileInfo::exists(map) ? ENOTDIR : errno;
-        throw EQuillometer(QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(tekst::fullPath(map), tekst::systemReason(reden)));
-    }
-}
-
 // The word table as CSV; after pairing by matching words with each row's kind.
 QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
     if (resultaten.rijSoorten.empty())
@@ -173,7 +165,7 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
     });
     uitvoer.schrijfRegels(namen.word, resultaten.word);
     if (!namen.tabellenMap.isEmpty()) {
-        maakMap(namen.tabellenMap);
+        uitvoer.maakMap(namen.tabellenMap);
         uitvoer.schrijfBytes(namen.woordenCsv, woordTabelAlsCsv(resultaten));
         uitvoer.schrijfBytes(namen.zinnenCsv, tabelAlsCsv(resultaten.sgSRT));
     }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <functional>
+#include <unistd.h>
 
 using namespace clitest;
 using namespace slechteinvoer;
@@ -361,4 +362,72 @@ TEST_F(Batch, TwoBatchesAtOnceLeaveRecordsThatVouchForTheirOwnFiles) {
     }
     // Every job is now as the default settings make it.
     EXPECT_EQ(laatsteRegel(batch()), u8("0 converted, 32 up to date, 2 failed."));
+}
+
+TEST_F(Batch, FindsEveryJobOnceWhateverTheOutputFolderAndTheCase) {
+    map.schrijf("archief/UP.CTM", voorbeeld("interview.ctm"));
+    map.schrijf("archief/UP.TXT", voorbeeld("interview.txt"));
+    // sub reached twice: through a link, and named in a list beside the folder holding it.
+    ASSERT_TRUE(QFile::link(archief + u8("/sub"), archief + u8("/link")));
+    const QString lijst =
+        map.schrijf("jobs.list", (archief + u8("\n") + archief + u8("/sub/b.ctm\n")).toUtf8());
+    struct TGeval {
+        const char* wat;
+        QStringList args; // after "batch", run in the test folder
+        const char* srt;  // where the results of UP go
+    };
+    const TGeval gevallen[] = {
+        {"beside the transcripts", {u8("archief")}, "archief/UP.srt"},
+        {"--out holding the archive", {u8("archief"), u8("--out"), u8(".")}, "UP.srt"},
+        {"--out the archive itself", {u8("archief"), u8("--out"), u8("archief")}, "archief/UP.srt"},
+        {"a list", {lijst, u8("--out"), u8("out")}, "out/UP.srt"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const TUitkomst u = voerUit(
+            QStringList{u8("batch")} + geval.args + QStringList{u8("--force")}, map.folder());
+        EXPECT_EQ(laatsteRegel(u), u8("3 converted, 0 up to date, 2 failed."))
+            << u.fout.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(map.pad(geval.srt)));
+        EXPECT_FALSE(u.fout.contains(u8("link"))) << u.fout.toStdString();
+    }
+}
+
+TEST_F(Batch, AFolderThatCannotBeReadIsAFailedJob) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    const QString sub = archief + u8("/sub");
+    ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::WriteOwner));
+    const TUitkomst u = batch();
+    QFile::setPermissions(sub,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(laatsteRegel(u), u8("1 converted, 0 up to date, 3 failed."));
+    EXPECT_TRUE(rijen().contains(u8("ARCHIVE/sub,failed,,,position,,,\"Cannot open folder "
+                                    "\"\"ARCHIVE/sub\"\". Permission denied\"")))
+        << rijen().join(u'\n').toStdString();
+}
+
+TEST_F(Batch, ReportsGoBesideEachJobsResultsAndFailedJobsLeaveNoFolder) {
+    QDir(map.folder()).mkpath(u8("archief/bad"));
+    map.schrijf("archief/bad/x.ctm", "rec\t1\t0.5\t0.9\tword\n");
+    map.schrijf("archief/bad/x.txt", voorbeeld("interview.txt"));
+    const QString uit = map.pad("out");
+    const TUitkomst u =
+        batch({u8("--out"), uit, u8("--report"), u8("--style-report"), u8("--check"), u8("dcmp")});
+    EXPECT_EQ(laatsteRegel(u), u8("2 converted, 0 up to date, 3 failed.")) << u.fout.toStdString();
+    EXPECT_TRUE(TTestMap::lees(uit + u8("/a_report.csv")).startsWith("row,start,end,"));
+    EXPECT_TRUE(TTestMap::lees(uit + u8("/sub/b_style_report.csv")).startsWith("cue,start,end,"));
+    EXPECT_FALSE(QFileInfo::exists(uit + u8("/bad")));
+    // The reports are results of the job: a rerun without them converts again.
+    EXPECT_EQ(laatsteRegel(batch({u8("--out"), uit, u8("--report"), u8("--style-report"),
+                                  u8("--check"), u8("dcmp")})),
+              u8("0 converted, 2 up to date, 3 failed."));
+    EXPECT_EQ(laatsteRegel(batch({u8("--out"), uit, u8("--check"), u8("dcmp")})),
+              u8("2 converted, 0 up to date, 3 failed."));
+
+    const TUitkomst zonderGids = batch({u8("--style-report")});
+    EXPECT_EQ(zonderGids.status, 2);
+    EXPECT_TRUE(zonderGids.fout.startsWith(u8("quillometer-cli: --style-report needs --style or "
+                                              "--check\n")));
 }
