@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -63,6 +62,18 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
     }
     return namen;
 }
+
+// A job's lock: the open word-timing file, locked while it is open.
+struct TJobSlot {
+    int descriptor = -1;
+    TJobSlot() = default;
+    TJobSlot(const TJobSlot&) = delete;
+    TJobSlot& operator=(const TJobSlot&) = delete;
+    ~TJobSlot() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
 
 // The recording a job's page plays, where it exists: an input of the job.
 QString opnameVan(const TUitvoerNamen& namen, const TJobInstellingen& instellingen) {
@@ -284,8 +295,14 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
     try {
         if (!job.fout.isEmpty())
             throw EQuillometer(job.fout);
-        // Each input is opened once: its bytes are hashed for the record and converted.
-        TJobInvoer invoer{leesBytes(job.woordTijden), leesBytes(job.transcript)};
+        // Each input is opened once: its bytes are hashed for the record and converted. Two
+        // batches on one archive take turns at a job, by a lock on its word-timing file held
+        // until the job is done: the second finds the first's results up to date, or converts
+        // them again under its own settings, never at once.
+        TJobSlot slot;
+        TJobInvoer invoer;
+        invoer.woordTijden = leesBytesOnderSlot(job.woordTijden, slot.descriptor);
+        invoer.transcript = leesBytes(job.transcript);
         const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
         const QString stempel = stempelNaam(namen.srt);
         TStempel nieuw;
@@ -294,11 +311,6 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
         nieuw.woordTijden = inhoudHash(invoer.woordTijden);
         nieuw.transcript = inhoudHash(invoer.transcript);
         maakUitvoerMap(job.uitMap);
-        // Two batches on one archive take turns at a job: the second finds the first's
-        // results up to date, or converts them again under its own settings, never at once.
-        QLockFile slot(stempel + QStringLiteral(".lock"));
-        slot.setStaleLockTime(0); // a long job keeps its lock; a dead process's lock is freed
-        slot.lock();
         TStempel oud;
         if (!forceer && leesActueleStempel(stempel, nieuw, namen.alle, oud)) {
             uitslag.status = TBatchStatus::Actueel;

@@ -4,6 +4,7 @@
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
+#include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 
 #include <QDir>
@@ -24,7 +25,8 @@ struct TGevonden {
     QHash<QString, QString> woordTijdenBasis; // word-timing file -> the folder it was found under
     QHash<QString, QString> transcriptBasis;  // transcript -> the folder it was found under
     QStringList lijsten;                      // the list files read
-    QSet<QString> gezien; // the real paths of the folders searched and word-timing files found
+    QSet<QString> gezien;                     // the real paths of the folders searched
+    QSet<QString> bestanden;                  // the word-timing files found, by bestandsIdentiteit
 };
 
 bool isTranscriptNaam(const QString& pad) {
@@ -58,13 +60,13 @@ QString echtPad(const QString& pad) {
     return echt.isEmpty() ? pad : echt;
 }
 
-// A word-timing file reached by a second path (a linked folder, a list naming it and its
-// folder) is the same job: it is found once, by its real path.
+// A word-timing file reached by a second path (a linked folder or file, a list naming it and
+// its folder) is the same job: it is found once, by the file it reaches.
 void voegWoordTijdenToe(const QString& pad, const QString& basis, TGevonden& gevonden) {
-    const QString echt = echtPad(pad);
-    if (gevonden.gezien.contains(echt))
+    const QString bestand = bestandsIdentiteit(pad);
+    if (gevonden.bestanden.contains(bestand))
         return;
-    gevonden.gezien.insert(echt);
+    gevonden.bestanden.insert(bestand);
     gevonden.woordTijdenBasis.insert(pad, basis);
 }
 
@@ -85,7 +87,7 @@ void zoekMap(const QString& map, const QString& basis, const QString& overslaan,
     }
     // Hidden files are left out: among them the temporary files of an interrupted write.
     const QFileInfoList inhoud =
-        QDir(map).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QDir(map).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     // Links last: what is reached both ways is found, and named, by its own path.
     for (const bool links : {false, true}) {
         for (const QFileInfo& info : inhoud) {

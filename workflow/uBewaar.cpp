@@ -10,8 +10,10 @@
 #include "workflow/uWoordKoppeling.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <vector>
 
@@ -72,15 +74,22 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
 } // namespace
 
 QString bestandsIdentiteit(const QString& pad) {
-    const QString vol = tekst::fullPath(pad);
+    // A batch asks this of every file of every job: the key is made without a detour.
+    const QString vol = pad.startsWith(QLatin1Char('/')) ? pad : tekst::fullPath(pad);
+    const auto sleutel = [](const struct stat& info) {
+        char tekst[48];
+        const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
+                                    static_cast<unsigned long long>(info.st_dev),
+                                    static_cast<unsigned long long>(info.st_ino));
+        return QString::fromLatin1(tekst, n);
+    };
     struct stat info {};
-    if (::stat(vol.toLocal8Bit().constData(), &info) == 0)
-        return QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino);
+    if (::stat(QFile::encodeName(vol).constData(), &info) == 0)
+        return sleutel(info);
     // A file still to be made is the name in its folder, wherever the folder is reached from.
     const QString map = tekst::extractFilePath(vol);
-    if (!map.isEmpty() && ::stat(map.toLocal8Bit().constData(), &info) == 0)
-        return QStringLiteral("%1:%2/").arg(info.st_dev).arg(info.st_ino) +
-               tekst::extractFileName(vol);
+    if (!map.isEmpty() && ::stat(QFile::encodeName(map).constData(), &info) == 0)
+        return sleutel(info) + QLatin1Char('/') + tekst::extractFileName(vol);
     return vol;
 }
 
