@@ -5,23 +5,29 @@
 #include "cli/uBatchStempel.h"
 #include "cli/uEenJob.h"
 #include "cli/uJobOpties.h"
+#include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 #include "workflow/TStijlControle.h"
+#include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -29,10 +35,13 @@ namespace {
 struct TUitvoerNamen {
     QString srt;
     QString document;
-    QStringList alle; // every file the job writes, the record aside
+    QString rapport;      // the disagreeing rows (--report); empty: none
+    QString stijlRapport; // the cues that break the guide (--style-report); empty: none
+    QStringList alle;     // every file the job writes, the record aside
 };
 
-TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen) {
+TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen,
+                           const TBatchRapporten& rapporten) {
     const QDir map(job.uitMap);
     const QString naam = tekst::extractFileName(job.transcript);
     TUitvoerNamen namen;
@@ -46,7 +55,108 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
     if (instellingen.saveEbuTtD)
         namen.alle << ebuTtDNaam(namen.srt);
     namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".html")) << namen.document;
+    // The reports of a job are named from it, beside its SRT file.
+    if (rapporten.verschillen) {
+        namen.rapport = tekst::changeFileExt(namen.srt, QStringLiteral("_report.csv"));
+        namen.alle << namen.rapport;
+    }
+    if (rapporten.stijl) {
+        namen.stijlRapport = tekst::changeFileExt(namen.srt, QStringLiteral("_style_report.csv"));
+        namen.alle << namen.stijlRapport;
+    }
     return namen;
+}
+
+// A job's lock: the open word-timing file, locked while it is open.
+struct TJobSlot {
+    int descriptor = -1;
+    TJobSlot() = default;
+    TJobSlot(const TJobSlot&) = delete;
+    TJobSlot& operator=(const TJobSlot&) = delete;
+    ~TJobSlot() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
+
+// The recording a job's page plays, where it exists: an input of the job.
+QString opnameVan(const TUitvoerNamen& namen, const TJobInstellingen& instellingen) {
+    const QString opname = opnameBijPagina(tekst::changeFileExt(namen.srt, QStringLiteral(".html")),
+                                           instellingen.media);
+    return QFileInfo::exists(opname) ? opname : QString();
+}
+
+// Every file of a batch, by bestandsIdentiteit: what it reads and what each job writes.
+class TBatchBestanden {
+public:
+    // Every job's inputs and the run's own (list files, guide files) are read first, then
+    // each job's outputs are held against all of them and against the other jobs' outputs:
+    // a job that would replace one fails, before any job runs, with the message convert gives.
+    TBatchBestanden(QVector<TBatchJob>& jobs, const QStringList& runInvoer,
+                    const TJobInstellingen& instellingen, const TBatchRapporten& rapporten) {
+        for (const QString& pad : runInvoer)
+            invoer.insert(bestandsIdentiteit(pad), -1);
+        QVector<QStringList> uitvoerPerJob(jobs.size());
+        for (int i = 0; i < jobs.size(); ++i) {
+            const TBatchJob& job = jobs.at(i);
+            for (const QString& pad : {job.woordTijden, job.transcript})
+                if (!pad.isEmpty())
+                    invoer.insert(bestandsIdentiteit(pad), i);
+            if (!job.fout.isEmpty())
+                continue;
+            const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
+            const QString opname = opnameVan(namen, instellingen);
+            if (!opname.isEmpty())
+                invoer.insert(bestandsIdentiteit(opname), i);
+            uitvoerPerJob[i] = namen.alle + QStringList{stempelNaam(namen.srt)};
+        }
+        QHash<QString, int> eersteSchrijver;
+        for (int i = 0; i < jobs.size(); ++i) {
+            for (const QString& pad : std::as_const(uitvoerPerJob.at(i))) {
+                const QString id = bestandsIdentiteit(pad);
+                const int ander = eersteSchrijver.value(id, i);
+                if (jobs.at(i).fout.isEmpty() && invoer.contains(id))
+                    jobs[i].fout = invoerAlsUitvoerBericht(pad);
+                else if (ander != i) {
+                    // Neither result would survive the other: both are refused.
+                    for (const int j : {ander, i})
+                        if (jobs.at(j).fout.isEmpty())
+                            jobs[j].fout = dubbeleUitvoerBericht(pad);
+                }
+                eersteSchrijver.insert(id, ander);
+                uitvoer.insert(id);
+            }
+        }
+    }
+
+    // Throws when the run's own file pad (the summary) would replace one of the batch's.
+    void weigerAlsBezet(const QString& pad) const {
+        const QString id = bestandsIdentiteit(pad);
+        if (invoer.contains(id))
+            throw EQuillometer(invoerAlsUitvoerBericht(pad));
+        if (uitvoer.contains(id))
+            throw EQuillometer(dubbeleUitvoerBericht(pad));
+    }
+
+private:
+    QHash<QString, int> invoer; // the job that reads it; -1: the run itself
+    QSet<QString> uitvoer;
+};
+
+// The summary must be writable before the first job runs, not found unwritable after the last.
+void controleerSamenvatting(const QString& pad, const TBatchBestanden& bestanden) {
+    bestanden.weigerAlsBezet(pad);
+    const QFileInfo info(pad);
+    int reden = 0;
+    if (info.isDir())
+        reden = EISDIR;
+    else if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) != 0)
+        reden = errno;
+    else if (info.exists() && !info.isWritable())
+        reden = EACCES;
+    if (reden != 0)
+        throw EQuillometer(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(pad, tekst::systemReason(reden)));
 }
 
 void maakUitvoerMap(const QString& map) {
@@ -56,6 +166,34 @@ void maakUitvoerMap(const QString& map) {
         throw EQuillometer(
             QStringLiteral("Cannot create folder \"%1\". %2").arg(map, tekst::systemReason(reden)));
     }
+}
+
+// The folders the jobs' results go to that do not exist yet, and those above them.
+QSet<QString> ontbrekendeMappen(const QVector<TBatchJob>& jobs) {
+    QSet<QString> ontbrekend;
+    QSet<QString> bestaand;
+    for (const TBatchJob& job : jobs) {
+        for (QString map = job.uitMap;
+             !map.isEmpty() && !bestaand.contains(map) && !ontbrekend.contains(map);
+             map = QFileInfo(map).path()) {
+            if (QFileInfo::exists(map) || map == QFileInfo(map).path()) {
+                bestaand.insert(map);
+                break;
+            }
+            ontbrekend.insert(map);
+        }
+    }
+    return ontbrekend;
+}
+
+// Removes the folders the run made and left empty (those of jobs that failed), innermost
+// first; a folder that holds anything stays.
+void ruimLegeMappenOp(const QSet<QString>& gemaakt) {
+    QStringList mappen(gemaakt.cbegin(), gemaakt.cend());
+    std::sort(mappen.begin(), mappen.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& map : std::as_const(mappen))
+        ::rmdir(QFile::encodeName(map).constData());
 }
 
 QString duur(qint64 ms) {
@@ -115,9 +253,11 @@ QString TBatch::leesOpties(const QStringList& args) {
     const QCommandLineOption forceerOptie(QStringLiteral("force"));
     const QCommandLineOption stilOptie(QStringLiteral("quiet"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
+    const QCommandLineOption rapportOptie(QStringLiteral("report"));
+    const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"));
     const TJobOpties jobOpties;
-    parser.addOptions(
-        {uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie, strengOptie});
+    parser.addOptions({uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie,
+                       strengOptie, rapportOptie, stijlRapportOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
@@ -128,6 +268,12 @@ QString TBatch::leesOpties(const QStringList& args) {
     const QString fouteWaarde = jobOpties.lees(parser, instellingen);
     if (!fouteWaarde.isEmpty())
         return fouteWaarde;
+    gidsBestanden = jobOpties.gidsBestanden(parser);
+    rapporten.verschillen = parser.isSet(rapportOptie);
+    rapporten.stijl = parser.isSet(stijlRapportOptie);
+    if (rapporten.stijl && !instellingen.stijl && !instellingen.controleGids)
+        return QStringLiteral("--style-report needs --style or --check");
+    instellingenSleutel = instellingenHash(instellingen);
     aantalDraden = QThread::idealThreadCount();
     if (parser.isSet(dradenOptie)) {
         bool ok = false;
@@ -153,25 +299,34 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
     try {
         if (!job.fout.isEmpty())
             throw EQuillometer(job.fout);
-        const TUitvoerNamen namen = uitvoerNamen(job, instellingen);
+        // Each input is opened once: its bytes are hashed for the record and converted. Two
+        // batches on one archive take turns at a job, by a lock on its word-timing file held
+        // until the job is done: the second finds the first's results up to date, or converts
+        // them again under its own settings, never at once.
+        TJobSlot slot;
+        TJobInvoer invoer;
+        invoer.woordTijden = leesBytesOnderSlot(job.woordTijden, slot.descriptor);
+        invoer.transcript = leesBytes(job.transcript);
+        const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
         const QString stempel = stempelNaam(namen.srt);
         TStempel nieuw;
-        nieuw.instellingen = instellingenHash(instellingen);
-        nieuw.woordTijden = job.woordTijden;
-        nieuw.transcript = job.transcript;
+        nieuw.versie = programmaVersie();
+        nieuw.instellingen = instellingenSleutel;
+        nieuw.woordTijden = inhoudHash(invoer.woordTijden);
+        nieuw.transcript = inhoudHash(invoer.transcript);
+        maakUitvoerMap(job.uitMap);
         TStempel oud;
         if (!forceer && leesActueleStempel(stempel, nieuw, namen.alle, oud)) {
             uitslag.status = TBatchStatus::Actueel;
             nieuw = oud;
         } else {
-            // The record is put in place with the files it vouches for, all or none: a job
-            // that stops or fails halfway keeps its earlier files and record, which still
-            // agree with each other.
-            maakUitvoerMap(job.uitMap);
+            // The results are put in place all or none, then the record that vouches for
+            // them as they stand: a job stopped in between keeps a record that vouches for
+            // no file it finds, so the next run converts the job again.
             TUitvoerSet uitvoer;
             const TJobUitkomst uitkomst =
                 voerJobUit({job.woordTijden, job.transcript, namen.srt, namen.document, QString()},
-                           instellingen, uitvoer);
+                           std::move(invoer), instellingen, uitvoer);
             const TUitlijnControle& controle = uitkomst.resultaten->controle;
             nieuw.woorden = controle.aantalVergeleken;
             nieuw.gelijk = controle.aantalGelijk;
@@ -180,9 +335,15 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
             nieuw.stijlBreuken = stijl ? stijl->aantalBrekend : -1;
             // As convert --strict: a cue that breaks the checked guide disagrees too.
             nieuw.stemtOvereen = controle.stemtOvereen() && nieuw.stijlBreuken <= 0;
-            // Put in place last: the record vouches for every file before it.
-            uitvoer.schrijfBytes(stempel, nieuw.alsBytes());
+            if (!namen.rapport.isEmpty())
+                uitvoer.schrijfBytes(namen.rapport,
+                                     controle.verschillenAlsCsv(uitkomst.resultaten->sgCTM));
+            if (stijl && !namen.stijlRapport.isEmpty())
+                uitvoer.schrijfBytes(namen.stijlRapport, stijl->breukenAlsCsv());
             uitvoer.zetOpZijnPlaats();
+            for (const QString& pad : namen.alle)
+                nieuw.resultaten.append(TBestandsStand::van(pad));
+            schrijfBytesVeilig(stempel, nieuw.alsBytes());
             uitslag.status = TBatchStatus::Geconverteerd;
         }
         uitslag.woorden = nieuw.woorden;
@@ -297,9 +458,15 @@ void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
 }
 
 int TBatch::voerUit() {
-    const QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap);
+    QStringList lijsten;
+    QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap, lijsten);
+    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen, rapporten);
+    if (!samenvatting.isEmpty())
+        controleerSamenvatting(samenvatting, bestanden);
     aantalJobs = static_cast<int>(jobs.size());
+    const QSet<QString> nieuweMappen = ontbrekendeMappen(jobs);
     const QVector<TBatchUitslag> uitslagen = voerJobsUit(jobs);
+    ruimLegeMappenOp(nieuweMappen);
     // A line per job has named the failures already; the rewritten line has not.
     if (!stil && terminal)
         toonMislukteJobs(jobs, uitslagen);
@@ -310,12 +477,23 @@ int TBatch::voerUit() {
         ++aantal[static_cast<int>(u.status)];
         verschil = verschil || (u.status != TBatchStatus::Mislukt && !u.stemtOvereen);
     }
+    // The count is told whatever becomes of the summary.
+    QString samenvattingFout;
     if (!samenvatting.isEmpty()) {
-        schrijfSamenvatting(jobs, uitslagen);
-        uit << "Saved: " << samenvatting << '\n';
+        try {
+            schrijfSamenvatting(jobs, uitslagen);
+            uit << "Saved: " << samenvatting << '\n';
+        } catch (const EQuillometer& e) {
+            samenvattingFout = e.message();
+        }
     }
     uit << aantal[0] << " converted, " << aantal[1] << " up to date, " << aantal[2] << " failed.\n";
     uit.flush();
+    if (!samenvattingFout.isEmpty()) {
+        fout << samenvattingFout << '\n';
+        fout.flush();
+        return TCommandLine::mislukt;
+    }
     if (aantal[2] > 0)
         return TCommandLine::mislukt;
     return streng && verschil ? TCommandLine::verschillen : TCommandLine::gelukt;

@@ -5,6 +5,7 @@
 #include "cli/uBatchJobs.h"
 #include "workflow/TJobInstellingen.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -22,6 +23,13 @@ struct TBatchUitslag {
     bool stemtOvereen = true; // the words agree and no cue breaks the checked guide
     double seconden = 0;
     QString bericht; // why it failed
+};
+
+// The reports each job writes beside its SRT file: name_report.csv (the disagreeing rows, as
+// convert --report writes them) and name_style_report.csv (the cues that break the guide).
+struct TBatchRapporten {
+    bool verschillen = false;
+    bool stijl = false;
 };
 
 class TBatch {
@@ -55,11 +63,14 @@ private:
     QStringList plekken;
     QString uitvoerMap;
     QString samenvatting;
+    QStringList gidsBestanden; // the guide files --style and --check read
+    TBatchRapporten rapporten;
     int aantalDraden = 1;
     bool forceer = false;
     bool stil = false;
     bool streng = false;
     TJobInstellingen instellingen;
+    QByteArray instellingenSleutel; // instellingenHash of instellingen
     int aantalJobs = 0;
 };
 

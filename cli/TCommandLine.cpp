@@ -4,6 +4,7 @@
 #include "cli/uEenJob.h"
 #include "cli/uJobOpties.h"
 
+#include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
 #include "model/uLeesSRTVTTs.h"
@@ -13,6 +14,7 @@
 #include "workflow/uConverteer.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +31,14 @@ QString documentBijPijp(const QString& transcript, const QString& srt) {
     return documentNaam(srt);
 }
 
+// The files a run reads: the named ones, and the recording the page plays where it exists.
+QStringList leesInvoer(QStringList bestanden, const QString& pagina, TMediaSoort media) {
+    const QString opname = opnameBijPagina(pagina, media);
+    if (QFileInfo::exists(opname))
+        bestanden << opname;
+    return bestanden;
+}
+
 const QString convertGebruik = QStringLiteral(
     "usage: quillometer-cli convert CTM TEXT [-o OUT.srt] [--separator tab|space|blanks]\n"
     "                       [--duration] [--ttml] [--ebu-tt-d]\n"
@@ -40,7 +50,8 @@ const QString convertGebruik = QStringLiteral(
     "                       [--style-report FILE] [--pairing position|match]\n"
     "                       [--report FILE] [--strict]\n"
     "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
-    "                       [--force] [--quiet] [--strict] [convert options]\n"
+    "                       [--force] [--quiet] [--strict] [--report] [--style-report]\n"
+    "                       [convert options]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli srt2ttml IN.srt OUT.ttml|OUT.ebuttd.xml\n"
     "       quillometer-cli --help\n");
@@ -96,9 +107,9 @@ const QString hulpTekst = QStringLiteral(
     "batch    converts every job in the folders DIR (searched recursively) or named in the\n"
     "         files LIST (one word-timing file or folder a line): each word-timing file\n"
     "         (.ctm, .spk, .json, .TextGrid) with the transcript of the same name beside it\n"
-    "         (name.txt), each as convert would, on several threads. A job whose results\n"
-    "         are newer than its inputs and were made with the same settings is skipped\n"
-    "         (up to date); name.srt.quill beside the SRT file records them.\n"
+    "         (name.txt), each as convert would, on several threads. A job whose inputs,\n"
+    "         settings and results are as its record (name.srt.quill beside the SRT file)\n"
+    "         says is skipped (up to date).\n"
     "  --out DIR             write the results under DIR, mirroring the input folders\n"
     "                        (default: beside each transcript)\n"
     "  -j N                  convert N jobs at once (default: one per processor)\n"
@@ -109,7 +120,12 @@ const QString hulpTekst = QStringLiteral(
     "  --quiet               no progress on standard error\n"
     "  --strict              exit with status 3 when a job's words disagree or a cue breaks\n"
     "                        the checked guide (and no job failed)\n"
-    "         The convert options above set every job's settings. The last line on\n"
+    "  --report              also write each job's disagreeing rows beside its SRT file,\n"
+    "                        as convert --report writes them: name_report.csv\n"
+    "  --style-report        also write each job's cues that break the guide beside its\n"
+    "                        SRT file: name_style_report.csv (needs --style or --check)\n"
+    "         The convert options above that set a job's settings (all but -o, --tables,\n"
+    "         --report FILE and --style-report FILE) set every job's. The last line on\n"
     "         standard output counts the jobs; exit status 1 when a job failed.\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
     "srt2ttml reads an SRT file and writes it as an IMSC 1.1 Text Profile document, or as\n"
@@ -216,20 +232,23 @@ int TCommandLine::convert(const QStringList& args) {
     if (!stijlRapport.isEmpty() && !instellingen.stijl && !instellingen.controleGids)
         return verkeerd(QStringLiteral("--style-report needs --style or --check"));
 
-    // The window reads a path without a file as nothing; a batch run must say so.
-    controleerLeesbaar(ctm);
-    controleerLeesbaar(transcript);
-    weigerInvoerAlsUitvoer(QStringList{rapport, stijlRapport}, {ctm, transcript});
-    // No result of this run may replace another, the reports included: refused before
-    // anything is written.
+    // Each input is opened once: a pipe or FIFO gives its bytes only once, and a second open
+    // of a FIFO whose writer has finished waits for ever.
+    TJobInvoer invoer{leesBytes(ctm), leesBytes(transcript)};
     const QString document = documentBijPijp(transcript, srt);
     TResultaten voorspeld;
     voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
-    weigerDubbeleUitvoer(bewaarNamen(voorspeld, instellingen, srt, tabellen).alle() +
-                         QStringList{rapport, stijlRapport});
+    const TBewaarNamen voorspeldeNamen = bewaarNamen(voorspeld, instellingen, srt, tabellen);
+    // No result of this run, the reports included, may replace a file it reads or another
+    // result: refused before anything is written.
+    const QStringList uitvoerNamen = voorspeldeNamen.alle() + QStringList{rapport, stijlRapport};
+    weigerInvoerAlsUitvoer(
+        uitvoerNamen, leesInvoer(QStringList{ctm, transcript} + jobOpties.gidsBestanden(parser),
+                                 voorspeldeNamen.html, instellingen.media));
+    weigerDubbeleUitvoer(uitvoerNamen);
     TUitvoerSet uitvoer;
-    const TJobUitkomst uitkomst =
-        voerJobUit({ctm, transcript, srt, document, tabellen}, instellingen, uitvoer);
+    const TJobUitkomst uitkomst = voerJobUit({ctm, transcript, srt, document, tabellen},
+                                             std::move(invoer), instellingen, uitvoer);
     const std::unique_ptr<TResultaten>& resultaten = uitkomst.resultaten;
     const TBewaarNamen& namen = uitkomst.namen;
     const TUitlijnControle& controle = resultaten->controle;

@@ -20,8 +20,9 @@ struct TBatchJob {
 // transcript, or under uitvoerMap at the job's path below the folder it was found in
 // (uitvoerMap itself is not searched). A place that cannot be read, a lone word-timing file
 // or transcript, and jobs whose results would collide come back as jobs with a reason.
-// Sorted by naam.
-QVector<TBatchJob> vindBatchJobs(const QStringList& plekken, const QString& uitvoerMap);
+// Sorted by naam. lijsten receives the list files read: inputs of the run too.
+QVector<TBatchJob> vindBatchJobs(const QStringList& plekken, const QString& uitvoerMap,
+                                 QStringList& lijsten);
 
 // Whether the file name ends in one of the word-timing extensions (.ctm, .spk, .json,
 // .TextGrid), in any case.

@@ -4,67 +4,137 @@
 #include "workflow/uInstellingVelden.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
+#include <QList>
+#include <sys/stat.h>
 
 namespace {
 
-const QByteArray kop = QByteArrayLiteral("quillometer batch 2");
+const QByteArray kop = QByteArrayLiteral("quillometer batch 3");
 
-QByteArray regel(const char* sleutel, const QString& waarde) {
-    return QByteArray(sleutel) + ' ' + waarde.toUtf8() + '\n';
+// BLAKE2b is sound as SHA-256 and several times faster here: a batch hashes every input it
+// converts.
+constexpr QCryptographicHash::Algorithm hashSoort = QCryptographicHash::Blake2b_256;
+
+QByteArray regel(const char* sleutel, const QByteArray& waarde) {
+    return QByteArray(sleutel) + ' ' + waarde + '\n';
 }
 
-QDateTime gewijzigd(const QString& pad) {
-    return QFileInfo(pad).fileTime(QFileDevice::FileModificationTime);
+QByteArray getal(qint64 n) {
+    return QByteArray::number(n);
 }
+
+QByteArray standAlsTekst(const TBestandsStand& stand) {
+    return getal(stand.grootte) + ' ' + QByteArray::number(stand.apparaat) + ' ' +
+           QByteArray::number(stand.inode) + ' ' + getal(stand.inhoudNs) + ' ' +
+           getal(stand.statusNs);
+}
+
+bool leesStand(const QByteArray& tekst, TBestandsStand& stand) {
+    const QList<QByteArray> delen = tekst.split(' ');
+    bool ok[5] = {false, false, false, false, false};
+    if (delen.size() != 5)
+        return false;
+    stand.grootte = delen.at(0).toLongLong(&ok[0]);
+    stand.apparaat = delen.at(1).toULongLong(&ok[1]);
+    stand.inode = delen.at(2).toULongLong(&ok[2]);
+    stand.inhoudNs = delen.at(3).toLongLong(&ok[3]);
+    stand.statusNs = delen.at(4).toLongLong(&ok[4]);
+    return ok[0] && ok[1] && ok[2] && ok[3] && ok[4];
+}
+
+qint64 nanoseconden(const struct timespec& tijd) {
+    return static_cast<qint64>(tijd.tv_sec) * 1000000000 + tijd.tv_nsec;
+}
+
+// Reads the lines of a record one after the other, each "key value".
+class TRegels {
+public:
+    explicit TRegels(const QByteArray& bytes) : regels(bytes.split('\n')) {}
+    bool lees(const char* sleutel, QByteArray& waarde) {
+        const QByteArray begin = QByteArray(sleutel) + ' ';
+        if (plek >= regels.size() || !regels.at(plek).startsWith(begin))
+            return false;
+        waarde = regels.at(plek++).mid(begin.size());
+        return true;
+    }
+    bool leesGetal(const char* sleutel, int& waarde) {
+        QByteArray tekst;
+        bool ok = false;
+        if (lees(sleutel, tekst))
+            waarde = tekst.toInt(&ok);
+        return ok;
+    }
+    // Whether only the final empty line is left.
+    bool aanHetEinde() const { return plek == regels.size() - 1 && regels.last().isEmpty(); }
+
+private:
+    QList<QByteArray> regels;
+    qsizetype plek = 1; // after the head line
+};
 
 } // namespace
 
+TBestandsStand TBestandsStand::van(const QString& pad) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(pad).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return TBestandsStand();
+    return {static_cast<qint64>(info.st_size), static_cast<quint64>(info.st_dev),
+            static_cast<quint64>(info.st_ino), nanoseconden(info.st_mtim),
+            nanoseconden(info.st_ctim)};
+}
+
 QByteArray TStempel::alsBytes() const {
-    return kop + '\n' + regel("settings", instellingen) + regel("timings", woordTijden) +
-           regel("transcript", transcript) + regel("words", QString::number(woorden)) +
-           regel("agreeing", QString::number(gelijk)) + regel("cues", QString::number(cues)) +
-           regel("style_breaks", QString::number(stijlBreuken)) +
-           regel("agree", stemtOvereen ? QStringLiteral("yes") : QStringLiteral("no"));
+    QByteArray bytes = kop + '\n' + regel("version", versie) + regel("settings", instellingen) +
+                       regel("timings", woordTijden) + regel("transcript", transcript);
+    for (const TBestandsStand& stand : resultaten)
+        bytes += regel("result", standAlsTekst(stand));
+    return bytes + regel("words", getal(woorden)) + regel("agreeing", getal(gelijk)) +
+           regel("cues", getal(cues)) + regel("style_breaks", getal(stijlBreuken)) +
+           regel("agree", stemtOvereen ? "yes" : "no");
 }
 
 bool TStempel::leesBytes(const QByteArray& bytes) {
-    const QList<QByteArray> regels = bytes.split('\n');
-    if (regels.size() != 10 || regels.at(0) != kop || !regels.at(9).isEmpty())
+    if (!bytes.startsWith(kop + '\n'))
         return false;
-    QStringList waarden;
-    const char* sleutels[] = {"settings", "timings", "transcript",   "words",
-                              "agreeing", "cues",    "style_breaks", "agree"};
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray sleutel = QByteArray(sleutels[i]) + ' ';
-        if (!regels.at(i + 1).startsWith(sleutel))
+    TRegels regels(bytes);
+    if (!regels.lees("version", versie) || !regels.lees("settings", instellingen) ||
+        !regels.lees("timings", woordTijden) || !regels.lees("transcript", transcript))
+        return false;
+    resultaten.clear();
+    QByteArray tekst;
+    while (regels.lees("result", tekst)) {
+        TBestandsStand stand;
+        if (!leesStand(tekst, stand))
             return false;
-        waarden << QString::fromUtf8(regels.at(i + 1).mid(sleutel.size()));
+        resultaten.append(stand);
     }
-    bool ok[4] = {false, false, false, false};
-    instellingen = waarden.at(0);
-    woordTijden = waarden.at(1);
-    transcript = waarden.at(2);
-    woorden = waarden.at(3).toInt(&ok[0]);
-    gelijk = waarden.at(4).toInt(&ok[1]);
-    cues = waarden.at(5).toInt(&ok[2]);
-    stijlBreuken = waarden.at(6).toInt(&ok[3]);
-    stemtOvereen = waarden.at(7) == QLatin1String("yes");
-    return ok[0] && ok[1] && ok[2] && ok[3];
+    QByteArray overeen;
+    if (!regels.leesGetal("words", woorden) || !regels.leesGetal("agreeing", gelijk) ||
+        !regels.leesGetal("cues", cues) || !regels.leesGetal("style_breaks", stijlBreuken) ||
+        !regels.lees("agree", overeen) || !regels.aanHetEinde())
+        return false;
+    stemtOvereen = overeen == "yes";
+    return true;
 }
 
-QString instellingenHash(const TJobInstellingen& st) {
+QByteArray programmaVersie() {
+    return QByteArrayLiteral(QUILL_VERSIE);
+}
+
+QByteArray instellingenHash(const TJobInstellingen& st) {
     QStringList waarden;
     for (const TInstellingVeld& veld : instellingVelden()) {
         waarden.append(QString::fromLatin1(veld.naam) + QLatin1Char('=') +
                        veld.waarde(st).toString());
     }
     // A separator no setting can hold keeps "a" + "bc" apart from "ab" + "c".
-    return QString::fromLatin1(
-        QCryptographicHash::hash(waarden.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256)
-            .toHex());
+    return QCryptographicHash::hash(waarden.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256)
+        .toHex();
+}
+
+QByteArray inhoudHash(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, hashSoort).toHex();
 }
 
 QString stempelNaam(const QString& srt) {
@@ -74,16 +144,13 @@ QString stempelNaam(const QString& srt) {
 bool leesActueleStempel(const QString& stempel, const TStempel& verwacht,
                         const QStringList& uitvoer, TStempel& gelezen) {
     QFile bestand(stempel);
-    if (!bestand.open(QIODevice::ReadOnly) || !gelezen.leesBytes(bestand.readAll()))
+    if (!bestand.open(QIODevice::ReadOnly) || !gelezen.leesBytes(bestand.readAll()) ||
+        !gelezen.zelfdeBron(verwacht) || gelezen.resultaten.size() != uitvoer.size())
         return false;
-    if (gelezen.instellingen != verwacht.instellingen ||
-        gelezen.woordTijden != verwacht.woordTijden || gelezen.transcript != verwacht.transcript)
-        return false;
-    const QDateTime invoer = qMax(gewijzigd(verwacht.woordTijden), gewijzigd(verwacht.transcript));
-    for (const QString& pad : uitvoer + QStringList{stempel}) {
-        const QDateTime tijd = gewijzigd(pad);
-        if (!tijd.isValid() || tijd < invoer)
+    // Each result is the very file the record was written for: one replaced or changed
+    // since, by another run or by hand, is another inode or has another status time.
+    for (qsizetype i = 0; i < uitvoer.size(); ++i)
+        if (TBestandsStand::van(uitvoer.at(i)) != gelezen.resultaten.at(i))
             return false;
-    }
     return true;
 }

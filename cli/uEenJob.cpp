@@ -1,22 +1,20 @@
 // One conversion job from files to files.
 #include "cli/uEenJob.h"
 
-#include "model/uLeesFile.h"
 #include "workflow/TJob.h"
 #include "workflow/uConverteer.h"
 
-TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen,
-                        TUitvoerSet& uitvoer) {
-    // The window reads a path without a file as nothing; a batch run must say so.
-    controleerLeesbaar(paden.woordTijden);
-    controleerLeesbaar(paden.transcript);
+#include <utility>
+
+TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,
+                        const TJobInstellingen& instellingen, TUitvoerSet& uitvoer) {
     TJobUitkomst uitkomst;
     {
         // The job's inputs are let go before the results are written: a job of a million
         // words does not hold both while writing its largest file.
         TJob job;
-        job.openCTM(paden.woordTijden, instellingen);
-        job.openText(paden.transcript, instellingen);
+        job.leesCTM(paden.woordTijden, std::exchange(invoer.woordTijden, {}), instellingen);
+        job.leesText(paden.transcript, std::exchange(invoer.transcript, {}), instellingen);
         uitkomst.formaat = job.formaat();
         uitkomst.resultaten = converteer(std::move(job), instellingen);
     }

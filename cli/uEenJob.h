@@ -6,6 +6,7 @@
 #include "workflow/TResultaten.h"
 #include "workflow/uBewaar.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,13 @@ struct TJobPaden {
     QString tabellen; // a folder for words.csv and phrases.csv; empty: no tables
 };
 
+// The bytes of a job's two inputs, read once by the caller: a pipe cannot be read twice, and
+// a batch hashes what it converts.
+struct TJobInvoer {
+    QByteArray woordTijden;
+    QByteArray transcript;
+};
+
 // What one job made and where it went.
 struct TJobUitkomst {
     std::unique_ptr<TResultaten> resultaten;
@@ -25,9 +33,9 @@ struct TJobUitkomst {
     TWoordFormaat formaat = TWoordFormaat::CTM;
 };
 
-// Runs the job: both inputs must be readable files, no output may be an input. Its results
+// Runs the job on the inputs' bytes; no output may be an input. Its results
 // are written into the set, for the caller to put in place with any files of its own.
 // Throws EQuillometer with the user message on any failure. Shares no state with other
 // calls, so jobs may run on several threads at once.
-TJobUitkomst voerJobUit(const TJobPaden& paden, const TJobInstellingen& instellingen,
-                        TUitvoerSet& uitvoer);
+TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,
+                        const TJobInstellingen& instellingen, TUitvoerSet& uitvoer);

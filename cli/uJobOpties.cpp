@@ -1,7 +1,9 @@
 // The command-line options that set a job's settings, one for each setting that has one.
 #include "cli/uJobOpties.h"
 
+#include "model/uTekst.h"
 #include "workflow/uInstellingVelden.h"
+#include "workflow/uStijlGids.h"
 
 namespace {
 
@@ -31,4 +33,15 @@ QString TJobOpties::lees(const QCommandLineParser& parser, TJobInstellingen& st)
             return fout;
     }
     return QString();
+}
+
+QStringList TJobOpties::gidsBestanden(const QCommandLineParser& parser) const {
+    QStringList bestanden;
+    for (const char* optie : {"style", "check"}) {
+        const QString waarde = parser.value(QString::fromLatin1(optie));
+        if (parser.isSet(QString::fromLatin1(optie)) && waarde != QLatin1String("classic") &&
+            !zoekGids(waarde))
+            bestanden << tekst::fullPath(waarde);
+    }
+    return bestanden;
 }

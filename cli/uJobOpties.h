@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TJobOpties {
 public:
@@ -19,6 +20,12 @@ public:
     // reason when an option's value is not one it takes ("--separator takes tab, space or
     // blanks"), else an empty text. Throws what reading a guide file throws.
     QString lees(const QCommandLineParser& parser, TJobInstellingen& instellingen) const;
+
+    // The guide files --style and --check name (full paths): inputs of the run like the job's.
+    QStringList gidsBestanden(const QCommandLineParser& parser) const;
+
+    // The guide files --style and --check name (full paths): inputs of the run like the job's.
+    QStringList gidsBestanden(const QCommandLineParser& parser) const;
 
 private:
     QList<QCommandLineOption> lijst;

@@ -227,6 +227,10 @@ QStringList htmlKop(const QString& titel, const QString& cdnHost, const TKopKleu
     return regels;
 }
 
+QString opnameBijPagina(const QString& pagina, TMediaSoort soort) {
+    return tekst::changeFileExt(pagina, mediaExtensie(soort));
+}
+
 void schrijfHtmlStaart(TRegelStroom& lijst, const QString& mediaBestand, TMediaSoort soort) {
     const QString mediaNaam =
         tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie(soort));

@@ -36,6 +36,8 @@ void schrijfHtmlKop(TRegelStroom& html, const QString& titel, const QString& cdn
 // the media kind's (escaped in the text, percent-encoded in the src attribute).
 QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort = TMediaSoort::Wav);
 void schrijfHtmlStaart(TRegelStroom& html, const QString& mediaBestand, TMediaSoort soort);
+// The recording the page pagina plays: its name, folder kept, with the media kind's extension.
+QString opnameBijPagina(const QString& pagina, TMediaSoort soort);
 
 // Text made safe to stand in HTML text or a quoted attribute.
 QString htmlEscape(const QString& s);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,9 +37,18 @@ int openForReading(const QString& path, struct stat& info) {
     return fd;
 }
 
+QByteArray readAllFrom(int fd, const struct stat& info, const QString& path);
+
 QByteArray readAllBytes(const QString& path) {
     struct stat info {};
     const int fd = openForReading(path, info);
+    QByteArray bytes = readAllFrom(fd, info, path);
+    ::close(fd);
+    return bytes;
+}
+
+// The bytes of the open file fd; closes it and throws "Cannot open file" when a read fails.
+QByteArray readAllFrom(int fd, const struct stat& info, const QString& path) {
     QByteArray bytes;
     if (info.st_size > 0)
         bytes.reserve(static_cast<qsizetype>(info.st_size));
@@ -56,7 +66,6 @@ QByteArray readAllBytes(const QString& path) {
         }
         bytes.append(buffer, got);
     }
-    ::close(fd);
     return bytes;
 }
 
@@ -252,6 +261,21 @@ qsizetype hoogstensRegels(QByteArrayView bytes) {
 
 QByteArray leesBytes(const QString& path) {
     return readAllBytes(path);
+}
+
+QByteArray leesBytesOnderSlot(const QString& path, int& slot) {
+    struct stat info {};
+    const int fd = openForReading(path, info);
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            cannotOpen(path, error);
+        }
+    }
+    QByteArray bytes = readAllFrom(fd, info, path);
+    slot = fd;
+    return bytes;
 }
 
 TRegelLezer::TRegelLezer(const QByteArray& bytes, const QString& path)

@@ -16,6 +16,9 @@ QStringList leesTekstbestand(const QString& path);
 
 // The bytes of a file. Throws "Cannot open file ..." as leesTekstbestand does.
 QByteArray leesBytes(const QString& path);
+// The same, read under an exclusive lock on the file (flock) that holds until the caller
+// closes slot, the file's open descriptor: processes that read one file so take turns.
+QByteArray leesBytesOnderSlot(const QString& path, int& slot);
 
 // The lines of bytes already read, by the rules of leesTekstbestand (a pipe can be read only
 // once, so a caller that must look at the bytes first splits them here). path names the

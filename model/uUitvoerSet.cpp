@@ -5,6 +5,8 @@
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
@@ -202,6 +204,20 @@ private:
     int fout = 0;
 };
 
+// The file a name stands for: the name itself, or where its chain of symbolic links ends
+// (a link to a missing file included), so that a result replaces the file the link points
+// to and the link stays.
+QString doelVan(const QString& absolute) {
+    QString doel = absolute;
+    for (int stap = 0; stap < 40; ++stap) {
+        const QFileInfo info(doel);
+        if (!info.isSymLink())
+            break;
+        doel = info.symLinkTarget();
+    }
+    return doel;
+}
+
 } // namespace
 
 TUitvoerSet::~TUitvoerSet() {
@@ -209,8 +225,10 @@ TUitvoerSet::~TUitvoerSet() {
 }
 
 TUitvoerSet::TUitvoerSet(TUitvoerSet&& ander) noexcept
-    : deWachtplaats(ander.deWachtplaats), deBestanden(std::move(ander.deBestanden)) {
+    : deWachtplaats(ander.deWachtplaats), deBestanden(std::move(ander.deBestanden)),
+      deGemaakteMappen(std::move(ander.deGemaakteMappen)) {
     ander.deBestanden.clear();
+    ander.deGemaakteMappen.clear();
 }
 
 void TUitvoerSet::ruimOp() {
@@ -221,10 +239,33 @@ void TUitvoerSet::ruimOp() {
             TTijdelijkeBestanden::vanProces().verwijder(bestand.tijdelijk);
     }
     deBestanden.clear();
+    // Innermost first; a folder something else has filled since stays.
+    for (auto map = deGemaakteMappen.crbegin(); map != deGemaakteMappen.crend(); ++map)
+        ::rmdir(QFile::encodeName(*map).constData());
+    deGemaakteMappen.clear();
+}
+
+void TUitvoerSet::maakMap(const QString& map) {
+    QStringList ontbrekend;
+    for (QString pad = tekst::fullPath(map); !pad.isEmpty() && !QFileInfo::exists(pad);
+         pad = QFileInfo(pad).path()) {
+        if (pad == QFileInfo(pad).path())
+            break;
+        ontbrekend.prepend(pad);
+    }
+    for (const QString& pad : std::as_const(ontbrekend)) {
+        if (::mkdir(QFile::encodeName(pad).constData(), 0777) != 0 && errno != EEXIST) {
+            // A file in the folder's place leaves errno as mkdir found it: say what is wrong.
+            cannotCreate(map, errno);
+        }
+        deGemaakteMappen << pad;
+    }
+    if (!QFileInfo(map).isDir())
+        cannotCreate(map, ENOTDIR);
 }
 
 void TUitvoerSet::schrijf(const QString& pad, const std::function<bool(int)>& schrijfInhoud) {
-    const QString absolute = tekst::fullPath(pad);
+    const QString absolute = doelVan(tekst::fullPath(pad));
     struct stat target {};
     const bool targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
     if (targetExists && S_ISDIR(target.st_mode))
@@ -330,6 +371,8 @@ void TUitvoerSet::zetOpZijnPlaats() {
         }
     }
     deBestanden.clear();
+    // The folders made hold the files now: they are no longer the set's to remove.
+    deGemaakteMappen.clear();
 }
 
 // An unnamed file is named at its place when that is free. A file it replaces is replaced
@@ -340,7 +383,7 @@ bool TUitvoerSet::zetOpZijnPlaats(TBestand& bestand) {
     if (!TTijdelijkeBestanden::koppelOnbenoemd(bestand.onbenoemd, bestand.doel.constData())) {
         if (errno != EEXIST)
             return false;
-        QByteArray tijdelijk = tijdelijkeNaam(tekst::fullPath(bestand.pad));
+        QByteArray tijdelijk = tijdelijkeNaam(QString::fromLocal8Bit(bestand.doel));
         if (!TTijdelijkeBestanden::vanProces().koppel(bestand.onbenoemd, tijdelijk))
             return false;
         // From here on the file has a name: a failure below removes it by that name.

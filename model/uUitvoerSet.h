@@ -81,7 +81,13 @@ public:
     // The same for lines that maak hands to its stream as it makes them.
     void schrijfRegels(const QString& pad, const std::function<void(TRegelStroom&)>& maak);
 
+    // Makes the folder map and any missing folder above it. The folders made are the set's:
+    // dropped with it, when still empty, unless the set is put in place.
+    void maakMap(const QString& map);
+
     // Renames every file into place, in the order written, replacing files of those names.
+    // A name that is a symbolic link is written through: the file it points to is replaced,
+    // the link stays.
     // Throws "Cannot create file ..." when a rename fails; the files not yet in place are
     // then removed.
     void zetOpZijnPlaats();
@@ -106,6 +112,7 @@ private:
 
     TWachtplaats deWachtplaats;
     std::vector<TBestand> deBestanden;
+    QStringList deGemaakteMappen; // the folders maakMap made, outermost first
 };
 
 // From the call on, SIGINT and SIGTERM remove every temporary file of the open sets before

@@ -52,35 +52,43 @@ TTekstTabel woordTabelVan(const TleesCTM& ctm) {
 TJob::TJob() : mijnCTM(std::make_unique<TleesCTM>()), sgCTM(woordTabelKoppen()) {}
 
 void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
+    // A path without a file reads nothing; anything else is read once, so that a pipe works.
+    if (QFileInfo::exists(pad))
+        leesCTM(pad, leesBytes(pad), instellingen);
+    else
+        zetCTM(pad, TWoordTijden(), instellingen);
+}
+
+void TJob::leesCTM(const QString& pad, const QByteArray& bytes,
+                   const TJobInstellingen& instellingen) {
+    zetCTM(pad, leesWoordTijden(pad, bytes, {instellingen.scheiding, instellingen.veld4}),
+           instellingen);
+}
+
+void TJob::zetCTM(const QString& pad, TWoordTijden tijden, const TJobInstellingen& instellingen) {
     auto ctm = std::make_unique<TleesCTM>();
     ctm->fileNaam = pad;
-    TWoordFormaat formaat = TWoordFormaat::CTM;
-    qsizetype getimed = 0;
-    qsizetype uitSegment = 0;
-    // A path without a file reads nothing; anything else is read once, so that a pipe works.
-    if (QFileInfo::exists(pad)) {
-        TWoordTijden tijden =
-            leesWoordTijden(pad, leesBytes(pad), {instellingen.scheiding, instellingen.veld4});
-        formaat = tijden.formaat;
-        getimed = tijden.aantalGetimed;
-        uitSegment = tijden.aantalUitSegment;
-        ctm->Woorden = std::move(tijden.woorden);
-        ctm->aantalWoorden = static_cast<qint32>(ctm->Woorden.size());
-    }
+    ctm->Woorden = std::move(tijden.woorden);
+    ctm->aantalWoorden = static_cast<qint32>(ctm->Woorden.size());
     TTekstTabel tabel = woordTabelVan(*ctm);
     ctmEindenVoorStart = instellingen.veld4 == TVeld4::EindTijd &&
                          TUitlijnControle::meesteWoordenEindigenVoorStart(*ctm);
     fnCTM = pad;
-    ctmFormaat = formaat;
-    aantalGetimed = getimed;
-    aantalUitSegment = uitSegment;
+    ctmFormaat = tijden.formaat;
+    aantalGetimed = tijden.aantalGetimed;
+    aantalUitSegment = tijden.aantalUitSegment;
     mijnCTM = std::move(ctm);
     sgCTM = std::move(tabel);
     ++openTeller;
 }
 
 void TJob::openText(const QString& pad, const TJobInstellingen& instellingen) {
-    QStringList regels = leesTekstbestand(pad);
+    leesText(pad, leesBytes(pad), instellingen);
+}
+
+void TJob::leesText(const QString& pad, const QByteArray& bytes,
+                    const TJobInstellingen& instellingen) {
+    QStringList regels = regelsUitBytes(bytes, pad);
     QStringList woorden;
     QStringList sprekers;
     schraapRegels(regels, instellingen.speakerID, woorden, sprekers);

@@ -22,6 +22,11 @@ public:
     // Reads the transcript and scrapes it with the settings' speaker ID. On a failure the
     // job keeps what it had.
     void openText(const QString& pad, const TJobInstellingen& instellingen);
+    // The same for the bytes of pad read by the caller: a file (or pipe) read once serves
+    // both its checks and the job.
+    void leesCTM(const QString& pad, const QByteArray& bytes, const TJobInstellingen& instellingen);
+    void leesText(const QString& pad, const QByteArray& bytes,
+                  const TJobInstellingen& instellingen);
     // The transcript's lines as the user edited them, scraped again with the settings'
     // speaker ID, so that the next Convert pairs what the user sees. Lines equal to the
     // current ones change nothing; other lines make earlier results out of date.
@@ -52,6 +57,8 @@ public:
     bool eindenVoorStart() const { return ctmEindenVoorStart; }
 
 private:
+    void zetCTM(const QString& pad, TWoordTijden tijden, const TJobInstellingen& instellingen);
+
     QString fnCTM;
     QString fnText;
     std::unique_ptr<TleesCTM> mijnCTM;

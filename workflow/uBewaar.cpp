@@ -12,20 +12,14 @@
 #include "workflow/uWoordKoppeling.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <vector>
 
 namespace {
-
-void maakMap(const QString& map) {
-    if (!QDir().mkpath(map)) {
-        const int reden = QFileInfo::exists(map) ? ENOTDIR : errno;
-        throw EQuillometer(QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(tekst::fullPath(map), tekst::systemReason(reden)));
-    }
-}
 
 // The word table as CSV; after pairing by matching words with each row's kind.
 QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
@@ -41,26 +35,18 @@ QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
 // A name and the file it names. A run compares every result with every input and with the
 // other results: each name is looked up once, not once per pair.
 struct TBestandsNaam {
-    QString vol; // the full path; empty for an empty name
-    bool bestaat = false;
-    dev_t apparaat = 0;
-    ino_t inode = 0;
+    QString vol;        // the full path; empty for an empty name
+    QString identiteit; // bestandsIdentiteit of the name
 
     explicit TBestandsNaam(const QString& naam) {
         if (naam.isEmpty())
             return;
         vol = tekst::fullPath(naam);
-        struct stat info {};
-        bestaat = ::stat(naam.toLocal8Bit().constData(), &info) == 0;
-        apparaat = info.st_dev;
-        inode = info.st_ino;
+        identiteit = bestandsIdentiteit(vol);
     }
-    // The same path, or two names of one existing file (a link, another spelling).
+    // The same path, or two names of one file (a link, another spelling, a linked folder).
     bool zelfdeBestand(const TBestandsNaam& ander) const {
-        if (vol.isEmpty() || ander.vol.isEmpty())
-            return false;
-        return vol == ander.vol ||
-               (bestaat && ander.bestaat && apparaat == ander.apparaat && inode == ander.inode);
+        return !vol.isEmpty() && !ander.vol.isEmpty() && identiteit == ander.identiteit;
     }
 };
 
@@ -73,10 +59,7 @@ void weigerInvoerAlsUitvoer(const std::vector<TBestandsNaam>& uitvoer,
     for (const TBestandsNaam& naam : uitvoer) {
         for (const TBestandsNaam& bestand : invoer) {
             if (naam.zelfdeBestand(bestand))
-                throw EQuillometer(
-                    QStringLiteral(
-                        "Cannot create file \"%1\". It is one of the opened input files.")
-                        .arg(naam.vol));
+                throw EQuillometer(invoerAlsUitvoerBericht(naam.vol));
         }
     }
 }
@@ -85,14 +68,43 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
     for (size_t i = 0; i < uitvoer.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (uitvoer[i].zelfdeBestand(uitvoer[j]))
-                throw EQuillometer(QStringLiteral("Cannot create file \"%1\". Another result of "
-                                                  "this run has the same name.")
-                                       .arg(uitvoer[i].vol));
+                throw EQuillometer(dubbeleUitvoerBericht(uitvoer[i].vol));
         }
     }
 }
 
 } // namespace
+
+QString bestandsIdentiteit(const QString& pad) {
+    // A batch asks this of every file of every job: the key is made without a detour.
+    const QString vol = pad.startsWith(QLatin1Char('/')) ? pad : tekst::fullPath(pad);
+    const auto sleutel = [](const struct stat& info) {
+        char tekst[48];
+        const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
+                                    static_cast<unsigned long long>(info.st_dev),
+                                    static_cast<unsigned long long>(info.st_ino));
+        return QString::fromLatin1(tekst, n);
+    };
+    struct stat info {};
+    if (::stat(QFile::encodeName(vol).constData(), &info) == 0)
+        return sleutel(info);
+    // A file still to be made is the name in its folder, wherever the folder is reached from.
+    const QString map = tekst::extractFilePath(vol);
+    if (!map.isEmpty() && ::stat(QFile::encodeName(map).constData(), &info) == 0)
+        return sleutel(info) + QLatin1Char('/') + tekst::extractFileName(vol);
+    return vol;
+}
+
+QString invoerAlsUitvoerBericht(const QString& pad) {
+    return QStringLiteral("Cannot create file \"%1\". It is one of the opened input files.")
+        .arg(tekst::fullPath(pad));
+}
+
+QString dubbeleUitvoerBericht(const QString& pad) {
+    return QStringLiteral(
+               "Cannot create file \"%1\". Another result of this run has the same name.")
+        .arg(tekst::fullPath(pad));
+}
 
 QStringList TBewaarNamen::alle() const {
     QStringList namen;
@@ -184,7 +196,7 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
     });
     uitvoer.schrijfRegels(namen.word, resultaten.word);
     if (!namen.tabellenMap.isEmpty()) {
-        maakMap(namen.tabellenMap);
+        uitvoer.maakMap(namen.tabellenMap);
         uitvoer.schrijfBytes(namen.woordenCsv, woordTabelAlsCsv(resultaten));
         uitvoer.schrijfBytes(namen.zinnenCsv, tabelAlsCsv(resultaten.sgSRT));
     }

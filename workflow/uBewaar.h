@@ -35,6 +35,16 @@ QString ebuTtDNaam(const QString& srtNaam);
 TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
                          const QString& srtNaam, const QString& tabellenMap = QString());
 
+// Who a path names on disk, equal for every name of one file: an existing file by its device
+// and inode (a symbolic or hard link, another spelling), a file still to be made by its
+// folder's device and inode and its own name (a linked folder resolved); a path whose folder
+// does not exist by itself, in full.
+QString bestandsIdentiteit(const QString& pad);
+
+// The messages of the two refusals below, for a caller that checks many names at once.
+QString invoerAlsUitvoerBericht(const QString& pad);
+QString dubbeleUitvoerBericht(const QString& pad);
+
 // Throws "Cannot create file "%s". It is one of the opened input files." for the first
 // output name that is (a link to) one of the input files.
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer);

@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -67,11 +68,23 @@ bool zetGids(std::optional<TStijlGids>& doel, const QVariant& waarde, const char
     return true;
 }
 
-// A guide by its command-line name, or else from the guide file of that name.
-TStijlGids gidsVan(const QString& naamOfBestand) {
-    if (const std::optional<TStijlGids> gids = zoekGids(naamOfBestand))
-        return *gids;
-    return leesGidsBestand(naamOfBestand);
+// A guide by its command-line name, or else from the guide file of that name. A value that
+// names neither a guide nor a file is a slip of the pen ("netflx"), not a file to open: the
+// usage names the guides there are.
+QString leesGids(std::optional<TStijlGids>& doel, const QString& naamOfBestand, const char* optie,
+                 const QStringList& namen) {
+    if (std::optional<TStijlGids> gids = zoekGids(naamOfBestand)) {
+        doel = std::move(gids);
+        return QString();
+    }
+    if (!QFileInfo::exists(naamOfBestand)) {
+        QStringList keuzes = namen;
+        const QString laatste = keuzes.takeLast();
+        return QStringLiteral("%1 takes %2, %3 or a guide file")
+            .arg(QLatin1String(optie), keuzes.join(QStringLiteral(", ")), laatste);
+    }
+    doel = leesGidsBestand(naamOfBestand);
+    return QString();
 }
 
 QString leesMarge(qint64& doel, const QString& waarde, const char* optie) {
@@ -205,16 +218,16 @@ std::vector<TInstellingVeld> maakVelden() {
         {"style", converteren, [](const TSt& st) { return gidsWaarde(st.stijl); },
          [](TSt& st, const TWaarde& w) { return zetGids(st.stijl, w, "style"); }, "style", "GUIDE",
          [](TSt& st, const QString& w) {
-             if (w != QLatin1String("classic"))
-                 st.stijl = gidsVan(w);
-             return QString();
+             if (w == QLatin1String("classic"))
+                 return QString();
+             return leesGids(st.stijl, w, "--style",
+                             QStringList{QStringLiteral("classic")} + gidsOpdrachtNamen());
          }},
         {"checkGuide", converteren, [](const TSt& st) { return gidsWaarde(st.controleGids); },
          [](TSt& st, const TWaarde& w) { return zetGids(st.controleGids, w, "checkGuide"); },
          "check", "GUIDE",
          [](TSt& st, const QString& w) {
-             st.controleGids = gidsVan(w);
-             return QString();
+             return leesGids(st.controleGids, w, "--check", gidsOpdrachtNamen());
          }},
     };
 }

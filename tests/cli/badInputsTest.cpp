@@ -50,6 +50,7 @@ QByteArray voorbeeldTekst() {
 
 std::vector<TGeval> gevallen() {
     const QByteArray ctmRegel = "interview\t1\t0.250\t0.593\thello\t0.97\n";
+    const QByteArray gids = "characters per line = 42\nlines per cue = 2\nframe rate = 25\n";
     const auto convert = [](const char* ctm, const char* tekst) {
         return std::vector<const char*>{"convert", ctm, tekst, "-o", "@/out/talk.srt"};
     };
@@ -176,6 +177,36 @@ std::vector<TGeval> gevallen() {
          {"out/new.srt"},
          {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/new.srt"},
          "Cannot create file \"@/out/new.srt\". Is a directory"},
+        // Every file a run reads is an input: a guide file, the recording the page plays.
+        {"StyleReportOverTheGuide",
+         {{"my.guide", gids}},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/new.srt", "--style",
+          "@/my.guide", "--style-report", "@/my.guide"},
+         "Cannot create file \"@/my.guide\". It is one of the opened input files."},
+        {"ReportOverTheCheckedGuide",
+         {{"my.guide", gids}},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/new.srt", "--check",
+          "@/my.guide", "--report", "@/out/../my.guide"},
+         "Cannot create file \"@/my.guide\". It is one of the opened input files."},
+        {"SrtOverTheGuide",
+         {{"my.guide", gids}},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/my.guide", "--style",
+          "@/my.guide"},
+         "Cannot create file \"@/my.guide\". It is one of the opened input files."},
+        {"SrtOverTheRecording",
+         {{"out/rec.wav", "RIFF"}},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/rec.wav"},
+         "Cannot create file \"@/out/rec.wav\". It is one of the opened input files."},
+        {"ReportOverTheRecording",
+         {{"out/words.wav", "RIFF"}},
+         {},
+         {"convert", "@/interview.ctm", "@/interview.txt", "-o", "@/out/words.srt", "--report",
+          "@/out/words.wav"},
+         "Cannot create file \"@/out/words.wav\". It is one of the opened input files."},
         {"InputChosenAsOutput",
          {},
          {},

@@ -1,13 +1,17 @@
 // quillometer-cli batch: finding the jobs, the results of each, the summary, skipping what is
 // up to date, --out and list files.
 #include "cliTestHulp.h"
+#include "model/slechteInvoer.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <functional>
+#include <unistd.h>
 
 using namespace clitest;
+using namespace slechteinvoer;
 
 namespace {
 
@@ -131,6 +135,36 @@ TEST_F(Batch, ARerunSkipsWhatIsUpToDate) {
          "1 converted, 1 up to date, 2 failed.",
          "converted",
          "up to date"},
+        // The record holds what the inputs say, not their dates: a corrected transcript
+        // moved in with its old date (mv, cp -p, tar) is new all the same.
+        {"a transcript moved in, older than the results",
+         {u8("--no-enlarge")},
+         [&] {
+             const QString nieuw = map.schrijf("a.txt", voorbeeld("interview.txt") + "\r\n");
+             QFile bestand(nieuw);
+             ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(bestand.setFileTime(eerder, QFileDevice::FileModificationTime));
+             bestand.close();
+             ASSERT_TRUE(QFile::remove(archief + u8("/a.txt")));
+             ASSERT_TRUE(QFile::rename(nieuw, archief + u8("/a.txt")));
+         },
+         "1 converted, 1 up to date, 2 failed.",
+         "converted",
+         "up to date"},
+        // The record vouches only for the files written with it.
+        {"a result rewritten, its date set back",
+         {u8("--no-enlarge")},
+         [&] {
+             const QString srt = archief + u8("/sub/b.srt");
+             const QDateTime datum = QFileInfo(srt).lastModified();
+             QFile bestand(srt);
+             ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(bestand.write("x") == 1);
+             ASSERT_TRUE(bestand.setFileTime(datum, QFileDevice::FileModificationTime));
+         },
+         "1 converted, 1 up to date, 2 failed.",
+         "up to date",
+         "converted"},
         {"a result gone",
          {u8("--no-enlarge")},
          [&] { ASSERT_TRUE(QFile::remove(archief + u8("/sub/b.html"))); },
@@ -228,3 +262,172 @@ TEST(BatchUsage, WrongUsageGivesStatusTwo) {
 }
 
 } // namespace
+
+TEST_F(Batch, NoFileOfTheRunReplacesOneItReads) {
+    map.schrijf("my.guide", "characters per line = 42\nlines per cue = 2\nframe rate = 25\n");
+    const QString lijst = map.schrijf("jobs.list", (archief + u8("/a.ctm\n")).toUtf8());
+    struct TGeval {
+        const char* wat;
+        QStringList args; // after "batch"
+        QString samenvatting;
+        const char* boodschap;
+    };
+    const QString gids = map.pad("my.guide");
+    const TGeval gevallen[] = {
+        {"a transcript", {archief}, archief + u8("/a.txt"), "It is one of the opened input files."},
+        {"word timings",
+         {archief},
+         archief + u8("/sub/../sub/b.ctm"),
+         "It is one of the opened input files."},
+        {"the list", {lijst}, lijst, "It is one of the opened input files."},
+        {"the guide", {archief, u8("--style"), gids}, gids, "It is one of the opened input files."},
+        {"a job's SRT",
+         {archief},
+         archief + u8("/sub/b.srt"),
+         "Another result of this run has the same name."},
+        {"a folder", {archief}, archief + u8("/sub"), "Is a directory"},
+        {"a missing folder", {archief}, map.pad("none/s.csv"), "No such file or directory"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const QMap<QString, QByteArray> voor = bestanden(map.folder());
+        const TUitkomst u = voerUit(QStringList{u8("batch")} + geval.args +
+                                    QStringList{u8("--summary"), geval.samenvatting});
+        EXPECT_EQ(u.status, 1);
+        EXPECT_EQ(u.fout, u8("Cannot create file \"") + QDir::cleanPath(geval.samenvatting) +
+                              u8("\". ") + u8(geval.boodschap) + u8("\n"));
+        // Refused before the first job: nothing written, nothing replaced.
+        EXPECT_TRUE(u.uit.isEmpty()) << u.uit.toStdString();
+        EXPECT_EQ(bestanden(map.folder()), voor);
+    }
+}
+
+TEST_F(Batch, NoJobWritesOverAnotherJobsInput) {
+    // x's transcript document x_word.txt is the transcript of the job x_word.
+    map.schrijf("archief/x.ctm", voorbeeld("interview.ctm"));
+    map.schrijf("archief/x.txt", voorbeeld("interview.txt"));
+    map.schrijf("archief/x_word.ctm", voorbeeld("interview.ctm"));
+    const QByteArray transcript = voorbeeld("interview.txt");
+    map.schrijf("archief/x_word.txt", transcript);
+    const TUitkomst u = batch();
+    EXPECT_EQ(u.status, 1);
+    const QStringList r = rijen();
+    EXPECT_TRUE(
+        r.contains(u8("ARCHIVE/x.ctm,failed,,,position,,,\"Cannot create file "
+                      "\"\"ARCHIVE/x_word.txt\"\". It is one of the opened input files.\"")))
+        << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.contains(u8("ARCHIVE/x_word.ctm,converted,33,33,position,6,,")))
+        << r.join(u'\n').toStdString();
+    EXPECT_EQ(TTestMap::lees(archief + u8("/x_word.txt")), transcript);
+    EXPECT_FALSE(QFileInfo::exists(archief + u8("/x.srt")));
+}
+
+TEST_F(Batch, AJobWhoseNameHoldsALineEndIsUpToDateOnARerun) {
+    map.schrijf("archief/two\nlines.ctm", voorbeeld("interview.ctm"));
+    map.schrijf("archief/two\nlines.txt", voorbeeld("interview.txt"));
+    EXPECT_EQ(laatsteRegel(batch()), u8("3 converted, 0 up to date, 2 failed."));
+    EXPECT_EQ(laatsteRegel(batch()), u8("0 converted, 3 up to date, 2 failed."));
+}
+
+// Two batches with different settings on one archive at once: whichever converts a job last,
+// a later run skips a job only when its results are those of that run's settings.
+TEST_F(Batch, TwoBatchesAtOnceLeaveRecordsThatVouchForTheirOwnFiles) {
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray naam = "archief/sub/j" + QByteArray::number(i);
+        map.schrijf(naam + ".ctm", voorbeeld("interview.ctm"));
+        map.schrijf(naam + ".txt", voorbeeld("interview.txt"));
+    }
+    const QString cli = QString::fromUtf8(QUILL_CLI_PATH);
+    QProcess een;
+    QProcess twee;
+    een.start(cli, {u8("batch"), archief, u8("-j"), u8("2"), u8("--quiet")});
+    twee.start(cli, {u8("batch"), archief, u8("-j"), u8("2"), u8("--quiet"), u8("--no-enlarge")});
+    ASSERT_TRUE(een.waitForFinished(120000));
+    ASSERT_TRUE(twee.waitForFinished(120000));
+
+    TTestMap alleen;
+    const QString ctm = alleen.schrijf("a.ctm", voorbeeld("interview.ctm"));
+    const QString tekst = alleen.schrijf("a.txt", voorbeeld("interview.txt"));
+    ASSERT_EQ(voerUit({u8("convert"), ctm, tekst}).status, 0);
+    const QByteArray verwacht = TTestMap::lees(alleen.pad("a.srt"));
+    ASSERT_EQ(batch().status, 1);
+    for (const QString& rij : rijen()) {
+        const QStringList velden = rij.split(u',');
+        if (velden.at(1) != u8("up to date"))
+            continue;
+        SCOPED_TRACE(velden.at(0).toStdString());
+        const QString srt =
+            QString(velden.at(0)).replace(u8("ARCHIVE"), archief).replace(u8(".ctm"), u8(".srt"));
+        EXPECT_EQ(TTestMap::lees(srt), verwacht);
+    }
+    // Every job is now as the default settings make it.
+    EXPECT_EQ(laatsteRegel(batch()), u8("0 converted, 32 up to date, 2 failed."));
+}
+
+TEST_F(Batch, FindsEveryJobOnceWhateverTheOutputFolderAndTheCase) {
+    map.schrijf("archief/UP.CTM", voorbeeld("interview.ctm"));
+    map.schrijf("archief/UP.TXT", voorbeeld("interview.txt"));
+    // sub reached twice: through a link, and named in a list beside the folder holding it.
+    ASSERT_TRUE(QFile::link(archief + u8("/sub"), archief + u8("/link")));
+    const QString lijst =
+        map.schrijf("jobs.list", (archief + u8("\n") + archief + u8("/sub/b.ctm\n")).toUtf8());
+    struct TGeval {
+        const char* wat;
+        QStringList args; // after "batch", run in the test folder
+        const char* srt;  // where the results of UP go
+    };
+    const TGeval gevallen[] = {
+        {"beside the transcripts", {u8("archief")}, "archief/UP.srt"},
+        {"--out holding the archive", {u8("archief"), u8("--out"), u8(".")}, "UP.srt"},
+        {"--out the archive itself", {u8("archief"), u8("--out"), u8("archief")}, "archief/UP.srt"},
+        {"a list", {lijst, u8("--out"), u8("out")}, "out/UP.srt"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const TUitkomst u = voerUit(
+            QStringList{u8("batch")} + geval.args + QStringList{u8("--force")}, map.folder());
+        EXPECT_EQ(laatsteRegel(u), u8("3 converted, 0 up to date, 2 failed."))
+            << u.fout.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(map.pad(geval.srt)));
+        EXPECT_FALSE(u.fout.contains(u8("link"))) << u.fout.toStdString();
+    }
+}
+
+TEST_F(Batch, AFolderThatCannotBeReadIsAFailedJob) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    const QString sub = archief + u8("/sub");
+    ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::WriteOwner));
+    const TUitkomst u = batch();
+    QFile::setPermissions(sub,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(laatsteRegel(u), u8("1 converted, 0 up to date, 3 failed."));
+    EXPECT_TRUE(rijen().contains(u8("ARCHIVE/sub,failed,,,position,,,\"Cannot open folder "
+                                    "\"\"ARCHIVE/sub\"\". Permission denied\"")))
+        << rijen().join(u'\n').toStdString();
+}
+
+TEST_F(Batch, ReportsGoBesideEachJobsResultsAndFailedJobsLeaveNoFolder) {
+    QDir(map.folder()).mkpath(u8("archief/bad"));
+    map.schrijf("archief/bad/x.ctm", "rec\t1\t0.5\t0.9\tword\n");
+    map.schrijf("archief/bad/x.txt", voorbeeld("interview.txt"));
+    const QString uit = map.pad("out");
+    const TUitkomst u =
+        batch({u8("--out"), uit, u8("--report"), u8("--style-report"), u8("--check"), u8("dcmp")});
+    EXPECT_EQ(laatsteRegel(u), u8("2 converted, 0 up to date, 3 failed.")) << u.fout.toStdString();
+    EXPECT_TRUE(TTestMap::lees(uit + u8("/a_report.csv")).startsWith("row,start,end,"));
+    EXPECT_TRUE(TTestMap::lees(uit + u8("/sub/b_style_report.csv")).startsWith("cue,start,end,"));
+    EXPECT_FALSE(QFileInfo::exists(uit + u8("/bad")));
+    // The reports are results of the job: a rerun without them converts again.
+    EXPECT_EQ(laatsteRegel(batch({u8("--out"), uit, u8("--report"), u8("--style-report"),
+                                  u8("--check"), u8("dcmp")})),
+              u8("0 converted, 2 up to date, 3 failed."));
+    EXPECT_EQ(laatsteRegel(batch({u8("--out"), uit, u8("--check"), u8("dcmp")})),
+              u8("2 converted, 0 up to date, 3 failed."));
+
+    const TUitkomst zonderGids = batch({u8("--style-report")});
+    EXPECT_EQ(zonderGids.status, 2);
+    EXPECT_TRUE(zonderGids.fout.startsWith(u8("quillometer-cli: --style-report needs --style or "
+                                              "--check\n")));
+}

@@ -131,6 +131,24 @@ TEST_F(Convert, InputsMayComeThroughPipes) {
     EXPECT_TRUE(QFileInfo(map.pad("pipes_word.txt")).size() > 0);
 }
 
+TEST_F(Convert, NamedPipesAreOpenedOnce) {
+    // Each writer writes its file once and is gone: a second open of its pipe would wait
+    // for ever.
+    ASSERT_EQ(voerUit({u8("convert"), ctm, tekst, u8("-o"), map.pad("files.srt")}).status, 0);
+    QProcess shell;
+    shell.setWorkingDirectory(map.folder());
+    shell.start(u8("bash"), {u8("-c"), u8("mkfifo c.fifo t.fifo && (cat interview.ctm > c.fifo &) "
+                                          "&& (cat interview.txt > t.fifo &) && '%1' convert "
+                                          "c.fifo t.fifo -o fifo.srt")
+                                           .arg(u8(QUILL_CLI_PATH))});
+    const bool klaar = shell.waitForFinished(20000);
+    if (!klaar)
+        shell.kill();
+    ASSERT_TRUE(klaar);
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(TTestMap::lees(map.pad("fifo.srt")), TTestMap::lees(map.pad("files.srt")));
+}
+
 TEST(Usage, WrongUsageGivesStatusTwoAndHelpDescribesEveryOption) {
     const QStringList fouten[] = {{},
                                   {u8("convert"), u8("only-one.ctm")},
@@ -166,4 +184,28 @@ TEST(Srt2vtt, RendersAnSrtFileAsWebVTTAndRefusesItsInput) {
     EXPECT_EQ(zelfde.status, 1);
     EXPECT_EQ(zelfde.fout,
               u8("Cannot create file \"") + srt + u8("\". It is one of the opened input files.\n"));
+}
+
+TEST_F(Convert, AFailedRunLeavesNoFolderItMade) {
+    QDir(map.folder()).mkpath(u8("out/report.csv"));
+    const TUitkomst u =
+        voerUit({u8("convert"), ctm, tekst, u8("-o"), map.pad("out/new.srt"), u8("--tables"),
+                 map.pad("newdir/deeper"), u8("--report"), map.pad("out/report.csv")});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_FALSE(QFileInfo::exists(map.pad("newdir"))) << u.fout.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(map.pad("out/new.srt")));
+}
+
+TEST_F(Convert, AResultNamedByALinkReplacesTheFileTheLinkPointsTo) {
+    const QString doel = map.schrijf("target.srt", "old");
+    const QString link = map.pad("link.srt");
+    ASSERT_TRUE(QFile::link(doel, link));
+    ASSERT_TRUE(QFile::link(map.pad("gone.vtt"), map.pad("link.vtt")));
+    const TUitkomst u = voerUit({u8("convert"), ctm, tekst, u8("-o"), link});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(map.pad("link.vtt")).isSymLink());
+    ASSERT_EQ(voerUit({u8("convert"), ctm, tekst, u8("-o"), map.pad("plain.srt")}).status, 0);
+    EXPECT_EQ(TTestMap::lees(doel), TTestMap::lees(map.pad("plain.srt")));
+    EXPECT_EQ(TTestMap::lees(map.pad("gone.vtt")), TTestMap::lees(map.pad("plain.vtt")));
 }

@@ -56,7 +56,32 @@ TEST_F(Stijl, TheReportListsTheBreaksAndStrictFailsOnThem) {
 
     const TUitkomst zonderGids = convert({u8("--style-report"), map.pad("breaks.csv")});
     EXPECT_EQ(zonderGids.status, 2);
-    const TUitkomst fouteGids = convert({u8("--style"), map.pad("none.guide")});
-    EXPECT_EQ(fouteGids.status, 1);
-    EXPECT_TRUE(fouteGids.fout.startsWith(u8("Cannot open file"))) << fouteGids.fout.toStdString();
+    // A guide that is neither a name nor a file is a slip of usage; a guide file that
+    // cannot be read fails as any file does.
+    struct TGeval {
+        QStringList opties;
+        int status;
+        const char* begin;
+    };
+    const TGeval gevallen[] = {
+        {{u8("--style"), map.pad("none.guide")},
+         2,
+         "quillometer-cli: --style takes classic, netflix, bbc, dcmp or a guide file\n"},
+        {{u8("--style"), u8("netflx")},
+         2,
+         "quillometer-cli: --style takes classic, netflix, bbc, dcmp or a guide file\n"},
+        {{u8("--check"), u8("classic")},
+         2,
+         "quillometer-cli: --check takes netflix, bbc, dcmp or a guide file\n"},
+        {{u8("--style"), map.folder()}, 1, "Cannot open file"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.opties.join(u' ').toStdString());
+        const TUitkomst fouteGids = convert(geval.opties);
+        EXPECT_EQ(fouteGids.status, geval.status);
+        EXPECT_TRUE(fouteGids.fout.startsWith(u8(geval.begin))) << fouteGids.fout.toStdString();
+    }
+    const QString eigen =
+        map.schrijf("my.guide", "characters per line = 30\nlines per cue = 2\nframe rate = 25\n");
+    EXPECT_EQ(convert({u8("--style"), eigen}).status, 0);
 }
