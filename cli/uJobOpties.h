@@ -24,9 +24,6 @@ public:
     // The guide files --style and --check name (full paths): inputs of the run like the job's.
     QStringList gidsBestanden(const QCommandLineParser& parser) const;
 
-    // The guide files --style and --check name (full paths): inputs of the run like the job's.
-    QStringList gidsBestanden(const QCommandLineParser& parser) const;
-
 private:
     QList<QCommandLineOption> lijst;
 };

@@ -388,6 +388,31 @@ bool leesCueTijden(const TTekstTabel& zinTabel, std::vector<std::pair<qint64, qi
     throw EQuillometer(QStringLiteral("'' is not a valid floating point value"));
 }
 
+// A phrase that cleaning leaves without text (aligned words after the last transcript word,
+// a sentence of starred words, a bracketed remark alone) would be an empty cue: the cues
+// from van on that have no text are dropped. The voice of a turn whose first cue goes is
+// kept in zwevend for the turn's next cue.
+void laatLegeCuesWeg(QVector<TCue>& cues, qsizetype van, QString& zwevend) {
+    qsizetype naar = van;
+    for (qsizetype i = van; i < cues.size(); ++i) {
+        TCue& cue = cues[i];
+        if (cue.T.isEmpty()) {
+            if (!cue.sp.isEmpty())
+                zwevend = cue.sp;
+            continue;
+        }
+        if (!zwevend.isEmpty()) {
+            if (cue.sp.isEmpty())
+                cue.sp = zwevend;
+            zwevend.clear();
+        }
+        if (naar != i)
+            cues[naar] = std::move(cue);
+        ++naar;
+    }
+    cues.resize(naar);
+}
+
 } // namespace
 
 // ---- The steps ---------------------------------------------------------------------------
@@ -467,6 +492,7 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
     QVector<TCue> gevormd;
     gevormd.reserve(n + n / 8);
     QString spreker;
+    QString zwevendeSpreker;
     for (int k = 0; k < n; ++k) {
         TCue cue;
         cue.id = k + 1;
@@ -481,11 +507,9 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
         if (sprekerCel != spreker)
             spreker = sprekerCel.toString();
         cue.sp = spreker;
+        const qsizetype eerste = gevormd.size();
         srts.voegGevormdToe(std::move(cue), gevormd);
-        // A phrase that cleaning leaves without text (aligned words after the last
-        // transcript word, a bracketed remark alone) would be an empty cue: none is written.
-        if (gevormd.constLast().T.isEmpty())
-            gevormd.removeLast();
+        laatLegeCuesWeg(gevormd, eerste, zwevendeSpreker);
     }
     srts.Cues.swap(gevormd);
     srts.aantalCues = static_cast<qint32>(srts.Cues.size());

@@ -63,7 +63,7 @@ TEST(InstellingVelden, EverySettingHasAChangedValueHere) {
 // results out of date, the others leave them current. Its remembered value reads back.
 TEST(InstellingVelden, EachSettingAloneChangesTheHashAndOutdatesWhatConvertReads) {
     const TJobInstellingen standaard;
-    const QString standaardHash = instellingenHash(standaard);
+    const QByteArray standaardHash = instellingenHash(standaard);
     for (const TAndereWaarde& ander : andereWaarden) {
         SCOPED_TRACE(ander.naam);
         const TInstellingVeld* veld = instellingVeld(QString::fromLatin1(ander.naam));
@@ -101,7 +101,7 @@ TEST(InstellingVelden, AValueASettingDoesNotTakeChangesNothing) {
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         TJobInstellingen instellingen;
-        const QString voor = instellingenHash(instellingen);
+        const QByteArray voor = instellingenHash(instellingen);
         EXPECT_FALSE(
             instellingVeld(QString::fromLatin1(geval.naam))->zetWaarde(instellingen, geval.waarde));
         EXPECT_EQ(instellingenHash(instellingen), voor);

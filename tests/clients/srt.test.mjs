@@ -58,12 +58,12 @@ describe('SRT files we write', () => {
       ],
       ['Hello', 'there.', '*uh.', 'Fine,', 'thanks.', '*um?', '*er!', 'Right.'],
     );
-    // With starred words skipped (the default), a sentence of only "*uh." becomes a cue whose
-    // text is empty.
+    // With starred words skipped (the default), a sentence of only "*uh." leaves no text: it
+    // gives no cue, and every cue written has a text.
     cases.push({
       name: 'sentences of starred words only',
       srt: jobs.convert(starred, out, 'starred').srt,
-      hasEmpty: true,
+      hasEmpty: false,
     });
     const markup = jobs.madeJob(
       dir,

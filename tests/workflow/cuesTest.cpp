@@ -134,6 +134,23 @@ TEST(Cues, APhraseWithoutTextGivesNoCue) {
     }
 }
 
+// A turn whose first sentence is only starred words: that sentence gives no cue, and the
+// turn's voice goes to its next cue instead of being lost with it.
+TEST(Cues, AVoiceOfACueWithoutTextGoesToTheTurnsNextCue) {
+    TTestMap map;
+    const QString ctm = map.schrijf("turn.ctm", "rec\t1\t0.1\t0.4\thello\t0.9\n"
+                                                "rec\t1\t1.0\t1.5\ter\t0.9\n"
+                                                "rec\t1\t2.0\t2.5\tright\t0.9\n");
+    const QString tekst = map.schrijf(
+        "turn.txt", "[Speaker: SP_1 - Host]\nHello.\n[Speaker: SP_2 - Guest]\n*er! Right.\n");
+    TJobInstellingen instellingen;
+    TJob job;
+    job.openCTM(ctm, instellingen);
+    job.openText(tekst, instellingen);
+    const auto r = converteer(job, instellingen);
+    EXPECT_EQ(r->vtt.regels().filter(u8("<v ")), regels({"<v Host> Hello.", "<v Guest> Right."}));
+}
+
 // Words of no length, or a sentence whose times go back, still give cues that end after
 // they start: a cue of no time gets one frame (40 ms), and the overlap repair leaves none
 // without time.
