@@ -419,4 +419,15 @@ bool zelfdeBestand(const QString& a, const QString& b) {
            sa.st_ino == sb.st_ino;
 }
 
+QString citaat(QStringView woord) {
+    constexpr qsizetype langste = 60;
+    if (woord.size() <= langste)
+        return woord.toString();
+    qsizetype einde = langste;
+    // A character beyond 16 bits is not cut in two.
+    if (woord.at(einde - 1).isHighSurrogate())
+        --einde;
+    return woord.first(einde).toString() + QStringLiteral("...");
+}
+
 } // namespace tekst

@@ -144,4 +144,9 @@ bool fileExists(const QString& path);
 // through a symbolic or hard link.
 bool zelfdeBestand(const QString& a, const QString& b); // an existing file, not a folder
 
+// A word as a message quotes it: a very long one (a file without line ends read as one
+// word) is cut after its first 60 characters and marked with "...", so that the message
+// stays a line.
+QString citaat(QStringView woord);
+
 } // namespace tekst

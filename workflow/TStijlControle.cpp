@@ -30,11 +30,13 @@ QString metDuizendtallen(qint64 n) {
 }
 
 // A limit as the summary writes it: "7,000", "20", "17.5".
+// Two decimals at most, rounded first: 10.999 is "11", not "10.".
 QString grensTekst(double grens) {
-    const double heel = std::floor(grens);
-    if (heel == grens)
+    const double afgerond = std::round(grens * 100) / 100;
+    const double heel = std::floor(afgerond);
+    if (heel == afgerond)
         return metDuizendtallen(static_cast<qint64>(heel));
-    QString fractie = QString::number(grens - heel, 'f', 2).mid(1); // ".50"
+    QString fractie = QString::number(afgerond - heel, 'f', 2).mid(1); // ".50"
     while (fractie.endsWith(QLatin1Char('0')))
         fractie.chop(1);
     return metDuizendtallen(static_cast<qint64>(heel)) + fractie;

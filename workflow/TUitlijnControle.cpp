@@ -297,8 +297,8 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
                      meervoud(c.aantalVergeleken, "word", "words") + QStringLiteral(" agree");
         const TVerschil& eerste = c.verschillen.front();
         delen << QStringLiteral("first difference at row %1: \"%2\" / \"%3\"")
-                     .arg(getal(eerste.nummer), tabel.cell(eerste.rij, kolFAWoord),
-                          tabel.cell(eerste.rij, kolTekstWoord));
+                     .arg(getal(eerste.nummer), tekst::citaat(tabel.cell(eerste.rij, kolFAWoord)),
+                          tekst::citaat(tabel.cell(eerste.rij, kolTekstWoord)));
     }
     if (!c.slips.empty()) {
         delen << slipTekst(c.slips.front());

@@ -16,13 +16,24 @@
 
 namespace {
 
+// A time before the start keeps its minus sign in front of the seconds: -50 ms is "-0.050".
+bool isNegatief(QStringView ms) {
+    return !ms.isEmpty() && ms.front() == QLatin1Char('-');
+}
+
 // The length of ms written as seconds, and the writing itself at plek (returning the
 // end): zeros in front up to four digits, then a point before the last three.
 qsizetype secondenLengte(QStringView ms) {
+    if (isNegatief(ms))
+        return 1 + secondenLengte(ms.mid(1));
     return qMax<qsizetype>(ms.size(), 4) + 1;
 }
 
 QChar* schrijfSeconden(QChar* plek, QStringView ms) {
+    if (isNegatief(ms)) {
+        *plek++ = QLatin1Char('-');
+        return schrijfSeconden(plek, ms.mid(1));
+    }
     const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
     const qsizetype cijfers = nullen + ms.size();
     for (qsizetype k = 0; k < cijfers; ++k) {
@@ -147,6 +158,10 @@ char* schrijfSecondenUtf8(char* plek, QString& deel, QStringView ms) {
         deel.resize(secondenLengte(ms));
         schrijfSeconden(deel.data(), ms);
         return schrijfUtf8(plek, deel);
+    }
+    if (isNegatief(ms)) {
+        *plek++ = '-';
+        return schrijfSecondenUtf8(plek, deel, ms.mid(1));
     }
     // The whole seconds, at least "0", then the point and the last three digits.
     const auto kopieer = [&plek](QStringView cijfers) {

@@ -22,7 +22,7 @@ namespace {
             ++rijen;
     throw EQuillometer(QStringLiteral("The transcript has more words than the %1 "
                                       "has aligned words: \"%2\" (word %3) has none.")
-                           .arg(woordBestandNaam(formaat), woorden.at(rijen))
+                           .arg(woordBestandNaam(formaat), tekst::citaat(woorden.at(rijen)))
                            .arg(rijen + 1));
 }
 

@@ -126,3 +126,12 @@ TEST(uTekst, FileNameHelpers) {
     EXPECT_EQ(extractFilePath(QStringLiteral("/a/b.txt")), QStringLiteral("/a/"));
     EXPECT_EQ(fullPath(QStringLiteral("/a/./b/../c")), QStringLiteral("/a/c"));
 }
+
+TEST(uTekst, ACitationCutsOnlyALongWordAndNeverInsideACharacter) {
+    const QString zestig(60, QLatin1Char('a'));
+    EXPECT_EQ(tekst::citaat(u"word"), QStringLiteral("word"));
+    EXPECT_EQ(tekst::citaat(zestig), zestig);
+    EXPECT_EQ(tekst::citaat(QString(100 * 1000, QLatin1Char('a'))), zestig + QStringLiteral("..."));
+    const QString paar = QString(59, QLatin1Char('a')) + QStringLiteral("\U0001F600b");
+    EXPECT_EQ(tekst::citaat(paar), QString(59, QLatin1Char('a')) + QStringLiteral("..."));
+}

@@ -30,9 +30,10 @@ TEST(Karaoke, SecondsText) {
     // The word lines write the time straight as UTF-8: they must show the same text, also for
     // a time cell that holds other characters than ASCII digits.
     const std::pair<const char*, const char*> gevallen[] = {
-        {"12345", "12.345"}, {"500", "0.500"},  {"5", "0.005"},
-        {"1000", "1.000"},   {"", "0.000"},     {"61234", "61.234"},
-        {"123", "0.123"},    {"1234", "1.234"}, {"\xD9\xA1\xD9\xA2", "0.0\xD9\xA1\xD9\xA2"}};
+        {"12345", "12.345"}, {"500", "0.500"},   {"5", "0.005"},
+        {"1000", "1.000"},   {"", "0.000"},      {"61234", "61.234"},
+        {"123", "0.123"},    {"1234", "1.234"},  {"\xD9\xA1\xD9\xA2", "0.0\xD9\xA1\xD9\xA2"},
+        {"-50", "-0.050"},   {"-999", "-0.999"}, {"-1234", "-1.234"}};
     for (const auto& [ms, seconden] : gevallen) {
         SCOPED_TRACE(ms);
         EXPECT_EQ(msNaarSeconden(u8(ms)), u8(seconden));

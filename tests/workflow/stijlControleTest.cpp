@@ -142,6 +142,13 @@ TEST(StijlControle, TheSummaryCountsTheCuesAndListsTheRulesMostBrokenFirst) {
          "next cue."},
         {"words a minute, one cue", bbcFout, gids("bbc"),
          "1 of 3 cues breaks BBC: 1 reads faster than 180 words a minute."},
+        {"a limit of more than two decimals, rounded", bbcFout,
+         [] {
+             TStijlGids g = gids("bbc");
+             g.maxWoordenPerMinuut = 10.999;
+             return g;
+         }(),
+         "3 of 3 cues break BBC: 3 read faster than 11 words a minute."},
         {"an overlap where no gap is asked",
          {cue(0, 1000, "a"), cue(900, 2000, "b")},
          gids("dcmp"),
