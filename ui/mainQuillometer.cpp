@@ -9,11 +9,11 @@
 #include "ui/TVoorbeeld.h"
 #include "ui/TWoordenPaneel.h"
 #include "ui/TZinnenPaneel.h"
-#include "ui/uFoutHints.h"
 #include "ui/uMarkering.h"
 #include "ui/uWidgetHulp.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
+#include "workflow/uFoutHints.h"
 #include "workflow/uSprekerLijst.h"
 #include "workflow/uStijlGids.h"
 

@@ -1,5 +1,5 @@
-// Hints for failed Opens, from the first bytes of the file.
-#include "ui/uFoutHints.h"
+// Hints for failed reads of a job's files, from the first bytes of the file.
+#include "workflow/uFoutHints.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,11 @@ bool isCTMRegelMetBlanks(const QByteArray& regel) {
     return velden.size() >= 5 && isGetal(velden.at(2)) && isGetal(velden.at(3));
 }
 
-QString kiesScheiding(const char* keuze) {
+QString kiesScheiding(const char* keuze, THintLezer lezer) {
+    if (lezer == THintLezer::Opdrachtregel)
+        return QStringLiteral("The fields of this file are separated by blanks: convert it with "
+                              "--separator ") +
+               QString::fromLatin1(keuze).toLower() + QLatin1Char('.');
     return QStringLiteral("The fields of this file are separated by blanks: choose ") +
            QString::fromLatin1(keuze) +
            QStringLiteral(" under \"Separation Character in CTM-file\" in the Settings tab and "
@@ -56,15 +60,25 @@ QByteArray beginVan(const QString& pad) {
     return bestand.read(beginMaat);
 }
 
+QByteArray beginVan(const QByteArray& bytes) {
+    return bytes.left(beginMaat);
+}
+
 bool isOpname(const QByteArray& begin) {
     return begin.startsWith("RIFF") || begin.startsWith("ID3") || begin.mid(4, 4) == "ftyp";
 }
 
-QString ctmHint(const QByteArray& begin, TScheiding scheiding) {
+QString ctmHint(const QByteArray& begin, TScheiding scheiding, THintLezer lezer) {
+    const bool venster = lezer == THintLezer::Venster;
     if (isOpname(begin)) {
-        return QStringLiteral("This file is a recording: open the word timings that the "
-                              "aligner made of it (a .ctm file).");
+        return venster ? QStringLiteral("This file is a recording: open the word timings that "
+                                        "the aligner made of it (a .ctm file).")
+                       : QStringLiteral("This file is a recording: give the word timings that "
+                                        "the aligner made of it (a .ctm file).");
     }
+    // Text of 16 or 32 bits a character: its reader's message says what to do.
+    if (begin.contains('\0'))
+        return QString();
     const QList<QByteArray> regels = regelsVan(begin);
     if (regels.isEmpty()) {
         return QString();
@@ -79,19 +93,26 @@ QString ctmHint(const QByteArray& begin, TScheiding scheiding) {
         if (scheiding == TScheiding::Tab && !metTab) {
             // One space between fields reads with Space; columns aligned with more need Blanks.
             const bool eenSpatie = !begin.contains("  ");
-            return kiesScheiding(eenSpatie ? "Space" : "Blanks");
+            return kiesScheiding(eenSpatie ? "Space" : "Blanks", lezer);
         }
         return QString();
     }
     if (ctmRegels == 0) {
-        return QStringLiteral("This looks like a transcript, not word timings: open it with "
-                              "Open, Text, and open the aligner's .ctm file with Open, CTM.");
+        return venster ? QStringLiteral("This looks like a transcript, not word timings: open it "
+                                        "with Open, Text, and open the aligner's .ctm file with "
+                                        "Open, CTM.")
+                       : QStringLiteral("This looks like a transcript, not word timings: give "
+                                        "the aligner's word timings first and the transcript "
+                                        "second.");
     }
     return QString();
 }
 
-QString opnameAlsTekstBoodschap(const QString& pad) {
+QString opnameAlsTekstBoodschap(const QString& pad, THintLezer lezer) {
     return QStringLiteral("\"") + QFileInfo(pad).fileName() +
-           QStringLiteral("\" is a recording, not a transcript: open the transcript (a text "
-                          "file) with Open, Text.");
+           (lezer == THintLezer::Venster
+                ? QStringLiteral("\" is a recording, not a transcript: open the transcript (a "
+                                 "text file) with Open, Text.")
+                : QStringLiteral("\" is a recording, not a transcript: give the transcript (a "
+                                 "text file)."));
 }
