@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/EQuillometer.h"
+#include "model/uLeesSRTVTTs.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -76,5 +77,15 @@ public:
 private:
     QTemporaryDir map;
 };
+
+// A cue of the given times, text and speaker.
+inline TCue cue(qint64 st, qint64 et, const QString& T, const QString& sp = QString()) {
+    TCue c;
+    c.st = st;
+    c.et = et;
+    c.T = T;
+    c.sp = sp;
+    return c;
+}
 
 } // namespace modeltest

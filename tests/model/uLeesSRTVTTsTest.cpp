@@ -6,21 +6,13 @@
 
 #include <vector>
 
+using modeltest::cue;
 using modeltest::failureOf;
 using modeltest::regels;
 using modeltest::TTestMap;
 using modeltest::u8;
 
 namespace {
-
-TCue cue(qint64 st, qint64 et, const QString& T, const QString& sp = QString()) {
-    TCue c;
-    c.st = st;
-    c.et = et;
-    c.T = T;
-    c.sp = sp;
-    return c;
-}
 
 // Fills the list as the Convert command does: ids 1, 2, ... in order.
 void vul(TleesSRTs& srt, const std::vector<TCue>& cues) {

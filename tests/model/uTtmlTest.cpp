@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <vector>
 
+using modeltest::cue;
 using modeltest::failureOf;
 using modeltest::TTestMap;
 using modeltest::u8;
@@ -15,15 +16,6 @@ namespace {
 
 const QString ttNs = QStringLiteral("http://www.w3.org/ns/ttml");
 const QString ttmNs = QStringLiteral("http://www.w3.org/ns/ttml#metadata");
-
-TCue cue(qint64 st, qint64 et, const QString& T, const QString& sp = QString()) {
-    TCue c;
-    c.st = st;
-    c.et = et;
-    c.T = T;
-    c.sp = sp;
-    return c;
-}
 
 // What a reader of the document finds: the agents of the head ("id=name") and each
 // paragraph as "begin-end [agent] line / line", a span of another style than "text"
