@@ -193,6 +193,25 @@ QString mediaType(TMediaSoort soort) {
     return soort == TMediaSoort::Wav ? QStringLiteral("audio/wav") : QStringLiteral("audio/mpeg");
 }
 
+// The type of a recording by its extension; MP3 and MP4 as the media setting names them.
+QString mediaTypeVan(const QString& opnameNaam) {
+    const QString extensie = opnameNaam.mid(opnameNaam.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    if (extensie == QLatin1String("wav"))
+        return QStringLiteral("audio/wav");
+    if (extensie == QLatin1String("flac"))
+        return QStringLiteral("audio/flac");
+    if (extensie == QLatin1String("ogg") || extensie == QLatin1String("oga") ||
+        extensie == QLatin1String("opus"))
+        return QStringLiteral("audio/ogg");
+    if (extensie == QLatin1String("m4a"))
+        return QStringLiteral("audio/mp4");
+    if (extensie == QLatin1String("webm"))
+        return QStringLiteral("audio/webm");
+    return QStringLiteral("audio/mpeg");
+}
+
+void schrijfStaart(TRegelStroom& lijst, const QString& mediaNaam, const QString& type);
+
 } // namespace
 
 void schrijfHtmlKop(TRegelStroom& lijst, const QString& titel, const QString& cdnHost,
@@ -232,14 +251,25 @@ QString opnameBijPagina(const QString& pagina, TMediaSoort soort) {
 }
 
 void schrijfHtmlStaart(TRegelStroom& lijst, const QString& mediaBestand, TMediaSoort soort) {
-    const QString mediaNaam =
-        tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie(soort));
+    schrijfStaart(lijst,
+                  tekst::changeFileExt(tekst::extractFileName(mediaBestand), mediaExtensie(soort)),
+                  mediaType(soort));
+}
+
+void schrijfHtmlStaartVoorOpname(TRegelStroom& lijst, const QString& opnameNaam) {
+    const QString naam = tekst::extractFileName(opnameNaam);
+    schrijfStaart(lijst, naam, mediaTypeVan(naam));
+}
+
+namespace {
+
+void schrijfStaart(TRegelStroom& lijst, const QString& mediaNaam, const QString& type) {
     voegToe(lijst, {"  <br />"});
     lijst.voegToe(QStringLiteral("  ") + htmlEscape(mediaNaam));
     voegToe(lijst, {"  <hr/>", R"x(  <div class="container">)x",
                     R"x(    <audio id="audioPlayer" controls preload="none">)x"});
     lijst.voegToe(QStringLiteral("      <source src=\"") + urlEncodeNaam(mediaNaam) +
-                  QStringLiteral("\" type=\"") + mediaType(soort) + QStringLiteral("\">"));
+                  QStringLiteral("\" type=\"") + type + QStringLiteral("\">"));
     voegToe(lijst, {
                        "         Your browser does not support the audio element.",
                        "    </audio>",
@@ -263,6 +293,8 @@ void schrijfHtmlStaart(TRegelStroom& lijst, const QString& mediaBestand, TMediaS
                        "</html>",
                    });
 }
+
+} // namespace
 
 QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort) {
     QStringList regels;

@@ -36,6 +36,9 @@ void schrijfHtmlKop(TRegelStroom& html, const QString& titel, const QString& cdn
 // the media kind's (escaped in the text, percent-encoded in the src attribute).
 QStringList htmlStaart(const QString& mediaBestand, TMediaSoort soort = TMediaSoort::Wav);
 void schrijfHtmlStaart(TRegelStroom& html, const QString& mediaBestand, TMediaSoort soort);
+// The same for a page that plays the recording of that file name (beside the page), of the
+// type its extension says.
+void schrijfHtmlStaartVoorOpname(TRegelStroom& html, const QString& opnameNaam);
 // The recording the page pagina plays: its name, folder kept, with the media kind's extension.
 QString opnameBijPagina(const QString& pagina, TMediaSoort soort);
 

@@ -26,11 +26,21 @@ QString sluitVraag() {
     return QStringLiteral("The results of the last Convert have not been saved. Exit anyway?");
 }
 
+QString openVraag() {
+    return QStringLiteral("The results of the last Convert have not been saved. Open anyway?");
+}
+
+QString bewerkingenVraag(const QString& tekstNaam) {
+    return QStringLiteral("The transcript \"") + QFileInfo(tekstNaam).fileName() +
+           QStringLiteral("\" has edits that are not saved. Save them?");
+}
+
 TBestandsDialogen::TBestandsDialogen(QWidget* ouder)
     : ouder(ouder), laatsteOpenMap(TVoorkeuren::leesOpenMap()) {}
 
-QString TBestandsDialogen::openBestand(const QStringList& filters, int filterIndex) {
-    QFileDialog dialoog(ouder, QString(), laatsteOpenMap);
+QString TBestandsDialogen::openBestand(const QStringList& filters, int filterIndex,
+                                       const QString& map) {
+    QFileDialog dialoog(ouder, QString(), map.isEmpty() ? laatsteOpenMap : map);
     dialoog.setAcceptMode(QFileDialog::AcceptOpen);
     dialoog.setFileMode(QFileDialog::ExistingFile);
     dialoog.setNameFilters(filters);
@@ -101,4 +111,17 @@ bool TBestandsDialogen::bewaarMetVerschillen(int aantal, const QString& woordBes
 
 bool TBestandsDialogen::sluitZonderBewaren() {
     return vraag(sluitVraag(), QStringLiteral("Exit"));
+}
+
+bool TBestandsDialogen::openZonderBewaren() {
+    return vraag(openVraag(), QStringLiteral("Open"));
+}
+
+TAntwoord TBestandsDialogen::bewaarBewerkingen(const QString& tekst) {
+    const QMessageBox::StandardButton knop = QMessageBox::question(
+        ouder, QStringLiteral("Quillometer"), tekst,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (knop == QMessageBox::Save)
+        return TAntwoord::Bewaren;
+    return knop == QMessageBox::Discard ? TAntwoord::NietBewaren : TAntwoord::Annuleren;
 }

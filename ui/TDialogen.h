@@ -6,12 +6,17 @@
 
 class QWidget;
 
+// The answers to a question about unsaved work.
+enum class TAntwoord { Bewaren, NietBewaren, Annuleren };
+
 class TDialogen {
 public:
     virtual ~TDialogen() = default;
 
-    // Asks for a file to open; filterIndex counts from 0 into filters. Empty on cancel.
-    virtual QString openBestand(const QStringList& filters, int filterIndex) = 0;
+    // Asks for a file to open; filterIndex counts from 0 into filters. The dialog starts in
+    // map (empty: where the last file was opened). Empty on cancel.
+    virtual QString openBestand(const QStringList& filters, int filterIndex,
+                                const QString& map) = 0;
     // Asks for a recording to play, starting in folder (empty: where the last file was
     // opened). Empty on cancel.
     virtual QString openOpname(const QStringList& filters, const QString& map) = 0;
@@ -30,19 +35,26 @@ public:
     // Asks whether the window may close although its results were not saved; true to
     // close without saving, false to stay.
     virtual bool sluitZonderBewaren() = 0;
+    // Asks whether another job may be opened although the results were not saved.
+    virtual bool openZonderBewaren() = 0;
+    // Asks what to do with the transcript's unsaved edits: save them, drop them, or cancel.
+    virtual TAntwoord bewaarBewerkingen(const QString& vraag) = 0;
 };
 
 // The questions' texts, the same in the real and the test dialogs.
 QString vervangVraag(const QStringList& bestaande);
 QString verschillenVraag(int aantal, const QString& woordBestand);
 QString sluitVraag();
+QString openVraag();
+// The question about the transcript's unsaved edits before what would drop them.
+QString bewerkingenVraag(const QString& tekstNaam);
 
 // The real dialogs: Qt's file dialogs and a message box, modal to the window.
 class TBestandsDialogen : public TDialogen {
 public:
     explicit TBestandsDialogen(QWidget* ouder);
 
-    QString openBestand(const QStringList& filters, int filterIndex) override;
+    QString openBestand(const QStringList& filters, int filterIndex, const QString& map) override;
     QString openOpname(const QStringList& filters, const QString& map) override;
     QString bewaarBestand(const QString& titel, const QString& map, const QString& bestandsNaam,
                           const QStringList& filters) override;
@@ -50,6 +62,8 @@ public:
     bool vervangBestanden(const QStringList& bestaande) override;
     bool bewaarMetVerschillen(int aantal, const QString& woordBestand) override;
     bool sluitZonderBewaren() override;
+    bool openZonderBewaren() override;
+    TAntwoord bewaarBewerkingen(const QString& vraag) override;
 
 private:
     // A question with one button that goes on and Cancel, Cancel being the default.

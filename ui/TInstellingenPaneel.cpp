@@ -1,6 +1,7 @@
 // The Settings tab: its groups of controls, the explanation and the speaker search.
 #include "ui/TInstellingenPaneel.h"
 
+#include "ui/TVoorkeuren.h"
 #include "ui/uWidgetHulp.h"
 #include "workflow/uInstellingVelden.h"
 #include "workflow/uStijlGids.h"
@@ -138,6 +139,13 @@ QWidget* TInstellingenPaneel::maakGroepen() {
         metNaam(new QLabel(QStringLiteral("Time after the calculated EndTime in msec")), "Label4"));
     toonTijd->addWidget(spinVak("Panel2", "sbAfter", sbAfter));
     voor(sbAfter, "after");
+    cbTijdcodes = metNaam(new QCheckBox(QStringLiteral("Show the tables' times as timecodes")),
+                          "cbTijdcodes");
+    cbTijdcodes->setToolTip(QStringLiteral(
+        "The word and phrase tables show 00:08:50,386, as the SRT and the player do, instead "
+        "of 530386 milliseconds"));
+    cbTijdcodes->setChecked(TVoorkeuren::leesTijdcodes());
+    toonTijd->addWidget(cbTijdcodes);
     sbBefore->setToolTip(QStringLiteral("Milliseconds a subtitle appears before its first word"));
     sbAfter->setToolTip(QStringLiteral("Milliseconds a subtitle stays after its last word"));
 
@@ -341,7 +349,15 @@ void TInstellingenPaneel::toonUitleg() {
     meUitleg->setPlainText(regels.join(QLatin1Char('\n')));
 }
 
+bool TInstellingenPaneel::tijdcodes() const {
+    return cbTijdcodes->isChecked();
+}
+
 void TInstellingenPaneel::verbind() {
+    connect(cbTijdcodes, &QCheckBox::toggled, this, [this](bool aan) {
+        TVoorkeuren::schrijfTijdcodes(aan);
+        Q_EMIT tijdcodesGewijzigd(aan);
+    });
     bindControles();
     connect(cbStijl, &QComboBox::activated, this, &TInstellingenPaneel::cbStijlChange);
     connect(cbStijlControle, &QComboBox::activated, this, [this](int keuze) {

@@ -37,6 +37,8 @@ public:
     QString sprekerPrefixTekst() const;
     void zetSprekerPrefixTekst(const QString& tekst);
     void toonSprekers(const QStringList& sprekers);
+    // Whether the tables show their times as timecodes.
+    bool tijdcodes() const;
 
 Q_SIGNALS:
     // A setting changed; the settings hold the new value.
@@ -45,6 +47,9 @@ Q_SIGNALS:
     void eigenGidsGevraagd();
     void zoekSprekersGevraagd();
     void zetSpeakerIDGevraagd();
+    // "Show the tables' times as timecodes" changed (a preference of the window, not of the
+    // job: it changes no result).
+    void tijdcodesGewijzigd(bool alsTijdcode);
 
 private:
     QWidget* maakGroepen();
@@ -65,6 +70,7 @@ private:
     QRadioButton* rbOpPositie = nullptr;
     QRadioButton* rbDoorMatchen = nullptr;
     QCheckBox* cbEnlarge = nullptr;
+    QCheckBox* cbTijdcodes = nullptr;
     QSpinBox* sbBefore = nullptr;
     QSpinBox* sbAfter = nullptr;
     QCheckBox* cbSilence = nullptr;

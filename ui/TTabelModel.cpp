@@ -2,6 +2,8 @@
 // tints of the rows the alignment check found disagreeing.
 #include "ui/TTabelModel.h"
 
+#include "model/defWaves.h"
+
 #include <algorithm>
 
 #include <QBrush>
@@ -33,7 +35,7 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return tabel->cell(index.row(), index.column()).toString();
+        return celTekst(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::BackgroundRole:
@@ -41,6 +43,37 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
         return tint(index.row(), role);
     default:
         return QVariant();
+    }
+}
+
+QString TTabelModel::celTekst(int rij, int kolom) const {
+    const QString tekst = tabel->cell(rij, kolom).toString();
+    if (!tijdcodes || (kolom != 1 && kolom != 2)) {
+        return tekst;
+    }
+    bool getal = false;
+    const qint64 ms = tekst.trimmed().toLongLong(&getal);
+    return getal ? tijdTekst(ms) : tekst;
+}
+
+void TTabelModel::noemKolom(int kolom, const QString& kop) {
+    if (kolom < 0) {
+        return;
+    }
+    if (static_cast<size_t>(kolom) >= eigenKoppen.size()) {
+        eigenKoppen.resize(static_cast<size_t>(kolom) + 1);
+    }
+    eigenKoppen[static_cast<size_t>(kolom)] = kop;
+    Q_EMIT headerDataChanged(Qt::Horizontal, kolom, kolom);
+}
+
+void TTabelModel::toonTijdcodes(bool alsTijdcode) {
+    if (alsTijdcode == tijdcodes) {
+        return;
+    }
+    tijdcodes = alsTijdcode;
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, 1), index(rowCount() - 1, 2), {Qt::DisplayRole});
     }
 }
 
@@ -71,7 +104,9 @@ QVariant TTabelModel::tint(int rij, int role) const {
 QVariant TTabelModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (tabel != nullptr && orientation == Qt::Horizontal && role == Qt::DisplayRole &&
         section >= 0 && section < tabel->koppen().size()) {
-        return tabel->koppen().at(section);
+        const size_t k = static_cast<size_t>(section);
+        return k < eigenKoppen.size() && !eigenKoppen[k].isEmpty() ? eigenKoppen[k]
+                                                                   : tabel->koppen().at(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -5,6 +5,7 @@
 #include "workflow/TUitlijnControle.h"
 
 #include <QAbstractTableModel>
+#include <QString>
 #include <vector>
 
 // The window points the model at the table it shows (the opened job's or the last results')
@@ -30,10 +31,19 @@ public:
               std::vector<int> gemarkeerd = {});
     const TTekstTabel* getoond() const { return tabel; }
 
+    // A caption in place of the table's own for the column (empty: the table's own).
+    void noemKolom(int kolom, const QString& kop);
+    // Shows the whole milliseconds of the time columns (1 and 2) as "hh:mm:ss,zzz", as the
+    // SRT and the player write them.
+    void toonTijdcodes(bool alsTijdcode);
+
 private:
     QVariant tint(int rij, int role) const;
+    QString celTekst(int rij, int kolom) const;
 
     const TTekstTabel* tabel;
     const TUitlijnControle* uitlijning = nullptr;
     std::vector<int> gemarkeerd;
+    std::vector<QString> eigenKoppen;
+    bool tijdcodes = false;
 };

@@ -3,7 +3,10 @@
 
 #include "ui/uWidgetHulp.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextDocument>
+#include <memory>
 
 namespace {
 
@@ -51,4 +54,14 @@ QStringList TTekstWeergave::bewerkteRegels() const {
 void TTekstWeergave::neemOver(const QStringList& regels) {
     deRegels = regels;
     document()->setModified(false);
+}
+
+void TTekstWeergave::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!menuActies.isEmpty()) {
+        QAction* eerste = menu->actions().value(0);
+        menu->insertActions(eerste, menuActies);
+        menu->insertSeparator(eerste);
+    }
+    menu->exec(event->globalPos());
 }

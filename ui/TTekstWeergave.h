@@ -26,12 +26,20 @@ public:
     QStringList bewerkteRegels() const;
     // The edited lines become the view's lines, and the view counts as unedited again.
     void neemOver(const QStringList& regels);
+    // The view shows its lines again at the next fill, dropping the user's edits.
+    void vergeetBewerkingen() { achter = true; }
+    // Commands its context menu offers above the standard ones.
+    void zetMenuActies(const QList<QAction*>& acties) { menuActies = acties; }
 
 Q_SIGNALS:
     // The view now shows its lines.
     void gevuld();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     QStringList deRegels;
+    QList<QAction*> menuActies;
     bool achter = false;
 };

@@ -48,11 +48,23 @@ template <typename W> W* metNaam(W* widget, const char* naam) {
 
 } // namespace
 
+// The recordings the preview plays, found beside the job, dropped or chosen.
+const QStringList& opnameExtensies() {
+    static const QStringList extensies = {QStringLiteral("wav"), QStringLiteral("mp4"),
+                                          QStringLiteral("mp3"), QStringLiteral("m4a"),
+                                          QStringLiteral("ogg"), QStringLiteral("flac")};
+    return extensies;
+}
+
+bool isOpnameNaam(const QString& pad) {
+    return opnameExtensies().contains(QFileInfo(pad).suffix().toLower());
+}
+
 QString opnameBij(const QStringList& paden, TMediaSoort voorkeur) {
     QStringList extensies = {extensieVan(voorkeur)};
-    for (const TMediaSoort soort : {TMediaSoort::Wav, TMediaSoort::Mp4, TMediaSoort::Mp3}) {
-        if (!extensies.contains(extensieVan(soort))) {
-            extensies.append(extensieVan(soort));
+    for (const QString& extensie : opnameExtensies()) {
+        if (!extensies.contains(extensie)) {
+            extensies.append(extensie);
         }
     }
     for (const QString& pad : paden) {
@@ -75,7 +87,8 @@ QString opnameBij(const QStringList& paden, TMediaSoort voorkeur) {
 }
 
 QStringList opnameFilters() {
-    return {QStringLiteral("Recordings (*.wav *.mp4 *.mp3 *.m4a *.ogg *.flac)"),
+    return {QStringLiteral("Recordings (*.") + opnameExtensies().join(QStringLiteral(" *.")) +
+                QLatin1Char(')'),
             QStringLiteral("all files (*)")};
 }
 
@@ -185,6 +198,8 @@ void TVoorbeeld::zetOpname(const QString& pad) {
     }
     opnamePad = pad;
     opnameDuur = 0;
+    storingNoot.clear();
+    storingMelding.clear();
     wachtendePositie = -1;
     if (pad.isEmpty()) {
         lader->stop();
@@ -331,7 +346,32 @@ void TVoorbeeld::toonPositie(qint64 ms) {
     Q_EMIT positieGewijzigd(ms);
 }
 
+void TVoorbeeld::zetWoordenEinde(qint64 ms) {
+    woordenEinde = ms;
+    toonOpnameRegel();
+}
+
+QString TVoorbeeld::lengteMelding() const {
+    const qint64 opnameLengte = std::max(opnameDuur, lader->golfVorm().duurMs());
+    if (opnamePad.isEmpty() || opnameLengte <= 0 || woordenEinde <= 0) {
+        return QString();
+    }
+    // A recording a little shorter than its timings loses a word or two at its end; one
+    // that stops more than five seconds (and a twentieth) early is not the job's. A
+    // recording runs on past the words by nature: only twice as long and a minute more is
+    // suspect.
+    const bool korter = woordenEinde - opnameLengte > std::max<qint64>(5000, woordenEinde / 20);
+    const bool langer = opnameLengte > 2 * woordenEinde && opnameLengte - woordenEinde > 60000;
+    if (!korter && !langer) {
+        return QString();
+    }
+    return QStringLiteral("The recording lasts ") + tijdTekst(opnameLengte) +
+           QStringLiteral(", the word timings run to ") + tijdTekst(woordenEinde) +
+           QStringLiteral(": is it this job's recording?");
+}
+
 void TVoorbeeld::toonDuur() {
+    toonOpnameRegel();
     const QSignalBlocker stil(slPositie);
     slPositie->setRange(0, static_cast<int>(std::min<qint64>(duur(), INT_MAX)));
     slPositie->setValue(static_cast<int>(std::min<qint64>(pos, slPositie->maximum())));
@@ -346,10 +386,23 @@ void TVoorbeeld::toonOpnameRegel(const QString& kort, const QString& melding) {
             "beside it is played; another can be chosen with Open, Recording..."));
         return;
     }
+    if (!kort.isEmpty()) {
+        storingNoot = kort;
+        storingMelding = melding;
+    }
     const QString naam = QFileInfo(opnamePad).fileName();
-    laOpname->setText(kort.isEmpty() ? naam
-                                     : naam + QStringLiteral(" (") + kort + QLatin1Char(')'));
-    laOpname->setToolTip(melding.isEmpty() ? QFileInfo(opnamePad).absoluteFilePath() : melding);
+    const QString lengte = lengteMelding();
+    const QString noot = !storingNoot.isEmpty() ? storingNoot
+                         : lengte.isEmpty()
+                             ? QString()
+                             : (woordenEinde > std::max(opnameDuur, lader->golfVorm().duurMs())
+                                    ? QStringLiteral("shorter than the word timings")
+                                    : QStringLiteral("longer than the word timings"));
+    laOpname->setText(noot.isEmpty() ? naam
+                                     : naam + QStringLiteral(" (") + noot + QLatin1Char(')'));
+    laOpname->setToolTip(!storingMelding.isEmpty() ? storingMelding
+                         : !lengte.isEmpty()       ? lengte
+                                                   : QFileInfo(opnamePad).absoluteFilePath());
 }
 
 void TVoorbeeld::toonKnop() {

@@ -29,6 +29,8 @@ struct TResultaten;
 QString opnameBij(const QStringList& paden, TMediaSoort voorkeur);
 // The file types the recording may be chosen from.
 QStringList opnameFilters();
+// Whether the file's extension is one of those types.
+bool isOpnameNaam(const QString& pad);
 
 class TVoorbeeld : public QWidget {
     Q_OBJECT
@@ -45,6 +47,11 @@ public:
 
     // The recording to play; empty: none. Its waveform is read in the background.
     void zetOpname(const QString& pad);
+    // Where the job's word timings end (0: none), to flag a recording much shorter or
+    // longer than they are: most likely another job's.
+    void zetWoordenEinde(qint64 ms);
+    // The flag's text, empty when the recording fits the timings (or either is unknown).
+    QString lengteMelding() const;
     const QString& opname() const { return opnamePad; }
     const TGolfVorm& golfVorm() const;
     bool leestGolfVorm() const;
@@ -70,7 +77,8 @@ private:
     void toonPositie(qint64 ms);
     void toonDuur();
     // The recording's name, with a short note and its message as the tool tip when the
-    // waveform or the playing failed.
+    // waveform or the playing failed (kept until another recording is set), or else when
+    // its length does not fit the timings.
     void toonOpnameRegel(const QString& kort = QString(), const QString& melding = QString());
     void toonKnop();
     qint64 duur() const;
@@ -79,6 +87,9 @@ private:
     QString opnamePad;
     qint64 pos = 0;
     qint64 opnameDuur = 0;
+    qint64 woordenEinde = 0;
+    QString storingNoot;          // "no waveform" or "cannot play", for the recording set
+    QString storingMelding;       // and the message behind it
     qint64 wachtendePositie = -1; // a seek asked for while the recording was loading
     int zoekPogingen = 0;         // how often it was made again
     QElapsedTimer sindsPositie;   // since the last position shown

@@ -86,6 +86,14 @@ void TVoorkeuren::schrijfOpnameMap(const QString& map) {
     voorkeuren().setValue(QStringLiteral("recordingFolder"), map);
 }
 
+bool TVoorkeuren::leesTijdcodes() {
+    return voorkeuren().value(QStringLiteral("tableTimecodes"), false).toBool();
+}
+
+void TVoorkeuren::schrijfTijdcodes(bool aan) {
+    voorkeuren().setValue(QStringLiteral("tableTimecodes"), aan);
+}
+
 QByteArray TVoorkeuren::leesGeometrie() {
     return voorkeuren().value(QStringLiteral("geometry")).toByteArray();
 }

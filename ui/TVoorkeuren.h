@@ -49,6 +49,10 @@ public:
     static QByteArray leesVoorbeeldSplitsing();
     static void schrijfVoorbeeldSplitsing(const QByteArray& splitsing);
 
+    // Whether the tables show their times as timecodes; off at a first start.
+    static bool leesTijdcodes();
+    static void schrijfTijdcodes(bool aan);
+
     // The recent jobs, most recent first.
     static QVector<TRecenteJob> leesRecenteJobs();
     // Puts the job in front (once) and keeps at most maxRecenteJobs; returns the new list.

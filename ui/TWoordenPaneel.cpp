@@ -94,9 +94,7 @@ TWoordenPaneel::TWoordenPaneel(const TTekstTabel* tabel, QWidget* venster) {
 
 void TWoordenPaneel::toon(const TTekstTabel* tabel, const TUitlijnControle* tinten) {
     model->toon(tabel, tinten);
-    for (int k = 0; k < static_cast<int>(kolomBreedtes.size()); ++k) {
-        sgCTM->setColumnWidth(k, kolomBreedtes[static_cast<size_t>(k)]);
-    }
+    zetKolomBreedtes(sgCTM, kolomBreedtes.data(), static_cast<int>(kolomBreedtes.size()));
 }
 
 const TTekstTabel* TWoordenPaneel::getoond() const {
@@ -165,4 +163,13 @@ void TWoordenPaneel::gaNaarVerschil(int rij) {
     onthoudKolom();
     Q_EMIT wilInBeeld();
     selecteerRij(rij);
+}
+
+void TWoordenPaneel::toonTijdcodes(bool alsTijdcode) {
+    model->toonTijdcodes(alsTijdcode);
+    zetKolomBreedtes(sgCTM, kolomBreedtes.data(), static_cast<int>(kolomBreedtes.size()));
+}
+
+void TWoordenPaneel::noemWoordKolom(const QString& kop) {
+    model->noemKolom(3, kop);
 }

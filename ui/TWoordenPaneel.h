@@ -25,6 +25,10 @@ public:
     // both alive while they are shown.
     void toon(const TTekstTabel* tabel, const TUitlijnControle* tinten);
     const TTekstTabel* getoond() const;
+    // Shows the times as timecodes, or as the table's milliseconds.
+    void toonTijdcodes(bool alsTijdcode);
+    // The caption of the aligned words' column (empty: the table's own, "FA-Word").
+    void noemWoordKolom(const QString& kop);
     // The check the steps from slip to slip follow (none: no steps), the line over the
     // table, and whether pairing by matching is offered.
     void toonControle(const TUitlijnControle* controle, const QString& regel,

@@ -60,9 +60,7 @@ TZinnenPaneel::TZinnenPaneel(const TTekstTabel* tabel, QWidget* parent) : QWidge
 
 void TZinnenPaneel::toon(const TTekstTabel* tabel, std::vector<int> gemarkeerd) {
     model->toon(tabel, nullptr, std::move(gemarkeerd));
-    for (int k = 0; k < static_cast<int>(kolomBreedtes.size()); ++k) {
-        sgSRT->setColumnWidth(k, kolomBreedtes[static_cast<size_t>(k)]);
-    }
+    zetKolomBreedtes(sgSRT, kolomBreedtes.data(), static_cast<int>(kolomBreedtes.size()));
     pasTekstKolomAan();
 }
 
@@ -115,4 +113,9 @@ bool TZinnenPaneel::eventFilter(QObject* watched, QEvent* event) {
         pasTekstKolomAan();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TZinnenPaneel::toonTijdcodes(bool alsTijdcode) {
+    model->toonTijdcodes(alsTijdcode);
+    zetKolomBreedtes(sgSRT, kolomBreedtes.data(), static_cast<int>(kolomBreedtes.size()));
 }

@@ -22,6 +22,8 @@ public:
     // alive while it is shown.
     void toon(const TTekstTabel* tabel, std::vector<int> gemarkeerd);
     const TTekstTabel* getoond() const;
+    // Shows the times as timecodes, or as the table's milliseconds.
+    void toonTijdcodes(bool alsTijdcode);
     // The style check's line and the phrases of the breaking cues (sorted) it steps through.
     void toonStijl(const QString& regel, std::vector<int> brekend);
     // Selects the row playing, without taking the focus.

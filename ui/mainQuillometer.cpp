@@ -3,6 +3,7 @@
 #include "ui/mainQuillometer.h"
 
 #include "model/EQuillometer.h"
+#include "model/uLeesFile.h"
 #include "ui/TInstellingenPaneel.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTekstWeergave.h"
@@ -63,10 +64,13 @@ QPixmap kopPlaatje(const char* naam, const QSize& maat, qreal pixelVerhouding) {
     return plaatje;
 }
 
-enum class TSoortBestand { Onbekend, CTM, Text };
+enum class TSoortBestand { Onbekend, CTM, Text, Opname };
 
 TSoortBestand soortVan(const QString& pad) {
     const QString extensie = QFileInfo(pad).suffix().toLower();
+    if (isOpnameNaam(pad)) {
+        return TSoortBestand::Opname;
+    }
     if (extensie == QLatin1String("ctm") || extensie == QLatin1String("spk") ||
         extensie == QLatin1String("json") || extensie == QLatin1String("textgrid")) {
         return TSoortBestand::CTM;
@@ -77,9 +81,22 @@ TSoortBestand soortVan(const QString& pad) {
     return TSoortBestand::Onbekend;
 }
 
+// Open, CTM /  SPK starts on the first, which shows every format of word timings it reads.
 const QStringList openFilters = {
-    QStringLiteral("CTM/SPK-files (*.ctm *.spk)"), QStringLiteral("Text-files (*.txt)"),
+    QStringLiteral("Word timings (*.ctm *.spk *.json *.TextGrid)"),
+    QStringLiteral("Text-files (*.txt)"), QStringLiteral("CTM/SPK-files (*.ctm *.spk)"),
     QStringLiteral("Other word timings (*.json *.TextGrid)"), QStringLiteral("all files (*)")};
+
+const QString bewaardTekst = QStringLiteral("Saved: ");
+
+// Where a job's word timings end: the last end of its words.
+qint64 eindeVan(const TleesCTM& woorden) {
+    qint64 einde = 0;
+    for (qsizetype i = 0; i < woorden.aantalWoorden; ++i) {
+        einde = std::max(einde, woorden.Woorden.at(i).et);
+    }
+    return einde;
+}
 const QStringList stijlFilters = {QStringLiteral("Style guides (*.txt *.style)"),
                                   QStringLiteral("all files (*)")};
 const QStringList bewaarFilters = {QStringLiteral("srt-files (*.srt)"),
@@ -142,6 +159,8 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     setCentralWidget(midden);
 
     verbind();
+    paWoorden->toonTijdcodes(paInstellingen->tijdcodes());
+    paZinnen->toonTijdcodes(paInstellingen->tijdcodes());
     tcData->setCurrentWidget(tiCTM);
     toonRecenteJobs(TVoorkeuren::leesRecenteJobs());
     ververs(TTabellen::KunnenWijzigen);
@@ -220,15 +239,18 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     miConvert->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     miSave = metNaam(new QAction(icoon("save-disk"), QStringLiteral("Save"), this), "miSave");
     miSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    miSaveText = metNaam(new QAction(icoon("edit-document"), QStringLiteral("Save Text"), this),
+                         "miSaveText");
+    miSaveText->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
     mbTarnwell->addAction(miExit);
     mbTarnwell->addMenu(miOpen);
     mbTarnwell->addAction(miConvert);
     mbTarnwell->addAction(miSave);
     // Added to the window as well, so the shortcuts work whatever has the focus.
-    addActions({miExit, miCTM, miText, miConvert, miSave});
+    addActions({miExit, miCTM, miText, miConvert, miSave, miSaveText});
     // The tool tips name the shortcuts, so they can be found without a manual.
-    for (QAction* actie : {miExit, miCTM, miText, miConvert, miSave}) {
+    for (QAction* actie : {miExit, miCTM, miText, miConvert, miSave, miSaveText}) {
         actie->setToolTip(actie->text().simplified() + QStringLiteral(" (") +
                           actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     }
@@ -248,6 +270,7 @@ void TformQuillometer::maakTabs() {
     for (TTekstWeergave* uitvoer : {meSRT, meVTT, meWord}) {
         uitvoer->setReadOnly(true);
     }
+    meText->zetMenuActies({miSaveText});
 
     const auto voegToe = [this](QWidget* inhoud, const char* naam, const char* icoonNaam,
                                 const char* titel) {
@@ -299,6 +322,7 @@ void TformQuillometer::verbind() {
     connect(miText, &QAction::triggered, this, &TformQuillometer::miTextClick);
     connect(miConvert, &QAction::triggered, this, &TformQuillometer::miConvertClick);
     connect(miSave, &QAction::triggered, this, &TformQuillometer::miSaveClick);
+    connect(miSaveText, &QAction::triggered, this, &TformQuillometer::miSaveTextClick);
     connect(miOpname, &QAction::triggered, this, &TformQuillometer::miOpnameClick);
     connect(paVoorbeeld, &TVoorbeeld::positieGewijzigd, this, &TformQuillometer::volgAfspelen);
 
@@ -306,6 +330,10 @@ void TformQuillometer::verbind() {
     // makes the last results out of date, which Save shows.
     connect(paInstellingen, &TInstellingenPaneel::gewijzigd, this,
             &TformQuillometer::instellingGewijzigd);
+    connect(paInstellingen, &TInstellingenPaneel::tijdcodesGewijzigd, this, [this](bool aan) {
+        paWoorden->toonTijdcodes(aan);
+        paZinnen->toonTijdcodes(aan);
+    });
     connect(paInstellingen, &TInstellingenPaneel::eigenGidsGevraagd, this,
             &TformQuillometer::kiesEigenGids);
     connect(paInstellingen, &TInstellingenPaneel::zoekSprekersGevraagd, this,
@@ -327,11 +355,11 @@ void TformQuillometer::verbind() {
 
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
     connect(meSRT, &TTekstWeergave::gevuld, this, &TformQuillometer::markeerSRTBlokken);
-    // An edit of the transcript outdates the results at once; the edited lines are taken
-    // over by the commands that read them.
-    // Filling the view (achter) is no edit.
-    connect(meText->document(), &QTextDocument::modificationChanged, this, [this](bool bewerkt) {
-        if (bewerkt && !meText->isAchter()) {
+    // An edit of the transcript outdates the results at once, and an undo back to the text
+    // they were made of makes them current again; the edited lines are taken over by the
+    // commands that read them. Filling the view (achter) is no edit.
+    connect(meText->document(), &QTextDocument::modificationChanged, this, [this] {
+        if (!meText->isAchter()) {
             ververs(TTabellen::Blijven);
         }
     });
@@ -343,51 +371,150 @@ void TformQuillometer::miExitClick() {
     close();
 }
 
+// The open dialogs start in the job's folder, once a file of it is open.
 void TformQuillometer::miCTMClick() {
-    const QString pad = dialogen->openBestand(openFilters, 0);
+    if (!magOpenen(false)) {
+        return;
+    }
+    const QString pad = dialogen->openBestand(openFilters, 0, jobMap());
     if (!pad.isEmpty()) {
-        openCTMBestand(pad);
+        laadCTM(pad);
     }
 }
 
 void TformQuillometer::miTextClick() {
-    const QString pad = dialogen->openBestand(openFilters, 1);
+    if (!magOpenen(true)) {
+        return;
+    }
+    const QString pad = dialogen->openBestand(openFilters, 1, jobMap());
     if (!pad.isEmpty()) {
-        openTextBestand(pad);
+        laadText(pad);
     }
 }
 
+QString TformQuillometer::jobMap() const {
+    const QString bestand = job.tekstNaam().isEmpty() ? job.ctmNaam() : job.tekstNaam();
+    return bestand.isEmpty() ? QString() : QFileInfo(bestand).absolutePath();
+}
+
 void TformQuillometer::openCTMBestand(const QString& pad) {
-    voerUit(TTabellen::KunnenWijzigen, [this, &pad] {
+    if (magOpenen(false)) {
+        laadCTM(pad);
+    }
+}
+
+void TformQuillometer::openTextBestand(const QString& pad) {
+    if (magOpenen(true)) {
+        laadText(pad);
+    }
+}
+
+bool TformQuillometer::magOpenen(bool metTekst) {
+    if (metTekst && !magTekstLaten()) {
+        return false;
+    }
+    if (onbewaard && resultaten) {
+        if (!dialogen->openZonderBewaren()) {
+            return false;
+        }
+        onbewaard = false;
+    }
+    return true;
+}
+
+bool TformQuillometer::magTekstLaten() {
+    if (!tekstOnbewaard()) {
+        return true;
+    }
+    switch (dialogen->bewaarBewerkingen(bewerkingenVraag(job.tekstNaam()))) {
+    case TAntwoord::Bewaren:
+        return bewaarTekst();
+    case TAntwoord::NietBewaren:
+        return true;
+    case TAntwoord::Annuleren:
+        break;
+    }
+    return false;
+}
+
+// The footer names every file with its folder, however the path was given.
+bool TformQuillometer::laadCTM(const QString& gegeven) {
+    const QString pad = QFileInfo(gegeven).absoluteFilePath();
+    bool gelukt = false;
+    voerUit(TTabellen::KunnenWijzigen, [this, &pad, &gelukt] {
+        controleerLeesbaar(pad);
+        const QByteArray begin = beginVan(pad);
+        const QString andereSoort = verkeerdeSoortBoodschap(pad, begin, true);
+        if (!andereSoort.isEmpty()) {
+            throw EQuillometer(andereSoort);
+        }
         try {
             job.openCTM(pad, instellingen);
         } catch (const EQuillometer& fout) {
+            if (lijktTranscript(begin)) {
+                throw EQuillometer(transcriptAlsWoordTijdenBoodschap(pad));
+            }
             throw EQuillometer(metHint(fout.message(), pad, true));
         }
-        onthoudJob();
+        nieuwBestandGeopend(true);
         zoekOpname();
+        paVoorbeeld->zetWoordenEinde(eindeVan(job.woorden()));
         // Word timings of another format than CTM say which one was read.
         const QString formaat =
             job.formaat() == TWoordFormaat::CTM
                 ? QString()
                 : QStringLiteral(" (") + formaatNaam(job.formaat()) + QLatin1Char(')');
         laFooter1->setText(QStringLiteral("CTM-file: ") + pad + formaat);
+        toonWoordFormaat();
         tcData->setCurrentWidget(tiCTM);
+        gelukt = true;
     });
+    return gelukt;
 }
 
-void TformQuillometer::openTextBestand(const QString& pad) {
-    voerUit(TTabellen::Blijven, [this, &pad] {
-        const QString opname = metHint(QString(), pad, false);
-        if (!opname.isEmpty()) {
-            throw EQuillometer(opname);
+bool TformQuillometer::laadText(const QString& gegeven) {
+    const QString pad = QFileInfo(gegeven).absoluteFilePath();
+    bool gelukt = false;
+    voerUit(TTabellen::Blijven, [this, &pad, &gelukt] {
+        controleerLeesbaar(pad);
+        const QString andereSoort = verkeerdeSoortBoodschap(pad, beginVan(pad), false);
+        if (!andereSoort.isEmpty()) {
+            throw EQuillometer(andereSoort);
         }
         job.openText(pad, instellingen);
-        onthoudJob();
+        // The view shows the file as it is now, even when it shows the same lines edited.
+        meText->vergeetBewerkingen();
+        tekstGewijzigd = false;
+        nieuwBestandGeopend(false);
         zoekOpname();
         laFooter3->setText(QStringLiteral("Text-file: ") + pad);
         tcData->setCurrentWidget(tiText);
+        gelukt = true;
     });
+    return gelukt;
+}
+
+void TformQuillometer::laadOpname(const QString& pad) {
+    opnameGekozen = true;
+    paVoorbeeld->zetOpname(QFileInfo(pad).absoluteFilePath());
+}
+
+void TformQuillometer::nieuwBestandGeopend(bool ctm) {
+    (ctm ? ctmNieuw : tekstNieuw) = true;
+    titelBestand = ctm ? job.ctmNaam() : job.tekstNaam();
+    for (QLabel* regel : {laFooter1, laFooter2, laFooter3, laFooter4}) {
+        if (regel->text().startsWith(bewaardTekst) ||
+            regel->text() == QLatin1String("NO VTT file was saved")) {
+            regel->clear();
+        }
+    }
+    // Only a pair opened one after the other is a job: the word timings of one job with the
+    // transcript of the last would be no use on the menu.
+    if (ctmNieuw && tekstNieuw) {
+        onthoudJob();
+        ctmNieuw = false;
+        tekstNieuw = false;
+    }
 }
 
 void TformQuillometer::miConvertClick() {
@@ -399,9 +526,11 @@ void TformQuillometer::miConvertClick() {
         paWoorden->toon(&job.ctmTabel(), nullptr);
         paZinnen->toon(&legeZinTabel, {});
         resultaten = std::move(nieuw);
-        paVoorbeeld->toonResultaten(resultaten.get());
+        voorbeeldResultaten = resultaten.get();
+        paVoorbeeld->toonResultaten(voorbeeldResultaten);
         onbewaard = true;
-        laFooter4->setText(QStringLiteral("Word-file: ") + resultaten->fnWord);
+        laFooter4->setText(QStringLiteral("Word-file: ") +
+                           QFileInfo(resultaten->fnWord).absoluteFilePath());
         tcData->setCurrentWidget(tiCTM);
         // The last row comes into view: the end of the job, where a slip shows most.
         teSelecterenRij = resultaten->sgCTM.rowCount();
@@ -422,7 +551,16 @@ QString TformQuillometer::metHint(const QString& boodschap, const QString& pad, 
 
 // An edit of the transcript not yet taken over makes them out of date as well.
 bool TformQuillometer::resultatenActueel() const {
-    return resultaten && resultaten->actueelVoor(job, instellingen) && !meText->isBewerkt();
+    return resultaten && resultaten->actueelVoor(job, instellingen) && !tekstViewBewerkt();
+}
+
+// Typing a letter and taking it back again is no edit.
+bool TformQuillometer::tekstViewBewerkt() const {
+    return meText->isBewerkt() && meText->bewerkteRegels() != meText->regels();
+}
+
+bool TformQuillometer::tekstOnbewaard() const {
+    return !job.tekstNaam().isEmpty() && (tekstGewijzigd || tekstViewBewerkt());
 }
 
 bool TformQuillometer::magBewaren(const TBewaarNamen& namen) {
@@ -442,7 +580,7 @@ bool TformQuillometer::magBewaren(const TBewaarNamen& namen) {
 }
 
 void TformQuillometer::closeEvent(QCloseEvent* event) {
-    if (onbewaard && resultaten && !dialogen->sluitZonderBewaren()) {
+    if (!magTekstLaten() || (onbewaard && resultaten && !dialogen->sluitZonderBewaren())) {
         event->ignore();
         return;
     }
@@ -477,9 +615,20 @@ void TformQuillometer::toonRecenteJobs(const QVector<TRecenteJob>& jobs) {
     miRecent->setEnabled(!jobs.isEmpty());
 }
 
+// Both files or neither: a job whose file went is said so before anything changes.
 void TformQuillometer::openRecenteJob(const TRecenteJob& recent) {
-    openCTMBestand(recent.ctm);
-    openTextBestand(recent.tekst);
+    if (!magOpenen(true)) {
+        return;
+    }
+    bool leesbaar = false;
+    voerUit(TTabellen::Blijven, [&recent, &leesbaar] {
+        controleerLeesbaar(recent.ctm);
+        controleerLeesbaar(recent.tekst);
+        leesbaar = true;
+    });
+    if (leesbaar && laadCTM(recent.ctm)) {
+        laadText(recent.tekst);
+    }
 }
 
 void TformQuillometer::miSaveClick() {
@@ -499,14 +648,26 @@ void TformQuillometer::miSaveClick() {
         if (gekozen.isEmpty()) {
             return;
         }
-        const TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, gekozen);
+        TBewaarNamen namen = bewaarNamen(*resultaten, instellingen, gekozen);
+        // The page plays the recording the preview plays, by its name beside the page.
+        if (!paVoorbeeld->opname().isEmpty()) {
+            namen.opname = QFileInfo(paVoorbeeld->opname()).fileName();
+        }
         if (!magBewaren(namen)) {
             return;
+        }
+        // The transcript's edits that Convert took over go to its file too, if the user says.
+        TAntwoord tekst = TAntwoord::NietBewaren;
+        if (tekstGewijzigd) {
+            tekst = dialogen->bewaarBewerkingen(bewerkingenVraag(job.tekstNaam()));
+            if (tekst == TAntwoord::Annuleren) {
+                return;
+            }
         }
         bewaar(*resultaten, job, instellingen, namen);
         onbewaard = false;
         TVoorkeuren::schrijfBewaarMap(tekstMap, QFileInfo(gekozen).absolutePath());
-        const QString bewaard = QStringLiteral("Saved: ");
+        const QString bewaard = bewaardTekst;
         laFooter1->setText(bewaard + namen.srt);
         QString footer2 =
             namen.vtt.isEmpty() ? QStringLiteral("NO VTT file was saved") : bewaard + namen.vtt;
@@ -514,15 +675,47 @@ void TformQuillometer::miSaveClick() {
             if (!document.isEmpty())
                 footer2 += QStringLiteral("; ") + bewaard + document;
         laFooter2->setText(footer2);
-        laFooter3->setText(bewaard + namen.html);
-        laFooter4->setText(bewaard + namen.word);
+        laFooter3->setText(bewaard + namen.html + opnameNoot(namen));
+        laFooter4->setText(bewaard + QFileInfo(namen.word).absoluteFilePath());
+        if (tekst == TAntwoord::Bewaren) {
+            bewaarTranscript(job.tekstNaam(), job.tekst());
+            tekstGewijzigd = false;
+        }
     });
+}
+
+// A page whose recording is not beside it plays nothing until it is put there.
+QString TformQuillometer::opnameNoot(const TBewaarNamen& namen) const {
+    if (namen.opname.isEmpty() ||
+        QFileInfo(paVoorbeeld->opname()).absolutePath() == QFileInfo(namen.html).absolutePath()) {
+        return QString();
+    }
+    return QStringLiteral(" (it plays \"") + namen.opname +
+           QStringLiteral("\": put the recording beside it)");
+}
+
+void TformQuillometer::miSaveTextClick() {
+    if (!job.tekstNaam().isEmpty()) {
+        bewaarTekst();
+    }
+}
+
+bool TformQuillometer::bewaarTekst() {
+    bool gelukt = false;
+    voerUit(TTabellen::Blijven, [this, &gelukt] {
+        neemTekstViewOver();
+        bewaarTranscript(job.tekstNaam(), job.tekst());
+        tekstGewijzigd = false;
+        laFooter3->setText(bewaardTekst + job.tekstNaam());
+        gelukt = true;
+    });
+    return gelukt;
 }
 
 // "Custom...": a guide loaded from a file; a cancelled or failed load keeps the style there
 // was.
 void TformQuillometer::kiesEigenGids() {
-    const QString pad = dialogen->openBestand(stijlFilters, 0);
+    const QString pad = dialogen->openBestand(stijlFilters, 0, jobMap());
     if (!pad.isEmpty()) {
         voerUit(TTabellen::Blijven, [this, &pad] { instellingen.stijl = leesGidsBestand(pad); });
     }
@@ -621,8 +814,14 @@ void TformQuillometer::ververs(TTabellen tabellen) {
 
     miConvert->setEnabled(job.kanConverteren());
     miSave->setEnabled(resultatenActueel());
+    miSaveText->setEnabled(!job.tekstNaam().isEmpty());
     laVerouderd->setVisible(resultaten != nullptr && !resultatenActueel());
-    const QFileInfo naam(job.tekstNaam().isEmpty() ? job.ctmNaam() : job.tekstNaam());
+    // The strip shows the cues of the job's own results only, never another job's.
+    if (resultatenVanJob() != voorbeeldResultaten) {
+        voorbeeldResultaten = resultatenVanJob();
+        paVoorbeeld->toonResultaten(voorbeeldResultaten);
+    }
+    const QFileInfo naam(titelBestand);
     setWindowTitle(naam.fileName().isEmpty()
                        ? QStringLiteral("Quillometer")
                        : naam.completeBaseName() + QStringLiteral(" \u2014 Quillometer"));
@@ -701,6 +900,14 @@ void TformQuillometer::markeerSRTBlokken() {
     meSRT->setExtraSelections(selecties);
 }
 
+// Other formats than CTM are no "CTM" and have no forced alignment's "FA-Word".
+void TformQuillometer::toonWoordFormaat() {
+    const bool ctm = job.formaat() == TWoordFormaat::CTM;
+    tcData->setTabText(tcData->indexOf(tiCTM),
+                       ctm ? QStringLiteral("CTM") : QStringLiteral("Word timings"));
+    paWoorden->noemWoordKolom(ctm ? QString() : QStringLiteral("Aligned word"));
+}
+
 // A double click on a word row shows the transcript line holding its word.
 void TformQuillometer::toonWoordInTekst(int rij) {
     const TResultaten* r = resultatenVanJob();
@@ -727,18 +934,19 @@ void TformQuillometer::neemTekstViewOver() {
     const QStringList regels = meText->bewerkteRegels();
     job.zetTekst(regels, instellingen);
     meText->neemOver(regels);
+    tekstGewijzigd = true;
 }
 
 // ---- The preview ----
 
 void TformQuillometer::miOpnameClick() {
-    const QString pad = dialogen->openOpname(opnameFilters(), TVoorkeuren::leesOpnameMap());
+    const QString eerder = TVoorkeuren::leesOpnameMap();
+    const QString pad = dialogen->openOpname(opnameFilters(), eerder.isEmpty() ? jobMap() : eerder);
     if (pad.isEmpty()) {
         return;
     }
     TVoorkeuren::schrijfOpnameMap(QFileInfo(pad).absolutePath());
-    opnameGekozen = true;
-    paVoorbeeld->zetOpname(QFileInfo(pad).absoluteFilePath());
+    laadOpname(pad);
 }
 
 void TformQuillometer::zoekOpname() {
@@ -798,12 +1006,28 @@ QStringList TformQuillometer::bestandenOmTeOpenen(const QMimeData* data) const {
     return paden;
 }
 
+// One question for all the files: a recording alone drops nothing.
 void TformQuillometer::openBestanden(const QStringList& paden) {
+    const auto soortIs = [&paden](TSoortBestand soort) {
+        return std::any_of(paden.cbegin(), paden.cend(),
+                           [soort](const QString& pad) { return soortVan(pad) == soort; });
+    };
+    const bool metTekst = soortIs(TSoortBestand::Text) || soortIs(TSoortBestand::Onbekend);
+    if ((metTekst || soortIs(TSoortBestand::CTM)) && !magOpenen(metTekst)) {
+        return;
+    }
     for (const QString& pad : paden) {
-        if (soortVan(pad) == TSoortBestand::CTM) {
-            openCTMBestand(pad);
-        } else {
-            openTextBestand(pad);
+        switch (soortVan(pad)) {
+        case TSoortBestand::CTM:
+            laadCTM(pad);
+            break;
+        case TSoortBestand::Opname:
+            laadOpname(pad);
+            break;
+        case TSoortBestand::Text:
+        case TSoortBestand::Onbekend:
+            laadText(pad);
+            break;
         }
     }
 }

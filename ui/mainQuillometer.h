@@ -44,6 +44,8 @@ public:
     const TResultaten* laatsteResultaten() const { return resultaten.get(); }
     // Whether the last results are what Convert would make now, so Save may write them.
     bool resultatenActueel() const;
+    // The transcript was edited in the Text tab and not saved to its file.
+    bool tekstOnbewaard() const;
 
     // The commands, as the menu, the buttons and the spin boxes start them.
     void miExitClick();
@@ -51,6 +53,8 @@ public:
     void miTextClick();
     void miConvertClick();
     void miSaveClick();
+    // Save Text (Ctrl+Shift+S): the transcript as edited in the Text tab, over its file.
+    void miSaveTextClick();
     // Open, Recording...: the recording the preview plays, chosen by hand.
     void miOpnameClick();
     void btZoekSpeakersClick();
@@ -62,8 +66,9 @@ public:
     // Open, CTM and Open, Text after the dialog: also what a dropped file does.
     void openCTMBestand(const QString& pad);
     void openTextBestand(const QString& pad);
-    // Opens each file as its extension says: word timings, or else a transcript. What the
-    // program does with the files named on its command line and with dropped files.
+    // Opens each file as its extension says: word timings, a recording for the preview, or
+    // else a transcript. What the program does with the files named on its command line and
+    // with dropped files.
     void openBestanden(const QStringList& paden);
 
     // The preview: the recording, the playback and the strip.
@@ -112,6 +117,30 @@ private:
     void speelZinRij(int rij);
 
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
+    // Asks before an Open drops unsaved work: the transcript's edits when a transcript is
+    // opened (metTekst), and the last results; false when the user cancels.
+    bool magOpenen(bool metTekst);
+    // Asks about the transcript's unsaved edits and saves them if the user says so; false
+    // when the user cancels or saving failed.
+    bool magTekstLaten();
+    // The Opens themselves, after the questions: each opens its file or says why not, and a
+    // failed one changes nothing.
+    bool laadCTM(const QString& pad);
+    bool laadText(const QString& pad);
+    void laadOpname(const QString& pad);
+    // Writes the transcript's lines to its file; false when it failed (the message shown).
+    bool bewaarTekst();
+    // The Text tab holds edits not yet taken over.
+    bool tekstViewBewerkt() const;
+    // The folder of the job's files, where the dialogs start; empty before the first Open.
+    QString jobMap() const;
+    // The word table's tab and column name the format the word timings were read as.
+    void toonWoordFormaat();
+    // What footer line 3 adds when the page's recording is not beside it.
+    QString opnameNoot(const TBewaarNamen& namen) const;
+    // A file opened: the "Saved:" lines of the last Save no longer describe the job, and a
+    // pair of files opened one after the other goes on Recent jobs.
+    void nieuwBestandGeopend(bool ctm);
     // The recent jobs in the Open menu, most recent first.
     void toonRecenteJobs(const QVector<TRecenteJob>& jobs);
     void onthoudJob();
@@ -129,8 +158,13 @@ private:
     TTekstTabel legeZinTabel{zinTabelKoppen()}; // the phrase table before the first Convert
     QString tijdelijk;      // the speaker prefix proposed by the last search that found something
     bool onbewaard = false; // the last Convert's results have not been saved
-    bool opnameGekozen = false; // the preview's recording was chosen by hand
-    int teSelecterenRij = -1;   // the word table's row a command asks to select
+    bool opnameGekozen = false;  // the preview's recording was chosen by hand
+    bool tekstGewijzigd = false; // the job's transcript holds edits its file does not
+    bool ctmNieuw = false;       // opened since the last pair went on Recent jobs
+    bool tekstNieuw = false;
+    QString titelBestand; // the file opened last, which names the window
+    const TResultaten* voorbeeldResultaten = nullptr; // what the preview shows
+    int teSelecterenRij = -1; // the word table's row a command asks to select
 
     std::unique_ptr<TDialogen> dialogen;
 
@@ -142,6 +176,7 @@ private:
     QAction* miText = nullptr;
     QAction* miConvert = nullptr;
     QAction* miSave = nullptr;
+    QAction* miSaveText = nullptr;
     QMenu* miRecent = nullptr;
     QAction* miOpname = nullptr;
     TVoorbeeld* paVoorbeeld = nullptr;

@@ -1,8 +1,10 @@
 // Small pieces the window's panels share.
 #include "ui/uWidgetHulp.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -41,5 +43,23 @@ void volgRij(QTableView* tabel, int rij) {
     tabel->selectionModel()->setCurrentIndex(cel, QItemSelectionModel::ClearAndSelect);
     if (inBeeld) {
         tabel->scrollTo(cel);
+    }
+}
+
+void zetKolomBreedtes(QTableView* tabel, const int* breedtes, int aantal) {
+    const QFontMetrics maat = tabel->fontMetrics();
+    // The cell's margins and the grid line, on top of the text.
+    const int rand =
+        2 * tabel->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabel) + 8;
+    const QAbstractItemModel* model = tabel->model();
+    const int rijen = model->rowCount();
+    for (int k = 0; k < aantal; ++k) {
+        int breedte = breedtes[k];
+        if (rijen > 0 && k <= 2) {
+            // The last row holds the widest number, and the longest time of the column.
+            const QString langste = model->data(model->index(rijen - 1, k)).toString();
+            breedte = std::max(breedte, maat.horizontalAdvance(langste) + rand);
+        }
+        tabel->setColumnWidth(k, breedte);
     }
 }

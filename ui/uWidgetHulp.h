@@ -22,6 +22,10 @@ QIcon icoon(const char* naam);
 // so that 100,000 rows scroll as fast as ten.
 QTableView* maakTabel(QAbstractItemModel* model, const char* naam);
 
+// Sets a table's column widths: the row number column (0) and the time columns (1 and 2)
+// widen to the longest text they can hold, so that "1000" and "00:00:01,000" are never cut.
+void zetKolomBreedtes(QTableView* tabel, const int* breedtes, int aantal);
+
 // Selects the row without taking the focus; scrolls to it only while the current row is in
 // view, so a user who scrolled elsewhere during playback is left there.
 void volgRij(QTableView* tabel, int rij);

@@ -118,6 +118,27 @@ QString voorgesteldeSRTNaam(const TJob& job) {
     return tekst::changeFileExt(job.tekstNaam(), QStringLiteral(".srt"));
 }
 
+void bewaarTranscript(const QString& pad, const QStringList& regels) {
+    QFile bestand(pad);
+    const QByteArray oud = bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    bestand.close();
+    const bool metBom = oud.startsWith("\xEF\xBB\xBF");
+    // The first line's end tells which the file uses; a file without one gets LF.
+    const qsizetype eersteEinde = oud.indexOf('\n');
+    const QByteArray einde =
+        eersteEinde > 0 && oud.at(eersteEinde - 1) == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+    const bool slotEinde = oud.isEmpty() || oud.endsWith('\n');
+    QByteArray bytes = metBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        bytes += regels.at(i).toUtf8();
+        if (i + 1 < regels.size() || slotEinde)
+            bytes += einde;
+    }
+    TUitvoerSet uitvoer;
+    uitvoer.schrijfBytes(pad, bytes);
+    uitvoer.zetOpZijnPlaats();
+}
+
 QString ttmlNaam(const QString& srtNaam) {
     return tekst::changeFileExt(srtNaam, QStringLiteral(".ttml"));
 }
@@ -155,14 +176,18 @@ void weigerDubbeleUitvoer(const QStringList& uitvoer) {
 }
 
 void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
-                          const TJobInstellingen& instellingen, TRegelStroom& html) {
+                          const TJobInstellingen& instellingen, TRegelStroom& html,
+                          const QString& opname) {
     schrijfHtmlKop(html, resultaten.titel, instellingen.cdnHost, TKopKleuren(),
                    instellingen.karaokeScript);
     html.voegToe(QStringLiteral("<body>"));
     html.voegToe(QStringLiteral(
         "  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">"));
     schrijfKaraokeBody(resultaten.sgCTM, resultaten.titel, html, resultaten.woorden);
-    schrijfHtmlStaart(html, tekst::extractFileName(paginaNaam), instellingen.media);
+    if (opname.isEmpty())
+        schrijfHtmlStaart(html, tekst::extractFileName(paginaNaam), instellingen.media);
+    else
+        schrijfHtmlStaartVoorOpname(html, opname);
 }
 
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
@@ -192,7 +217,7 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                              ttmlDocument(cues.Cues, cues.aantalCues, {TTtmlSoort::EbuTtD, false}));
     // The page is the largest result by far: written as it is made, never held whole.
     uitvoer.schrijfRegels(namen.html, [&](TRegelStroom& html) {
-        schrijfKaraokePagina(resultaten, namen.html, instellingen, html);
+        schrijfKaraokePagina(resultaten, namen.html, instellingen, html, namen.opname);
     });
     uitvoer.schrijfRegels(namen.word, resultaten.word);
     if (!namen.tabellenMap.isEmpty()) {

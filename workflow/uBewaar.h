@@ -20,12 +20,20 @@ struct TBewaarNamen {
     QString woordenCsv;
     QString zinnenCsv;
     QString tabellenMap;
+    // The recording the page plays, named as it is beside the page; empty: the page's name
+    // with the media setting's extension.
+    QString opname;
 
     QStringList alle() const;
 };
 
 // The SRT name Save proposes: the transcript's name with ".srt".
 QString voorgesteldeSRTNaam(const TJob& job);
+
+// Writes the transcript's lines over its file, all or none, in the file's own form: its
+// byte-order mark, if it had one, and its line ends (CR LF or LF, with or without one after
+// the last line).
+void bewaarTranscript(const QString& pad, const QStringList& regels);
 
 // The documents beside the SRT file "name.srt": "name.ttml" and "name.ebuttd.xml".
 QString ttmlNaam(const QString& srtNaam);
@@ -64,8 +72,11 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
 void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
             const TBewaarNamen& namen);
 
-// The karaoke page of the results for the page file paginaNaam, line by line.
+// The karaoke page of the results for the page file paginaNaam, line by line; it plays the
+// recording opname (a name beside the page), or when empty the page's name with the media
+// setting's extension.
 void schrijfKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
-                          const TJobInstellingen& instellingen, TRegelStroom& html);
+                          const TJobInstellingen& instellingen, TRegelStroom& html,
+                          const QString& opname = QString());
 QStringList maakKaraokePagina(const TResultaten& resultaten, const QString& paginaNaam,
                               const TJobInstellingen& instellingen);

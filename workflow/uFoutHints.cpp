@@ -6,6 +6,8 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 beginMaat = 16 * 1024;
@@ -65,7 +67,33 @@ QByteArray beginVan(const QByteArray& bytes) {
 }
 
 bool isOpname(const QByteArray& begin) {
-    return begin.startsWith("RIFF") || begin.startsWith("ID3") || begin.mid(4, 4) == "ftyp";
+    // An MP3 without a tag starts with a frame: eleven bits set, then a layer other than 0.
+    const auto byte = [&begin](int i) { return static_cast<unsigned char>(begin.at(i)); };
+    const bool mp3Frame =
+        begin.size() >= 2 && byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0 && (byte(1) & 0x06) != 0;
+    return begin.startsWith("RIFF") || begin.startsWith("ID3") || begin.mid(4, 4) == "ftyp" ||
+           begin.startsWith("fLaC") || begin.startsWith("OggS") ||
+           begin.startsWith("\x1A\x45\xDF\xA3") || mp3Frame;
+}
+
+bool isWoordTijden(const QByteArray& begin) {
+    const QByteArray schoon = begin.trimmed();
+    // JSON: an object, or an array of objects or values; a transcript's "[Speaker: ...]"
+    // label starts with a bracket too, but never with one followed by these.
+    if (schoon.startsWith('{'))
+        return true;
+    if (schoon.startsWith('[')) {
+        const QByteArray binnen = schoon.mid(1).trimmed();
+        return binnen.startsWith('{') || binnen.startsWith('[') || binnen.startsWith('"') ||
+               binnen.startsWith(']');
+    }
+    if (schoon.startsWith("File type = \"ooTextFile\""))
+        return true;
+    const QList<QByteArray> regels = regelsVan(begin);
+    int ctmRegels = 0;
+    for (const QByteArray& regel : regels)
+        ctmRegels += isCTMRegelMetBlanks(regel) ? 1 : 0;
+    return ctmRegels > 0 && ctmRegels * 2 > regels.size();
 }
 
 QString ctmHint(const QByteArray& begin, TScheiding scheiding, THintLezer lezer) {
@@ -105,6 +133,37 @@ QString ctmHint(const QByteArray& begin, TScheiding scheiding, THintLezer lezer)
                                         "the aligner's word timings first and the transcript "
                                         "second.");
     }
+    return QString();
+}
+
+bool lijktTranscript(const QByteArray& begin) {
+    if (isOpname(begin) || begin.contains('\0') || isWoordTijden(begin))
+        return false;
+    const QList<QByteArray> regels = regelsVan(begin);
+    return !regels.isEmpty() && std::none_of(regels.cbegin(), regels.cend(), isCTMRegelMetBlanks);
+}
+
+QString transcriptAlsWoordTijdenBoodschap(const QString& pad) {
+    return QStringLiteral("\"") + QFileInfo(pad).fileName() +
+           QStringLiteral("\" looks like a transcript, not word timings: open it with Open, Text, "
+                          "and open the aligner's .ctm file with Open, CTM /  SPK.");
+}
+
+QString verkeerdeSoortBoodschap(const QString& pad, const QByteArray& begin, bool alsWoordTijden) {
+    const QString naam = QStringLiteral("\"") + QFileInfo(pad).fileName() + QStringLiteral("\" ");
+    if (!alsWoordTijden) {
+        if (isOpname(begin))
+            return opnameAlsTekstBoodschap(pad);
+        if (isWoordTijden(begin))
+            return naam + QStringLiteral("holds word timings, not a transcript: open it with "
+                                         "Open, CTM /  SPK, and the transcript with Open, Text.");
+        return QString();
+    }
+    // A transcript opened as word timings is told only once its reading failed: the lines of
+    // some word-timing formats look like text.
+    if (isOpname(begin))
+        return naam + QStringLiteral("is a recording, not word timings: open the word timings "
+                                     "that the aligner made of it (a .ctm file).");
     return QString();
 }
 

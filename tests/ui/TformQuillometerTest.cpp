@@ -4,6 +4,7 @@
 
 #include "model/uLeesFile.h"
 #include "ui/TTabelModel.h"
+#include "ui/TVoorbeeld.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -212,7 +213,9 @@ TEST_F(VensterTest, CancelledOpenDialogsChangeNothing) {
     kies("miCTM");
     kies("miText");
     ASSERT_EQ(dialogen->openVragen.size(), 2u);
-    const QStringList filters = regels({"CTM/SPK-files (*.ctm *.spk)", "Text-files (*.txt)",
+    // Open, CTM /  SPK starts on a type that shows every format of word timings.
+    const QStringList filters = regels({"Word timings (*.ctm *.spk *.json *.TextGrid)",
+                                        "Text-files (*.txt)", "CTM/SPK-files (*.ctm *.spk)",
                                         "Other word timings (*.json *.TextGrid)", "all files (*)"});
     EXPECT_EQ(dialogen->openVragen[0].filters, filters);
     EXPECT_EQ(dialogen->openVragen[0].filterIndex, 0);
@@ -445,11 +448,17 @@ TEST_F(VensterTest, DroppedFilesOpenAsTheOpenCommandsWould) {
     const QString wav = schrijf("interview.wav", "RIFF");
 
     {
+        // A recording goes to the preview, and opens neither of the job's files.
         const auto data = bestandenAlsSleep({wav});
         QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton,
                                Qt::NoModifier);
         QCoreApplication::sendEvent(venster.get(), &binnen);
-        EXPECT_FALSE(binnen.isAccepted()) << "a recording is no file to open";
+        EXPECT_TRUE(binnen.isAccepted());
+        QDropEvent laten(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(venster.get(), &laten);
+        EXPECT_EQ(venster->voorbeeld()->opname(), wav);
+        EXPECT_TRUE(venster->huidigeJob().ctmNaam().isEmpty());
     }
     {
         const auto data = bestandenAlsSleep({ctm});

@@ -28,6 +28,7 @@ public:
     struct OpenVraag {
         QStringList filters;
         int filterIndex;
+        QString map;
     };
     struct BewaarVraag {
         QString titel;
@@ -36,14 +37,14 @@ public:
         QStringList filters;
     };
 
-    QString openBestand(const QStringList& filters, int filterIndex) override {
-        openVragen.push_back({filters, filterIndex});
+    QString openBestand(const QStringList& filters, int filterIndex, const QString& map) override {
+        openVragen.push_back({filters, filterIndex, map});
         return openAntwoorden.isEmpty() ? QString() : openAntwoorden.takeFirst();
     }
     // A recording: answered from the same answers as the open dialog.
     QString openOpname(const QStringList& filters, const QString& map) override {
         opnameMappen.append(map);
-        return openBestand(filters, 0);
+        return openBestand(filters, 0, map);
     }
     QString bewaarBestand(const QString& titel, const QString& map, const QString& bestandsNaam,
                           const QStringList& filters) override {
@@ -60,6 +61,12 @@ public:
         return beantwoord(verschillenVraag(aantal, woordBestand));
     }
     bool sluitZonderBewaren() override { return beantwoord(sluitVraag()); }
+    bool openZonderBewaren() override { return beantwoord(openVraag()); }
+    // Without a prepared answer the edits are dropped, as before the question was asked.
+    TAntwoord bewaarBewerkingen(const QString& vraag) override {
+        vragen.append(vraag);
+        return keuzeAntwoorden.isEmpty() ? TAntwoord::NietBewaren : keuzeAntwoorden.takeFirst();
+    }
     bool beantwoord(const QString& vraag) {
         vragen.append(vraag);
         return vraagAntwoorden.isEmpty() ? true : vraagAntwoorden.takeFirst();
@@ -72,6 +79,7 @@ public:
     QStringList fouten;
     QStringList opnameMappen; // the folder each recording dialog started in
     QList<bool> vraagAntwoorden;
+    QList<TAntwoord> keuzeAntwoorden;
     QStringList vragen;
 };
 

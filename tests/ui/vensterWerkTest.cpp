@@ -245,7 +245,15 @@ TEST_F(WerkTest, FilesOpenedTheWrongWaySayWhatToDo) {
           Geval{"columns read with Tab", "b.ctm", inKolommen, true,
                 "The fields of this file are separated by blanks: choose Blanks"},
           Geval{"transcript as word timings", "c.ctm", tekst, true,
-                "This looks like a transcript, not word timings: open it with Open, Text"},
+                "\"c.ctm\" looks like a transcript, not word timings: open it with Open, Text"},
+          Geval{"word timings as transcript", "g.txt", ctmMetTabs, false,
+                "\"g.txt\" holds word timings, not a transcript: open it with Open, CTM"},
+          Geval{"JSON as transcript", "h.txt", QByteArray("{\"segments\": []}"), false,
+                "\"h.txt\" holds word timings, not a transcript"},
+          Geval{"FLAC as transcript", "i.txt", QByteArray("fLaC\0\0\0\x22", 8), false,
+                "\"i.txt\" is a recording, not a transcript"},
+          Geval{"recording as word timings", "j.ctm", QByteArray("OggS\0\x02", 6), true,
+                "\"j.ctm\" is a recording, not word timings"},
           Geval{"WAV as transcript", "d.txt", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16), false,
                 "\"d.txt\" is a recording, not a transcript"},
           Geval{"MP4 as transcript", "e.txt",
@@ -266,6 +274,10 @@ TEST_F(WerkTest, FilesOpenedTheWrongWaySayWhatToDo) {
         ASSERT_EQ(dialogen->fouten.size(), 1);
         EXPECT_TRUE(dialogen->fouten.first().contains(u(g.hint)))
             << dialogen->fouten.first().toStdString();
+        // A file of the wrong kind is told so first, without a reader's message before it.
+        if (u(g.hint).startsWith(QLatin1Char('"'))) {
+            EXPECT_TRUE(dialogen->fouten.first().startsWith(u(g.hint)));
+        }
     }
     // The job kept nothing of them.
     EXPECT_TRUE(venster->huidigeJob().ctmNaam().isEmpty());

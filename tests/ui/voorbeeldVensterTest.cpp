@@ -153,17 +153,18 @@ TEST_F(VoorbeeldTest, TheCueAndTheRowsFollowThePlaybackWithoutTakingTheFocus) {
         EXPECT_EQ(venster->focusWidget(), meText);
     }
 
-    // Results out of date keep showing; other word timings are no longer followed.
+    // Results out of date by a setting keep showing; the results of other files do not.
     zoek<QSpinBox>("sbBefore")->setValue(300);
     EXPECT_EQ(voorbeeld()->afspeelModel().cues().at(0).st, 400);
     converteer();
     EXPECT_EQ(voorbeeld()->afspeelModel().cues().at(0).st, 200);
     voorbeeld()->zoekNaar(3500);
     openCTM(schrijf("other.ctm", ctm));
+    EXPECT_TRUE(voorbeeld()->afspeelModel().cues().empty());
     const int rij = huidigeRij("sgCTM");
     voorbeeld()->zoekNaar(600);
     EXPECT_EQ(huidigeRij("sgCTM"), rij) << "the word table shows other words";
-    EXPECT_EQ(huidigeRij("sgSRT"), 0) << "the phrases are still the results'";
+    EXPECT_EQ(zoek<QLabel>("laCue")->text(), QString());
 }
 
 TEST_F(VoorbeeldTest, AClickOnARowOrOnTheStripPlaysFromThere) {
@@ -237,10 +238,10 @@ TEST_F(VoorbeeldTest, TheStripMarksTheCuesHoldingDisagreeingWords) {
     openText(schrijf("job.txt", "Hello world.\nHow are they?\n"));
     converteer();
     EXPECT_EQ(strook->gemarkeerd(), std::vector<int>{1});
-    // Other word timings: the marks no longer say anything about the cues shown.
+    // Other word timings: neither the old cues nor their marks stay over the new job.
     openCTM(schrijf("other.ctm", ctm));
     EXPECT_TRUE(strook->gemarkeerd().empty());
-    EXPECT_EQ(voorbeeld()->afspeelModel().cues().size(), 2u);
+    EXPECT_TRUE(voorbeeld()->afspeelModel().cues().empty());
 }
 
 TEST_F(VoorbeeldTest, WithoutARecordingTheStripStillShowsTheJob) {
@@ -262,7 +263,8 @@ TEST_F(VoorbeeldTest, ARecordingChosenByHandStaysUntilAJobBringsItsOwn) {
     openJob(false);
     dialogen->openAntwoorden.append(gekozen);
     kies("miOpname");
-    EXPECT_EQ(dialogen->opnameMappen, QStringList{QString()}) << "nothing remembered yet";
+    EXPECT_EQ(dialogen->opnameMappen, QStringList{map.path()})
+        << "nothing remembered yet: the job's folder";
     EXPECT_EQ(QFileInfo(voorbeeld()->opname()), QFileInfo(gekozen));
     EXPECT_EQ(zoek<QLabel>("laOpname")->text(), u("take2.wav"));
 
