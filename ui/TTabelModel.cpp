@@ -48,6 +48,9 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
 
 QString TTabelModel::celTekst(int rij, int kolom) const {
     const QString tekst = tabel->cell(rij, kolom).toString();
+    if (kolom == stemKolom && tekst.startsWith(QLatin1String("v "))) {
+        return tekst.mid(2);
+    }
     if (!tijdcodes || (kolom != 1 && kolom != 2)) {
         return tekst;
     }

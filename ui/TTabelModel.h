@@ -36,6 +36,9 @@ public:
     // Shows the whole milliseconds of the time columns (1 and 2) as "hh:mm:ss,zzz", as the
     // SRT and the player write them.
     void toonTijdcodes(bool alsTijdcode);
+    // Shows the column's voice names ("v Interviewer", as the WebVTT tags them) as the
+    // speaker's name alone.
+    void toonStemAlsNaam(int kolom) { stemKolom = kolom; }
 
 private:
     QVariant tint(int rij, int role) const;
@@ -46,4 +49,5 @@ private:
     std::vector<int> gemarkeerd;
     std::vector<QString> eigenKoppen;
     bool tijdcodes = false;
+    int stemKolom = -1;
 };

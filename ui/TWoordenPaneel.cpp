@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,7 +72,10 @@ TWoordenPaneel::TWoordenPaneel(const TTekstTabel* tabel, QWidget* venster) {
     btMatchen->setToolTip(
         QStringLiteral("Convert again, pairing the words by matching them instead of in order"));
     btMatchen->hide();
+    laRond = metNaam(new QLabel(), "laRond");
+    laRond->hide();
     regel->addWidget(laUitlijning, 1);
+    regel->addWidget(laRond);
     regel->addWidget(btMatchen);
     regel->addWidget(btVorigVerschil);
     regel->addWidget(btVolgendVerschil);
@@ -142,7 +146,11 @@ void TWoordenPaneel::gaNaarVolgendVerschil() {
     }
     const std::vector<int> begins = slipBegins(*controle);
     const int rij = volgendeSlip(begins, sgCTM->currentIndex().row());
-    gaNaarVerschil(rij >= 0 ? rij : volgendeSlip(begins, -1));
+    if (rij >= 0) {
+        gaNaarVerschil(rij, nullptr);
+    } else {
+        gaNaarVerschil(volgendeSlip(begins, -1), "Past the last slip: back at the first");
+    }
 }
 
 void TWoordenPaneel::gaNaarVorigVerschil() {
@@ -152,17 +160,29 @@ void TWoordenPaneel::gaNaarVorigVerschil() {
     const QModelIndex huidig = sgCTM->currentIndex();
     const std::vector<int> begins = slipBegins(*controle);
     const int rij = vorigeSlip(begins, huidig.isValid() ? huidig.row() : model->rowCount());
-    gaNaarVerschil(rij >= 0 ? rij : vorigeSlip(begins, model->rowCount()));
+    if (rij >= 0) {
+        gaNaarVerschil(rij, nullptr);
+    } else {
+        gaNaarVerschil(vorigeSlip(begins, model->rowCount()),
+                       "Before the first slip: on to the last");
+    }
 }
 
-// The tab comes to the front with the row selected and scrolled into view.
-void TWoordenPaneel::gaNaarVerschil(int rij) {
+// The tab comes to the front with the row selected and scrolled into view, and the player
+// goes there; a step round the end says so for a few seconds.
+void TWoordenPaneel::gaNaarVerschil(int rij, const char* rond) {
     if (rij < 0) {
         return;
     }
     onthoudKolom();
     Q_EMIT wilInBeeld();
     selecteerRij(rij);
+    Q_EMIT rijGekozen(rij);
+    laRond->setVisible(rond != nullptr);
+    if (rond != nullptr) {
+        laRond->setText(QString::fromUtf8(rond));
+        QTimer::singleShot(4000, laRond, &QLabel::hide);
+    }
 }
 
 void TWoordenPaneel::toonTijdcodes(bool alsTijdcode) {

@@ -49,16 +49,20 @@ Q_SIGNALS:
     // A step to a slip wants the tab in front.
     void wilInBeeld();
     void rijGeklikt(int rij);
+    // A step to a slip chose the row: the player goes to its time.
+    void rijGekozen(int rij);
     void rijDubbelGeklikt(int rij);
 
 private:
-    void gaNaarVerschil(int rij);
+    // rond: what to say when the step went round the end; null when it did not.
+    void gaNaarVerschil(int rij, const char* rond);
 
     TTabelModel* model = nullptr;
     const TUitlijnControle* controle = nullptr;
     int geselecteerdeKolom = 0;
     QTableView* sgCTM = nullptr;
     QLabel* laUitlijning = nullptr;
+    QLabel* laRond = nullptr; // says for a while that a step went round the end
     QPushButton* btMatchen = nullptr;
     QPushButton* btVorigVerschil = nullptr;
     QPushButton* btVolgendVerschil = nullptr;

@@ -26,6 +26,7 @@ constexpr int tekstKolom = 4;
 TZinnenPaneel::TZinnenPaneel(const TTekstTabel* tabel, QWidget* parent) : QWidget(parent) {
     metNaam(this, "paZinnen");
     model = new TTabelModel(tabel, this);
+    model->toonStemAlsNaam(5);
     sgSRT = maakTabel(model, "sgSRT");
     sgSRT->installEventFilter(this);
 

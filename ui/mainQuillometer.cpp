@@ -146,7 +146,8 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
     auto* tabsLaag = new QVBoxLayout(tabsMetMelding);
     tabsLaag->setContentsMargins(0, 0, 0, 0);
     tabsLaag->setSpacing(0);
-    tabsLaag->addWidget(laVerouderd);
+    // Beside the tabs, not above them: showing it must not move the tabs under the mouse.
+    tcData->setCornerWidget(laVerouderd, Qt::TopRightCorner);
     tabsLaag->addWidget(tcData, 1);
     splitser = metNaam(new QSplitter(Qt::Vertical), "spVoorbeeld");
     splitser->addWidget(paVoorbeeld);
@@ -271,6 +272,8 @@ void TformQuillometer::maakTabs() {
         uitvoer->setReadOnly(true);
     }
     meText->zetMenuActies({miSaveText});
+    // The transcript is prose: its lines wrap, where the results keep theirs as saved.
+    meText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     const auto voegToe = [this](QWidget* inhoud, const char* naam, const char* icoonNaam,
                                 const char* titel) {
@@ -342,6 +345,7 @@ void TformQuillometer::verbind() {
             &TformQuillometer::btSpeakerIDClick);
 
     connect(paWoorden, &TWoordenPaneel::rijGeklikt, this, &TformQuillometer::speelWoordRij);
+    connect(paWoorden, &TWoordenPaneel::rijGekozen, this, &TformQuillometer::zoekWoordRij);
     connect(paWoorden, &TWoordenPaneel::rijDubbelGeklikt, this,
             &TformQuillometer::toonWoordInTekst);
     connect(paWoorden, &TWoordenPaneel::wilInBeeld, this,
@@ -838,9 +842,20 @@ void TformQuillometer::toonUitlijning() {
     QString regel;
     if (controle != nullptr) {
         regel = controle->samenvatting(duurKeuze);
+        // The summary names the first slip; F3 finds the others.
+        const std::vector<int> begins = slipBegins(*controle);
+        if (begins.size() > 1) {
+            regel += QStringLiteral(" %1 places disagree in all: F3 and Shift+F3 step between "
+                                    "them.")
+                         .arg(begins.size());
+        }
     } else if (job.eindenVoorStart()) {
         regel = TUitlijnControle::duurHint(duurKeuze);
         regel[0] = regel[0].toUpper();
+    } else if (job.ctmNaam().isEmpty() && job.tekstNaam().isEmpty()) {
+        // The first window says where to start.
+        regel = QStringLiteral("Open the word timings with Open, CTM /  SPK (Ctrl+O) and the "
+                               "transcript with Open, Text (Ctrl+T), then Convert (Ctrl+R).");
     }
     paWoorden->toonControle(controle, regel,
                             controle != nullptr && !controle->slips.empty() &&
@@ -919,8 +934,14 @@ void TformQuillometer::toonWoordInTekst(int rij) {
         return;
     }
     tcData->setCurrentWidget(tiText);
-    QTextCursor cursor(meText->document()->findBlockByNumber(regel));
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // The line is marked, not selected: a key typed next must not replace it.
+    const QTextCursor cursor(meText->document()->findBlockByNumber(regel));
+    QTextEdit::ExtraSelection markering;
+    markering.cursor = cursor;
+    markering.format.setBackground(QColor(0xFF, 0xE6, 0xB3));
+    markering.format.setForeground(Qt::black);
+    markering.format.setProperty(QTextFormat::FullWidthSelection, true);
+    meText->setExtraSelections({markering});
     meText->setTextCursor(cursor);
     meText->centerCursor();
     meText->setFocus();
@@ -978,6 +999,15 @@ void TformQuillometer::speelWoordRij(int rij) {
         const qint64 ms = paVoorbeeld->afspeelModel().beginVanWoordRij(rij);
         if (ms >= 0) {
             paVoorbeeld->speelVanaf(ms);
+        }
+    }
+}
+
+void TformQuillometer::zoekWoordRij(int rij) {
+    if (resultaten && paWoorden->getoond() == &resultaten->sgCTM) {
+        const qint64 ms = paVoorbeeld->afspeelModel().beginVanWoordRij(rij);
+        if (ms >= 0) {
+            paVoorbeeld->zoekNaar(ms);
         }
     }
 }

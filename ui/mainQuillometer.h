@@ -115,6 +115,8 @@ private:
     // A click on a row plays from its start.
     void speelWoordRij(int rij);
     void speelZinRij(int rij);
+    // A step to a slip: the player goes to the row's time, playing on if it played.
+    void zoekWoordRij(int rij);
 
     QStringList bestandenOmTeOpenen(const QMimeData* data) const;
     // Asks before an Open drops unsaved work: the transcript's edits when a transcript is

@@ -264,8 +264,9 @@ TEST_F(VensterTest, WholeJobThroughTheMenu) {
               regels({"4", "1350", "1800", "how", "How", "[Speaker: SP_2 - Guest]"}));
     EXPECT_EQ(rij(woorden, 6), regels({"7", "2800", "3100", "you", "you?", ""}));
     ASSERT_EQ(zinnen->rowCount(), 2);
-    EXPECT_EQ(rij(zinnen, 0), regels({"1", "0", "1350", "12", "Hello world.", "v Interviewer"}));
-    EXPECT_EQ(rij(zinnen, 1), regels({"2", "1350", "3100", "12", "How are you?", "v Guest"}));
+    // The voice tag's "v " is the WebVTT's; the table shows the speaker.
+    EXPECT_EQ(rij(zinnen, 0), regels({"1", "0", "1350", "12", "Hello world.", "Interviewer"}));
+    EXPECT_EQ(rij(zinnen, 1), regels({"2", "1350", "3100", "12", "How are you?", "Guest"}));
     EXPECT_EQ(zoek<QLabel>("laFooter4")->text(),
               u("Word-file: ") + map.filePath(u("interview_word.txt")));
     // After Convert the word table shows its last row.

@@ -120,7 +120,10 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
     EXPECT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
 
     const TUitlijnControle& controle = venster->laatsteResultaten()->controle;
-    EXPECT_EQ(laUitlijning->text(), controle.samenvatting(u("Duration")));
+    // The summary names the first places; the line counts them all.
+    EXPECT_TRUE(laUitlijning->text().startsWith(controle.samenvatting(u("Duration"))));
+    EXPECT_TRUE(laUitlijning->text().endsWith(
+        u(" 2 places disagree in all: F3 and Shift+F3 step between them.")));
     EXPECT_TRUE(laUitlijning->text().contains(u("first difference at row 6: \"w5\" / \"changed\"")))
         << laUitlijning->text().toStdString();
     EXPECT_TRUE(laUitlijning->text().contains(u("the transcript has an extra word")))
@@ -173,6 +176,10 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
     std::vector<int> verwachtVooruit = begins;
     verwachtVooruit.push_back(begins.front());
     EXPECT_EQ(vooruit, verwachtVooruit);
+    // Going round the end is said, for a while.
+    const auto* rond = zoek<QLabel>("laRond");
+    EXPECT_TRUE(rond->isVisibleTo(venster.get()));
+    EXPECT_EQ(rond->text(), u("Past the last slip: back at the first"));
 
     std::vector<int> terug;
     for (size_t i = 0; i < begins.size(); ++i) {

@@ -321,6 +321,7 @@ TEST_F(WerkTest, PhrasesAndCueBlocksHoldingDisagreeingWordsAreMarked) {
         QMetaObject::invokeMethod(sgCTM, "doubleClicked", Q_ARG(QModelIndex, cel));
         EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiText"));
         EXPECT_EQ(meText->textCursor().block().text(), u(klik.regel));
+        EXPECT_FALSE(meText->textCursor().hasSelection()) << "typing must not replace the line";
     }
 }
 
