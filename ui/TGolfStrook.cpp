@@ -4,8 +4,12 @@
 #include "ui/TAfspeelModel.h"
 #include "ui/TGolfVorm.h"
 
+#include "model/defWaves.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,8 +28,29 @@ constexpr double volgRechts = 0.9;
 
 TGolfStrook::TGolfStrook(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setToolTip(QStringLiteral("Click to play from there; wheel or +/- to zoom, Shift+wheel to "
-                              "scroll"));
+}
+
+namespace {
+
+const QString hulpTekst = QStringLiteral(
+    "Click to play from there; wheel or +/- to zoom, 0 to fit the whole job, Shift+wheel to "
+    "scroll");
+
+// A step of the ruler: the smallest of these that leaves room for its label.
+constexpr qint64 liniaalStappen[] = {100,    200,    500,     1000,   2000,   5000,
+                                     10000,  15000,  30000,   60000,  120000, 300000,
+                                     600000, 900000, 1800000, 3600000};
+
+} // namespace
+
+bool TGolfStrook::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* hulp = static_cast<QHelpEvent*>(event);
+        const qint64 ms = std::max<qint64>(0, tijdOp(hulp->pos().x()));
+        QToolTip::showText(hulp->globalPos(), tijdTekst(ms) + QLatin1Char('\n') + hulpTekst, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 QSize TGolfStrook::sizeHint() const {
@@ -59,15 +84,39 @@ void TGolfStrook::zetPositie(qint64 ms) {
     update();
 }
 
+// Past the job's end there is nothing to see: the last page ends where the job does.
 void TGolfStrook::schuifNaar(qint64 nieuwBegin) {
-    begin = std::max<qint64>(0, nieuwBegin);
+    const qint64 laatste = lengte > 0 ? std::max<qint64>(0, lengte - breedte) : nieuwBegin;
+    begin = std::max<qint64>(0, std::min(nieuwBegin, laatste));
     update();
+}
+
+qint64 TGolfStrook::grootsteBreedte() const {
+    return lengte > 0 ? std::clamp(lengte, minBreedteMs, maxBreedteMs) : maxBreedteMs;
+}
+
+// A job shorter than the strip's width fills it.
+void TGolfStrook::zetLengte(qint64 ms) {
+    if (std::max<qint64>(0, ms) == lengte) {
+        return;
+    }
+    lengte = std::max<qint64>(0, ms);
+    breedte = std::min(breedte, grootsteBreedte());
+    if (lengte > 0 && lengte < standaardBreedteMs) {
+        breedte = grootsteBreedte();
+    }
+    schuifNaar(begin);
+}
+
+void TGolfStrook::pasInVenster() {
+    breedte = lengte > 0 ? grootsteBreedte() : standaardBreedteMs;
+    schuifNaar(0);
 }
 
 void TGolfStrook::zoom(double factor, int x) {
     const qint64 vast = tijdOp(x);
     const auto nieuw = static_cast<qint64>(std::llround(static_cast<double>(breedte) * factor));
-    breedte = std::clamp(nieuw, minBreedteMs, maxBreedteMs);
+    breedte = std::clamp(nieuw, minBreedteMs, grootsteBreedte());
     const double deel = width() > 0 ? static_cast<double>(x) / width() : 0.0;
     schuifNaar(vast - static_cast<qint64>(deel * static_cast<double>(breedte)));
 }
@@ -89,6 +138,7 @@ void TGolfStrook::paintEvent(QPaintEvent*) {
     const QRect golfVak(0, 0, width(), std::max(0, height() - cueHoogte));
     const QRect cueVak(0, golfVak.bottom() + 1, width(), cueHoogte);
     tekenGolf(schilder, golfVak);
+    tekenLiniaal(schilder, golfVak);
     tekenWoorden(schilder, golfVak);
     tekenCues(schilder, cueVak);
     // The playhead over everything.
@@ -115,6 +165,33 @@ void TGolfStrook::tekenGolf(QPainter& schilder, const QRect& vak) const {
         const int boven = midden - static_cast<int>(std::lround(p.hoog * half));
         const int onder = midden - static_cast<int>(std::lround(p.laag * half));
         schilder.drawLine(x, boven, x, onder);
+    }
+}
+
+// Ticks along the top with the time of each, far enough apart for their labels.
+void TGolfStrook::tekenLiniaal(QPainter& schilder, const QRect& vak) const {
+    const QFontMetrics maat = schilder.fontMetrics();
+    const int labelBreedte = maat.horizontalAdvance(QStringLiteral("00:00:00.0")) + 12;
+    qint64 stap = liniaalStappen[std::size(liniaalStappen) - 1];
+    for (const qint64 kandidaat : liniaalStappen) {
+        if (pixelVan(begin + kandidaat) - pixelVan(begin) >= labelBreedte) {
+            stap = kandidaat;
+            break;
+        }
+    }
+    schilder.setPen(palette().mid().color());
+    for (qint64 t = (begin / stap) * stap; t <= begin + breedte; t += stap) {
+        const int x = pixelVan(t);
+        if (x < 0) {
+            continue;
+        }
+        schilder.drawLine(x, vak.top(), x, vak.top() + 4);
+        // Tenths only where the step needs them.
+        QString label = tijdTekst(t).left(8);
+        if (stap < 1000) {
+            label += QLatin1Char('.') + QString::number((t % 1000) / 100);
+        }
+        schilder.drawText(x + 2, vak.top() + maat.ascent() + 1, label);
     }
 }
 
@@ -154,13 +231,16 @@ void TGolfStrook::tekenCues(QPainter& schilder, const QRect& vak) const {
                           : gemarkeerd ? QColor(0xFF, 0xC8, 0x8A)
                                        : QColor(0xDD, 0xE8, 0xF5));
         schilder.drawRect(doos);
-        // The text inside its box, on one line; what does not fit is cut off.
+        // The text inside its box, on one line; what does not fit is cut off. A box that
+        // starts left of the strip shows its text from the strip's edge.
         schilder.save();
         schilder.setClipRect(doos.adjusted(2, 0, -2, 0).intersected(vak));
         schilder.setPen(Qt::black);
         QString tekst = cue.tekst;
         tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        schilder.drawText(doos.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, tekst);
+        QRect tekstVak = doos.adjusted(4, 0, -2, 0);
+        tekstVak.setLeft(std::max(tekstVak.left(), 4));
+        schilder.drawText(tekstVak, Qt::AlignVCenter | Qt::AlignLeft, tekst);
         schilder.restore();
     }
 }

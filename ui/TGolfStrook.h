@@ -1,6 +1,7 @@
 // The strip under the player: the recording's waveform, the cues as boxes with their text,
 // the words as ticks and the playhead, over a stretch of time that follows the playback.
-// The mouse wheel zooms, Shift+wheel scrolls, a click seeks.
+// The mouse wheel zooms, Shift+wheel scrolls, a click seeks; a ruler and the tool tip give
+// the time.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +26,11 @@ public:
     // The cues to tint (sorted): those the Phrases and SRT tabs mark too.
     void markeer(std::vector<int> cues);
     const std::vector<int>& gemarkeerd() const { return gemarkeerdeCues; }
+    // How long the job is (the recording, the words and the cues): the strip never zooms
+    // out or scrolls past it. 0: not known.
+    void zetLengte(qint64 ms);
+    // Shows the whole job.
+    void pasInVenster();
     // The playhead: the strip scrolls to keep it in view.
     void zetPositie(qint64 ms);
     qint64 positie() const { return kop; }
@@ -47,6 +53,7 @@ Q_SIGNALS:
     void gekozen(qint64 ms);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,7 +63,9 @@ private:
     void tekenGolf(QPainter& schilder, const QRect& vak) const;
     void tekenCues(QPainter& schilder, const QRect& vak) const;
     void tekenWoorden(QPainter& schilder, const QRect& vak) const;
+    void tekenLiniaal(QPainter& schilder, const QRect& vak) const;
     void schuifNaar(qint64 nieuwBegin);
+    qint64 grootsteBreedte() const;
 
     const TAfspeelModel* model = nullptr;
     const TGolfVorm* golfVorm = nullptr;
@@ -64,4 +73,5 @@ private:
     qint64 kop = 0;
     qint64 begin = 0;
     qint64 breedte = standaardBreedteMs;
+    qint64 lengte = 0;
 };

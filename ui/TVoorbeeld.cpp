@@ -161,6 +161,8 @@ TVoorbeeld::TVoorbeeld(QWidget* parent) : QWidget(parent) {
     }
     connect(new QShortcut(QKeySequence(Qt::Key_Minus), this), &QShortcut::activated, this,
             [this] { zoom(2.0); });
+    connect(new QShortcut(QKeySequence(Qt::Key_0), this), &QShortcut::activated, stGolf,
+            &TGolfStrook::pasInVenster);
 
     toonResultaten(nullptr);
     toonOpnameRegel();
@@ -372,6 +374,7 @@ QString TVoorbeeld::lengteMelding() const {
 
 void TVoorbeeld::toonDuur() {
     toonOpnameRegel();
+    stGolf->zetLengte(duur());
     const QSignalBlocker stil(slPositie);
     slPositie->setRange(0, static_cast<int>(std::min<qint64>(duur(), INT_MAX)));
     slPositie->setValue(static_cast<int>(std::min<qint64>(pos, slPositie->maximum())));

@@ -116,4 +116,25 @@ TEST_F(GolfStrookTest, FollowsThePlayheadZoomsAroundTheMouseAndNamesTheTimeClick
     EXPECT_EQ(gekozen.at(0).at(0).toLongLong(), strook.tijdOp(250));
 }
 
+// Known, the job's length bounds the strip: no zooming out past it, no empty page at the
+// end, a short job fills the strip, and 0 fits it whole.
+TEST_F(GolfStrookTest, TheJobsLengthBoundsTheStrip) {
+    strook.zetLengte(60000);
+    strook.zoom(1e6);
+    EXPECT_EQ(strook.breedteMs(), 60000);
+    strook.zoom(0.1);
+    EXPECT_EQ(strook.breedteMs(), 6000);
+    strook.zetPositie(59900);
+    EXPECT_EQ(strook.beginMs(), 54000) << "the last page ends with the job";
+    strook.pasInVenster();
+    EXPECT_EQ(strook.beginMs(), 0);
+    EXPECT_EQ(strook.breedteMs(), 60000);
+
+    TGolfStrook kort;
+    kort.resize(990, 90);
+    kort.zetLengte(1500);
+    EXPECT_EQ(kort.breedteMs(), 1500) << "a short clip fills the strip";
+    EXPECT_EQ(kort.pixelVan(1500), 990);
+}
+
 } // namespace

@@ -213,12 +213,18 @@ TEST_F(VoorbeeldTest, SpacePlaysAndPausesUnlessTheFocusIsInAText) {
     QTest::keyClick(sgCTM, Qt::Key_Space);
     EXPECT_FALSE(voorbeeld()->speelt());
 
-    // + and - zoom the strip, wherever the focus is but in a text.
+    // + and - zoom the strip, wherever the focus is but in a text; the 5 s job fills the
+    // strip, and zooming out stops there, 0 comes back to it.
     auto* strook = zoek<TGolfStrook>("stGolf");
+    EXPECT_EQ(strook->breedteMs(), 5000);
     QTest::keyClick(sgCTM, Qt::Key_Plus);
-    EXPECT_EQ(strook->breedteMs(), TGolfStrook::standaardBreedteMs / 2);
+    EXPECT_EQ(strook->breedteMs(), 2500);
+    QTest::keyClick(sgCTM, Qt::Key_Plus);
+    QTest::keyClick(sgCTM, Qt::Key_0);
+    EXPECT_EQ(strook->breedteMs(), 5000);
+    EXPECT_EQ(strook->beginMs(), 0);
     QTest::keyClick(sgCTM, Qt::Key_Minus);
-    EXPECT_EQ(strook->breedteMs(), TGolfStrook::standaardBreedteMs);
+    EXPECT_EQ(strook->breedteMs(), 5000);
 
     zoek<QTabWidget>("tcData")->setCurrentWidget(zoek<QWidget>("tiText"));
     auto* meText = zoek<QPlainTextEdit>("meText");
@@ -227,7 +233,7 @@ TEST_F(VoorbeeldTest, SpacePlaysAndPausesUnlessTheFocusIsInAText) {
     QTest::keyClick(meText, Qt::Key_Space);
     QTest::keyClick(meText, Qt::Key_Minus);
     EXPECT_FALSE(voorbeeld()->speelt());
-    EXPECT_EQ(strook->breedteMs(), TGolfStrook::standaardBreedteMs);
+    EXPECT_EQ(strook->breedteMs(), 5000);
     EXPECT_TRUE(meText->toPlainText().startsWith(u(" -Hello")));
 }
 
