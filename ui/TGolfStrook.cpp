@@ -54,11 +54,11 @@ bool TGolfStrook::event(QEvent* event) {
 }
 
 QSize TGolfStrook::sizeHint() const {
-    return {600, 90};
+    return {600, 90 + fontMetrics().height() + 2};
 }
 
 QSize TGolfStrook::minimumSizeHint() const {
-    return {100, cueHoogte + 24};
+    return {100, cueHoogte + 24 + fontMetrics().height() + 2};
 }
 
 void TGolfStrook::toon(const TAfspeelModel* nieuwModel, const TGolfVorm* nieuweGolfVorm) {
@@ -135,10 +135,14 @@ void TGolfStrook::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     const QRect heel = rect();
     schilder.fillRect(heel, palette().base());
-    const QRect golfVak(0, 0, width(), std::max(0, height() - cueHoogte));
+    // The ruler along the top, the cues along the bottom, the waveform between.
+    const int liniaalHoogte = fontMetrics().height() + 2;
+    const QRect liniaalVak(0, 0, width(), liniaalHoogte);
+    const QRect golfVak(0, liniaalHoogte, width(),
+                        std::max(0, height() - cueHoogte - liniaalHoogte));
     const QRect cueVak(0, golfVak.bottom() + 1, width(), cueHoogte);
+    tekenLiniaal(schilder, liniaalVak);
     tekenGolf(schilder, golfVak);
-    tekenLiniaal(schilder, golfVak);
     tekenWoorden(schilder, golfVak);
     tekenCues(schilder, cueVak);
     // The playhead over everything.
@@ -152,6 +156,9 @@ void TGolfStrook::paintEvent(QPaintEvent*) {
 
 void TGolfStrook::tekenGolf(QPainter& schilder, const QRect& vak) const {
     const int midden = vak.center().y();
+    if (vak.height() <= 0) {
+        return;
+    }
     schilder.setPen(palette().midlight().color());
     schilder.drawLine(0, midden, vak.width(), midden);
     if (golfVorm == nullptr || golfVorm->isLeeg() || vak.height() < 4) {
@@ -179,19 +186,22 @@ void TGolfStrook::tekenLiniaal(QPainter& schilder, const QRect& vak) const {
             break;
         }
     }
+    schilder.fillRect(vak, palette().window());
     schilder.setPen(palette().mid().color());
+    schilder.drawLine(vak.bottomLeft(), vak.bottomRight());
+    schilder.setPen(palette().windowText().color());
     for (qint64 t = (begin / stap) * stap; t <= begin + breedte; t += stap) {
         const int x = pixelVan(t);
         if (x < 0) {
             continue;
         }
-        schilder.drawLine(x, vak.top(), x, vak.top() + 4);
+        schilder.drawLine(x, vak.bottom() - 4, x, vak.bottom());
         // Tenths only where the step needs them.
         QString label = tijdTekst(t).left(8);
         if (stap < 1000) {
             label += QLatin1Char('.') + QString::number((t % 1000) / 100);
         }
-        schilder.drawText(x + 2, vak.top() + maat.ascent() + 1, label);
+        schilder.drawText(x + 3, vak.top() + maat.ascent(), label);
     }
 }
 

@@ -78,14 +78,16 @@ TEST_F(GolfStrookTest, DrawsTheCuesTheWaveformTheWordsAndThePlayheadWhereTheyAre
 
     // The sound at 1000-1200 ms (x 200-240) reaches well above the middle; at 1500 ms there
     // is none.
-    const int boven = (beeld.height() - 22) / 2 - 10;
+    // Under the ruler along the top.
+    const int liniaal = strook.fontMetrics().height() + 2;
+    const int boven = liniaal + (beeld.height() - 22 - liniaal) / 2 - 10;
     EXPECT_TRUE(golfIn(beeld, 220, boven));
     EXPECT_FALSE(golfIn(beeld, 300, boven));
     EXPECT_TRUE(golfIn(beeld, 510, boven)) << "2500-2600 ms";
 
     // A tick at the first word (500 ms), none at the silence (1300 ms).
-    EXPECT_EQ(kleur(beeld, 100, 2), strook.palette().text().color().rgb() & 0xFFFFFF);
-    EXPECT_EQ(kleur(beeld, 260, 2), kleur(beeld, 450, 2));
+    EXPECT_EQ(kleur(beeld, 100, liniaal + 2), strook.palette().text().color().rgb() & 0xFFFFFF);
+    EXPECT_EQ(kleur(beeld, 260, liniaal + 2), kleur(beeld, 450, liniaal + 2));
     EXPECT_EQ(kleur(beeld, strook.pixelVan(3500), 30), 0xD02020u) << "the playhead";
 }
 
