@@ -219,6 +219,10 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     }
     stijlControle->addWidget(cbStijlControle);
     kolom->addStretch(1);
+    // The column is narrow: a label that does not fit wraps rather than being cut off.
+    for (QLabel* label : groepen->findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+    }
     panel3->setWidget(groepen);
     return panel3;
 }

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -255,6 +257,8 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
         actie->setToolTip(actie->text().simplified() + QStringLiteral(" (") +
                           actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     }
+    // A menu bar shows no tool tips of its own: the window shows them (see eventFilter).
+    mbTarnwell->installEventFilter(this);
     bovenkant->layout()->addWidget(mbTarnwell);
 }
 
@@ -1083,9 +1087,19 @@ void TformQuillometer::dropEvent(QDropEvent* event) {
     openBestanden(paden);
 }
 
-// The text views would paste a dropped file's path as text; files for the window are
-// taken away from them here.
+// The menu bar's tool tips name the shortcuts of its commands. The text views would paste a
+// dropped file's path as text; files for the window are taken away from them here.
 bool TformQuillometer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mbTarnwell && event->type() == QEvent::ToolTip) {
+        auto* hulp = static_cast<QHelpEvent*>(event);
+        const QAction* actie = mbTarnwell->actionAt(hulp->pos());
+        if (actie != nullptr && actie->menu() == nullptr && !actie->toolTip().isEmpty()) {
+            QToolTip::showText(hulp->globalPos(), actie->toolTip(), mbTarnwell);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolTip>
 
 namespace {
 
@@ -222,11 +225,18 @@ TEST_F(WerkTest, ToolTipsNameTheShortcutsAndCaptionsStay) {
          {Item{"miExit", "Exit", "Exit (Ctrl+Q)"},
           Item{"miCTM", "CTM /  SPK", "CTM / SPK (Ctrl+O)"},
           Item{"miText", "Text", "Text (Ctrl+T)"}, Item{"miConvert", "Convert", "Convert (Ctrl+R)"},
-          Item{"miSave", "Save", "Save (Ctrl+S)"}}) {
+          Item{"miSave", "Save", "Save (Ctrl+S)"},
+          Item{"miSaveText", "Save Text", "Save Text (Ctrl+Shift+S)"}}) {
         SCOPED_TRACE(item.naam);
         EXPECT_EQ(zoek<QAction>(item.naam)->text(), u(item.tekst));
         EXPECT_EQ(zoek<QAction>(item.naam)->toolTip(), u(item.tip));
     }
+    // The menu bar shows them where the mouse rests on a command.
+    auto* balk = zoek<QMenuBar>("mbTarnwell");
+    const QRect convert = balk->actionGeometry(zoek<QAction>("miConvert"));
+    QHelpEvent hulp(QEvent::ToolTip, convert.center(), balk->mapToGlobal(convert.center()));
+    QCoreApplication::sendEvent(balk, &hulp);
+    EXPECT_EQ(QToolTip::text(), u("Convert (Ctrl+R)"));
 }
 
 TEST_F(WerkTest, FilesOpenedTheWrongWaySayWhatToDo) {
