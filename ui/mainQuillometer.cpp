@@ -540,8 +540,13 @@ void TformQuillometer::miConvertClick() {
         laFooter4->setText(QStringLiteral("Word-file: ") +
                            QFileInfo(resultaten->fnWord).absoluteFilePath());
         tcData->setCurrentWidget(tiCTM);
-        // The last row comes into view: the end of the job, where a slip shows most.
-        teSelecterenRij = resultaten->sgCTM.rowCount();
+        // The first place the words disagree comes into view, and the player goes there;
+        // when all agree, the last row: the end of the job, where a slip would show most.
+        const std::vector<int> begins = slipBegins(resultaten->controle);
+        teSelecterenRij = begins.empty() ? resultaten->sgCTM.rowCount() : begins.front();
+        if (!begins.empty()) {
+            eersteSlipTonen = true;
+        }
     });
 }
 
@@ -790,7 +795,11 @@ void TformQuillometer::voerUit(TTabellen tabellen, const std::function<void()>& 
     ververs(tabellen);
     if (teSelecterenRij >= 0) {
         paWoorden->selecteerRij(teSelecterenRij);
+        if (eersteSlipTonen) {
+            zoekWoordRij(teSelecterenRij);
+        }
     }
+    eersteSlipTonen = false;
     if (mislukt) {
         dialogen->toonFout(boodschap);
     }

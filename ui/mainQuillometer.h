@@ -166,7 +166,8 @@ private:
     bool tekstNieuw = false;
     QString titelBestand; // the file opened last, which names the window
     const TResultaten* voorbeeldResultaten = nullptr; // what the preview shows
-    int teSelecterenRij = -1; // the word table's row a command asks to select
+    int teSelecterenRij = -1;     // the word table's row a command asks to select
+    bool eersteSlipTonen = false; // and the player goes to it
 
     std::unique_ptr<TDialogen> dialogen;
 

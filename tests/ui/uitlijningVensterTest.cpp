@@ -120,6 +120,7 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
     EXPECT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
 
     const TUitlijnControle& controle = venster->laatsteResultaten()->controle;
+    EXPECT_EQ(getoondeRij(), verschilRijen(controle).front()) << "Convert shows the first slip";
     // The summary names the first places; the line counts them all.
     EXPECT_TRUE(laUitlijning->text().startsWith(controle.samenvatting(u("Duration"))));
     EXPECT_TRUE(laUitlijning->text().endsWith(
