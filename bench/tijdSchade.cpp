@@ -46,7 +46,9 @@ struct TSchadeJob {
 class TLoting {
 public:
     explicit TLoting(quint32 zaad) : motor(zaad) {}
-    qint32 trek(qint32 aantal) { return static_cast<qint32>(motor() % static_cast<quint32>(aantal)); }
+    qint32 trek(qint32 aantal) {
+        return static_cast<qint32>(motor() % static_cast<quint32>(aantal));
+    }
     qint32 tussen(qint32 laagste, qint32 hoogste) { return laagste + trek(hoogste - laagste + 1); }
     bool kans(double deel) { return static_cast<double>(motor()) / 4294967296.0 < deel; }
 
@@ -54,7 +56,7 @@ private:
     std::mt19937 motor;
 };
 
-const char* const andereWoorden[] = {"bottle", "garden", "quickly", "yellow",   "seven",
+const char* const andereWoorden[] = {"bottle", "garden", "quickly", "yellow",  "seven",
                                      "pocket", "stone",  "marvel",  "thunder", "ribbon"};
 
 QString anderWoord(TLoting& loting) {
@@ -113,7 +115,8 @@ enum class TSchade { Frase, GemisteZin, Herhaling, Zinsgrens, Gemengd3, Gemengd2
 // A stretch of 12 words heard wrongly, four of them not at all, but for a phrase of three
 // words in its middle that the transcript says again 20 to 40 words later.
 void frase(TSchadeJob& job, TLoting& loting) {
-    for (size_t k = 50; k + 60 < job.spraak.size(); k += static_cast<size_t>(loting.tussen(150, 250))) {
+    for (size_t k = 50; k + 60 < job.spraak.size();
+         k += static_cast<size_t>(loting.tussen(150, 250))) {
         const size_t later = k + static_cast<size_t>(loting.tussen(20, 40));
         for (size_t p = 0; p < 3; ++p) {
             job.spraak[k + 5 + p].tekst = job.spraak[later + p].tekst;
@@ -177,8 +180,8 @@ void herhaling(TSchadeJob& job, TLoting& loting) {
         const size_t eerste = uit.spraak.size();
         for (qint32 c = 0; c < keer; ++c) {
             const QString komma = keer == 3 && c + 1 < keer ? QStringLiteral(",") : QString();
-            uit.spraak.push_back({w.tekst + komma, w.start + c * stap, w.start + c * stap + duur,
-                                  false});
+            uit.spraak.push_back(
+                {w.tekst + komma, w.start + c * stap, w.start + c * stap + duur, false});
         }
         const TSpraakWoord& gehoord = loting.kans(0.5) ? uit.spraak[eerste] : uit.spraak.back();
         uit.fa.push_back({job.fa[k].woord, gehoord.start, gehoord.eind});
@@ -352,7 +355,7 @@ TUitkomst meet(const TSchadeJob& job, const QString& map) {
         faTijden.push_back({f.start, f.eind});
     }
     const std::vector<TWoordTijd> tijden =
-        koppelTijden(koppelWoorden(tekst, fa), faTijden, einden);
+        koppelTijden(koppelWoorden(tekst, fa, faTijden, einden), faTijden, einden);
     TUitkomst uitkomst;
     for (size_t k = 0; k < tijden.size(); ++k) {
         const qint64 afstand = std::abs(tijden[k].start - job.spraak[k].start);

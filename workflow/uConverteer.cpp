@@ -42,8 +42,10 @@ public:
             faWoorden.push_back(ctm.cell(r, kolFAWoord));
             faTijden.push_back({msVan(ctm.cell(r, kolStart)), msVan(ctm.cell(r, kolEind))});
         }
-        const std::vector<TKoppelGroep> groepen = koppelWoorden(woorden, faWoorden);
-        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, zinseinden(woorden));
+        const std::vector<bool> einden = zinseinden(woorden);
+        const std::vector<TKoppelGroep> groepen =
+            koppelWoorden(woorden, faWoorden, faTijden, einden);
+        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden);
         rijVanWoord.assign(static_cast<size_t>(woorden.size()), -1);
         for (const TKoppelGroep& g : groepen) {
             const auto soort = static_cast<qint8>(g.soort);
