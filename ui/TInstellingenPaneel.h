@@ -65,6 +65,7 @@ private:
     QRadioButton* rbOpPositie = nullptr;
     QRadioButton* rbDoorMatchen = nullptr;
     QCheckBox* cbEnlarge = nullptr;
+    QCheckBox* cbKnipOpWoorden = nullptr;
     QSpinBox* sbBefore = nullptr;
     QSpinBox* sbAfter = nullptr;
     QCheckBox* cbSilence = nullptr;

@@ -138,6 +138,8 @@ struct TZin {
     size_t begin = 0;
     size_t lengte = 0;
     QString spreker;
+    int eersteRij = 0; // the word table's rows of the phrase: eersteRij .. eindRij - 1
+    int eindRij = 0;
 };
 
 // Texts written one after another into one buffer, each found again by its place: the
@@ -348,20 +350,43 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
             teksten.kort(zin.begin);
             zin.lengte = 0;
             zin.start = startVan(woordTabel, r + 1, startBijWoord);
+            zin.eersteRij = r + 1;
         }
         if (laatsteWasZinseinde) {
+            zin.eindRij = r + 1;
             zinnen.push_back(std::move(zin));
             zin.begin = teksten.size();
             zin.lengte = 0;
+            zin.eersteRij = r + 1;
             if (r + 1 < rijen)
                 zin.start = startVan(woordTabel, r + 1, startBijWoord);
             zin.spreker.clear();
         }
     }
     // A pending phrase with neither text nor start time could only make Convert fail.
-    if (rijen > 0 && !laatsteWasZinseinde && !(zin.lengte == 0 && zin.start.isEmpty()))
+    if (rijen > 0 && !laatsteWasZinseinde && !(zin.lengte == 0 && zin.start.isEmpty())) {
+        zin.eindRij = rijen;
         zinnen.push_back(zin);
+    }
     return zinnen;
+}
+
+// The words of a phrase with their times, as its text holds them: no starred word or
+// silence where the settings leave those out.
+std::vector<TCueWoord> zinWoorden(const TTekstTabel& woordTabel, const TZin& zin,
+                                  const TJobInstellingen& instellingen) {
+    std::vector<TCueWoord> woorden;
+    for (int r = zin.eersteRij; r < zin.eindRij; ++r) {
+        const QStringView woord = getrimd(woordTabel.cell(r, kolTekstWoord));
+        if (woord.isEmpty() || (instellingen.skipStarWords && tekst::bevatTeken(woord, u'*')) ||
+            (instellingen.skipSilence && isStilte(woord)))
+            continue;
+        const auto ms = [&woordTabel, r](int kolom) {
+            return tekst::roundHalfEven(tekst::strToFloat(getrimd(woordTabel.cell(r, kolom))));
+        };
+        woorden.push_back(TCueWoord{woord.toString(), ms(kolStart), ms(kolEind)});
+    }
+    return woorden;
 }
 
 // ---- Cues --------------------------------------------------------------------------------
@@ -442,7 +467,7 @@ QStringList zinTabelKoppen() {
 }
 
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
-                 TTekstTabel& zinTabel) {
+                 TTekstTabel& zinTabel, std::vector<std::vector<TCueWoord>>* woorden) {
     // The phrase texts take about the words' characters and a space per word.
     TTekstBuffer teksten;
     teksten.reserveer(static_cast<size_t>(woordTabel.rowCount()) * 8);
@@ -476,6 +501,11 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
         for (TKolomCellen& kolom : kolommen)
             kolom.sluitCel();
     }
+    if (woorden != nullptr) {
+        woorden->clear();
+        for (const TZin& z : zinnen)
+            woorden->push_back(zinWoorden(woordTabel, z, instellingen));
+    }
     zinTabel.setRowCount(static_cast<int>(aantal));
     for (int kolom = 0; kolom < TTekstTabel::aantalKolommen; ++kolom) {
         const TKolomCellen& cellen = kolommen[static_cast<size_t>(kolom)];
@@ -484,7 +514,8 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
     }
 }
 
-void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts) {
+void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts,
+             const std::vector<std::vector<TCueWoord>>* woorden) {
     std::vector<std::pair<qint64, qint64>> tijden;
     if (!leesCueTijden(zinTabel, tijden))
         meldFouteTijd(zinTabel);
@@ -510,7 +541,8 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
             spreker = sprekerCel.toString();
         cue.sp = spreker;
         const qsizetype eerste = gevormd.size();
-        srts.voegGevormdToe(std::move(cue), gevormd);
+        srts.voegGevormdToe(std::move(cue), gevormd,
+                            woorden != nullptr ? &(*woorden)[static_cast<size_t>(k)] : nullptr);
         laatLegeCuesWeg(gevormd, eerste, zwevendeSpreker);
     }
     srts.Cues.swap(gevormd);
@@ -568,14 +600,16 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
 
 // The steps that read only the word table: phrases, cues and their renderings, the style check.
 void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
-    maakPhrases(r.sgCTM, instellingen, r.sgSRT);
+    std::vector<std::vector<TCueWoord>> zinWoorden;
+    const bool opWoorden = instellingen.knipOpWoordTijden && !instellingen.stijl;
+    maakPhrases(r.sgCTM, instellingen, r.sgSRT, opWoorden ? &zinWoorden : nullptr);
     const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
     if (instellingen.stijl) {
         r.mijnSRTs.Cues =
             vormNaarGids(stijlWoordenUitTabel(r.sgCTM), *instellingen.stijl, vormOpties);
         r.mijnSRTs.aantalCues = static_cast<qint32>(r.mijnSRTs.Cues.size());
     } else {
-        vulCues(r.sgSRT, instellingen, r.mijnSRTs);
+        vulCues(r.sgSRT, instellingen, r.mijnSRTs, opWoorden ? &zinWoorden : nullptr);
     }
     r.srt = r.mijnSRTs.srtBestand();
     r.vtt = r.mijnSRTs.vttBestand();
