@@ -513,19 +513,19 @@ public:
     const std::vector<TWoordTijd>* faTijden = nullptr;
     const std::vector<bool>* eindigtZin = nullptr;
 
-    // A transcript word said again beside a copy of it that pairs joins the copy's group.
+    // A transcript word said again beside a copy of it that pairs joins the copy's group. In
+    // place: a million groups in a new list would cost fresh memory.
     void voegHerhalingenSamen() {
-        std::vector<TKoppelGroep> samen;
-        samen.reserve(uit.size());
+        size_t naar = 0; // the groups before naar are done
         for (size_t k = 0; k < uit.size(); ++k) {
             TKoppelGroep g = uit[k];
             if (isEnkelGelijk(g)) {
-                // Copies before it, which the groups already in samen hold.
-                while (!samen.empty() && g.tekstAantal < maxDeelWoorden &&
-                       isKopie(samen.back(), g.tekstBegin)) {
+                // Copies before it, which the groups already done hold.
+                while (naar > 0 && g.tekstAantal < maxDeelWoorden &&
+                       isKopie(uit[naar - 1], g.tekstBegin)) {
                     --g.tekstBegin;
                     ++g.tekstAantal;
-                    samen.pop_back();
+                    --naar;
                 }
                 const qint32 woord = tekst.nummers[static_cast<size_t>(g.tekstBegin)];
                 while (k + 1 < uit.size() && g.tekstAantal < maxDeelWoorden &&
@@ -535,9 +535,9 @@ public:
                     ++k;
                 }
             }
-            samen.push_back(g);
+            uit[naar++] = g;
         }
-        uit.swap(samen);
+        uit.resize(naar);
     }
 
 private:
