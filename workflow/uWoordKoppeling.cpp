@@ -530,7 +530,8 @@ public:
                 const qint32 woord = tekst.nummers[static_cast<size_t>(g.tekstBegin)];
                 while (k + 1 < uit.size() && g.tekstAantal < maxDeelWoorden &&
                        uit[k + 1].soort == TKoppelSoort::AlleenTekst &&
-                       tekst.nummers[static_cast<size_t>(uit[k + 1].tekstBegin)] == woord) {
+                       tekst.nummers[static_cast<size_t>(uit[k + 1].tekstBegin)] == woord &&
+                       !sluitZinAf(uit[k + 1].tekstBegin - 1)) {
                     ++g.tekstAantal;
                     ++k;
                 }
@@ -545,11 +546,19 @@ private:
         return g.soort == TKoppelSoort::Gelijk && g.tekstAantal == 1 && g.faAantal == 1;
     }
 
-    // Group g is a transcript word alone, the same word as transcript word w, right before it.
+    // Group g is a transcript word alone, the same word as transcript word w, right before it
+    // in its sentence.
     bool isKopie(const TKoppelGroep& g, qint32 w) const {
         return g.soort == TKoppelSoort::AlleenTekst && g.tekstBegin == w - 1 &&
                tekst.nummers[static_cast<size_t>(g.tekstBegin)] ==
-                   tekst.nummers[static_cast<size_t>(w)];
+                   tekst.nummers[static_cast<size_t>(w)] &&
+               !sluitZinAf(w - 1);
+    }
+
+    // Whether transcript word w ends a sentence, when the sentence ends are known: a word
+    // said again in the next sentence is no copy heard once.
+    bool sluitZinAf(qint32 w) const {
+        return eindigtZin != nullptr && (*eindigtZin)[static_cast<size_t>(w)];
     }
 
     qint32 getalVan(QStringView woord) {
@@ -915,15 +924,24 @@ private:
             return 0;
         const bool zinsbegin = i == 0 || (*eindigtZin)[static_cast<size_t>(i - 1)];
         const bool zinseinde = (*eindigtZin)[static_cast<size_t>(i)];
+        const bool overStilte = (!zinsbegin && stilteVoor(j) >= langeStilte) ||
+                                (!zinseinde && stilteVoor(j + 1) >= langeStilte);
+        return (overStilte ? kostOverStilte : 0) + kantKost(i, j);
+    }
+
+    // Whether aligned word j stands with the silence on the other side of the sentence end
+    // beside transcript word i: of equal words on both sides of a sentence end ("you. You"),
+    // and of changed ones, the one whose side fits pairs.
+    qint32 kantKost(qint32 i, qint32 j) const {
+        if (faTijden == nullptr)
+            return 0;
+        const bool zinsbegin = i == 0 || (*eindigtZin)[static_cast<size_t>(i - 1)];
+        const bool zinseinde = (*eindigtZin)[static_cast<size_t>(i)];
         const qint64 ervoor = stilteVoor(j);
         const qint64 erna = stilteVoor(j + 1);
-        qint32 kost = 0;
-        if ((!zinsbegin && ervoor >= langeStilte) || (!zinseinde && erna >= langeStilte))
-            kost += kostOverStilte;
-        if ((zinseinde && !zinsbegin && ervoor > erna) ||
-            (zinsbegin && !zinseinde && erna > ervoor))
-            kost += kostVerkeerdeKant;
-        return kost;
+        const bool verkeerd = (zinseinde && !zinsbegin && ervoor > erna) ||
+                              (zinsbegin && !zinseinde && erna > ervoor);
+        return verkeerd ? kostVerkeerdeKant : 0;
     }
 
     // The silence before aligned word j; none before the first and after the last.
@@ -979,7 +997,7 @@ private:
                                            });
                     else if (t.nummer == a.nummer ||
                              (t.cijfers && a.cijfers && zelfdeGetal(i0 + i, j0 + j)))
-                        duw(i + 1, j + 1, kost, stapGelijk);
+                        duw(i + 1, j + 1, kost + tijdKost(i0 + i, j0 + j), stapGelijk);
                     else
                         duw(i + 1, j + 1, kost + vervangKost(t, a, i0 + i, j0 + j), stapVervangen);
                 }
@@ -1002,7 +1020,7 @@ private:
         const qint32 t = tekst.nummers[static_cast<size_t>(i)];
         const qint32 a = fa.nummers[static_cast<size_t>(j)];
         if (t == a || alsFa.bevat(1) || alsTekst.bevat(1) || zelfdeGetal(i, j))
-            duw(1, 1, kost, stapGelijk);
+            duw(1, 1, kost + tijdKost(i, j), stapGelijk);
         else
             duw(1, 1, kost + vervangKost(stukWoord(t), stukWoord(a), i, j), stapVervangen);
         for (int k = 0; k < alsFa.aantal; ++k) {

@@ -78,9 +78,11 @@ struct TWoordTijd {
 
 // koppelWoorden that also weighs time: faTijden holds the aligned words' times, eindigtZin
 // per transcript word whether it ends a sentence (zinseinden below). A changed word across
-// a long silence in its sentence costs more than leaving both words alone, and of two
-// equally cheap pairings at a sentence end the changed word goes to the side of the silence
-// it stands with. Words that agree pair as koppelWoorden pairs them.
+// a long silence (3 s) in its sentence costs more than leaving both words alone; an equal
+// word across one loses to an equally cheap pairing whose time fits; and of two equally
+// cheap pairings at a sentence end the word goes to the side of the silence it stands with.
+// A word said again joins its copy's group only within its sentence. Words that agree pair
+// as koppelWoorden pairs them.
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
                                         const std::vector<QStringView>& faWoorden,
                                         const std::vector<TWoordTijd>& faTijden,
