@@ -917,39 +917,41 @@ private:
         return (lijkenOpElkaar(t.tekst, a.tekst) ? kostVervangenGelijkend : kostVervangen) + tijd;
     }
 
-    // What time says against changing transcript word i into aligned word j: the silences
-    // before and after the aligned word against where i stands in its sentence.
+    // What time says against pairing transcript word i with aligned word j: the silences
+    // before and after the aligned word against where i stands in its sentence. A word
+    // across a long silence within its sentence costs more; so does one whose aligned word
+    // stands with the silence on the other side of the sentence end beside it (of equal
+    // words on both sides of a sentence end, "you. You", the one whose side fits pairs).
     qint32 tijdKost(qint32 i, qint32 j) const {
         if (faTijden == nullptr)
             return 0;
-        const bool zinsbegin = i == 0 || (*eindigtZin)[static_cast<size_t>(i - 1)];
-        const bool zinseinde = (*eindigtZin)[static_cast<size_t>(i)];
-        const bool overStilte = (!zinsbegin && stilteVoor(j) >= langeStilte) ||
-                                (!zinseinde && stilteVoor(j + 1) >= langeStilte);
-        return (overStilte ? kostOverStilte : 0) + kantKost(i, j);
+        const quint8 plek = zinPlekken[static_cast<size_t>(i)];
+        const bool zinsbegin = (plek & zinsbeginBit) != 0;
+        const bool zinseinde = (plek & zinseindeBit) != 0;
+        const qint64 ervoor = stiltes[static_cast<size_t>(j)];
+        const qint64 erna = stiltes[static_cast<size_t>(j) + 1];
+        const bool overStilte =
+            (!zinsbegin && ervoor >= langeStilte) || (!zinseinde && erna >= langeStilte);
+        const bool verkeerdeKant = (zinseinde && !zinsbegin && ervoor > erna) ||
+                                   (zinsbegin && !zinseinde && erna > ervoor);
+        return (overStilte ? kostOverStilte : 0) + (verkeerdeKant ? kostVerkeerdeKant : 0);
     }
 
-    // Whether aligned word j stands with the silence on the other side of the sentence end
-    // beside transcript word i: of equal words on both sides of a sentence end ("you. You"),
-    // and of changed ones, the one whose side fits pairs.
-    qint32 kantKost(qint32 i, qint32 j) const {
-        if (faTijden == nullptr)
-            return 0;
-        const bool zinsbegin = i == 0 || (*eindigtZin)[static_cast<size_t>(i - 1)];
-        const bool zinseinde = (*eindigtZin)[static_cast<size_t>(i)];
-        const qint64 ervoor = stilteVoor(j);
-        const qint64 erna = stilteVoor(j + 1);
-        const bool verkeerd = (zinseinde && !zinsbegin && ervoor > erna) ||
-                              (zinsbegin && !zinseinde && erna > ervoor);
-        return verkeerd ? kostVerkeerdeKant : 0;
-    }
-
-    // The silence before aligned word j; none before the first and after the last.
-    qint64 stilteVoor(qint32 j) const {
-        if (j <= 0 || j >= fa.aantal())
-            return 0;
-        return (*faTijden)[static_cast<size_t>(j)].start -
-               (*faTijden)[static_cast<size_t>(j - 1)].eind;
+    // What tijdKost asks, gathered once, when the first stretch is paired: per transcript
+    // word where it stands in its sentence, per aligned word the silence before it (none
+    // before the first and after the last).
+    void vulTijdPlekken() {
+        if (faTijden == nullptr || !stiltes.empty())
+            return;
+        zinPlekken.resize(tekst.nummers.size());
+        for (size_t i = 0; i < zinPlekken.size(); ++i)
+            zinPlekken[i] =
+                static_cast<quint8>((i == 0 || (*eindigtZin)[i - 1] ? zinsbeginBit : 0) |
+                                    ((*eindigtZin)[i] ? zinseindeBit : 0));
+        const size_t m = fa.nummers.size();
+        stiltes.assign(m + 1, 0);
+        for (size_t j = 1; j < m; ++j)
+            stiltes[j] = (*faTijden)[j].start - (*faTijden)[j - 1].eind;
     }
 
     bool isVuller(qint32 n) const {
@@ -983,6 +985,7 @@ private:
         };
         vulStukWoorden(tekst, i0, i1, stukTekst);
         vulStukWoorden(fa, j0, j1, stukFa);
+        vulTijdPlekken();
         for (qint32 i = 0; i <= n; ++i) {
             for (qint32 j = 0; j <= m; ++j) {
                 const qint32 kost =
@@ -1096,6 +1099,10 @@ private:
     size_t ketenBegin = 0;
     std::vector<qint32> kosten;
     std::vector<quint8> stappen;
+    static constexpr quint8 zinsbeginBit = 1;
+    static constexpr quint8 zinseindeBit = 2;
+    std::vector<quint8> zinPlekken; // per transcript word: zinsbeginBit, zinseindeBit
+    std::vector<qint64> stiltes;    // per aligned word the silence before it, and 0 at the end
     std::vector<TStukWoord> stukTekst;
     std::vector<TStukWoord> stukFa;
     std::vector<TKoppelGroep> uit;
