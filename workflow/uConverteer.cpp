@@ -31,7 +31,9 @@ public:
     TGekoppeldeTabel(const TTekstTabel& ctm, const QStringList& woorden)
         : uit(ctm.koppen()), ctm(ctm), woorden(woorden) {}
 
-    void bouw(std::vector<qint8>& soorten, std::vector<int>& rijVanWoord) {
+    // einden: per transcript word whether a sentence or a speaker's turn ends with it.
+    void bouw(const std::vector<bool>& einden, std::vector<qint8>& soorten,
+              std::vector<int>& rijVanWoord) {
         std::vector<int> faRijen;
         std::vector<QStringView> faWoorden;
         std::vector<TWoordTijd> faTijden;
@@ -42,7 +44,6 @@ public:
             faWoorden.push_back(ctm.cell(r, kolFAWoord));
             faTijden.push_back({msVan(ctm.cell(r, kolStart)), msVan(ctm.cell(r, kolEind))});
         }
-        const std::vector<bool> einden = zinseinden(woorden);
         const std::vector<TKoppelGroep> groepen =
             koppelWoorden(woorden, faWoorden, faTijden, einden);
         const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden);
@@ -126,6 +127,11 @@ private:
     const QStringList& woorden;
     int gekopieerd = 0; // the CTM table's rows before this one are in the table
 };
+
+// The word a speaker marker "n|label" stands before.
+qint32 markerWoord(const QString& marker) {
+    return tekst::strToInt(tekst::copy(marker, 1, tekst::pos(QStringLiteral("|"), marker) - 1));
+}
 
 // ---- Phrases -----------------------------------------------------------------------------
 
@@ -449,11 +455,19 @@ TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& w
     TGekoppeldeTabel gekoppeld(ctmTabel, woorden);
     std::vector<int> rijVanWoord;
     soorten.clear();
-    gekoppeld.bouw(soorten, rijVanWoord);
+    // A turn ends its last sentence, with or without its full stop: the matching weighs time
+    // at the ends of turns as at sentence ends.
+    std::vector<bool> einden = zinseinden(woorden);
+    for (const QString& marker : sprekers) {
+        const qint32 woordNummer = markerWoord(marker);
+        if (woordNummer > 0 && woordNummer <= static_cast<qint32>(einden.size()))
+            einden[static_cast<size_t>(woordNummer) - 1] = true;
+    }
+    gekoppeld.bouw(einden, soorten, rijVanWoord);
     // Each label goes on the row of the word after it; one after the last word is dropped.
     for (const QString& marker : sprekers) {
         const int streep = tekst::pos(QStringLiteral("|"), marker);
-        const qint32 woordNummer = tekst::strToInt(tekst::copy(marker, 1, streep - 1));
+        const qint32 woordNummer = markerWoord(marker);
         if (woordNummer < static_cast<qint32>(rijVanWoord.size()))
             gekoppeld.uit.setCell(rijVanWoord[static_cast<size_t>(woordNummer)], kolSpreker,
                                   tekst::copyFrom(marker, streep + 1));

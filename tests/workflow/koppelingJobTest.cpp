@@ -170,3 +170,19 @@ TEST(KoppelingJob, UnpairedWordsOverTheWidestStretchKeepTheirTimesInOrder) {
     EXPECT_EQ(terug, -1) << "row " << terug << " starts before the row above it";
     EXPECT_EQ(starts.last(), u8("9000000000000000"));
 }
+
+// A turn that ends without a full stop still ends there for the matching: the changed word
+// after a dropped one goes to the turn whose time it stands with.
+TEST(KoppelingJob, AChangedWordAtATurnWithoutFullStopGoesToTheTurnItsTimeFits) {
+    TTestMap map;
+    const QString tekst = map.schrijf(
+        "turn.txt", "[Speaker: SP_1 - Host]\nHello there\n[Speaker: SP_2 - Guest]\nFine thanks.\n");
+    const QString ctm = map.schrijf("turn.ctm", "rec\t1\t0.0\t0.4\thello\t0.9\n"
+                                                "rec\t1\t2.0\t2.4\tblah\t0.9\n"
+                                                "rec\t1\t2.4\t2.8\tthanks\t0.9\n");
+    const auto r = converteerMet(TKoppeling::DoorMatchen, ctm, tekst);
+    const QStringList fa = kolom(r->sgCTM, 3);
+    const QStringList woorden = kolom(r->sgCTM, 4);
+    ASSERT_EQ(fa.indexOf(u8("blah")), woorden.indexOf(u8("Fine")));
+    EXPECT_EQ(kolom(r->sgCTM, 5).at(woorden.indexOf(u8("Fine"))), u8("[Speaker: SP_2 - Guest]"));
+}
