@@ -55,19 +55,26 @@ public:
                     voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
                 continue;
             }
+            // Several transcript words on at least as many aligned words (a number cut at its
+            // separators, "1," "250", read out in words) take the group's last rows, so that
+            // the rows' times keep their order; on fewer they get rows inserted after them.
+            const bool opFaRijen = g.tekstAantal > 1 && g.faAantal >= g.tekstAantal;
+            const int eersteEigen = g.faAantal - g.tekstAantal + 1; // with opFaRijen
             for (int f = g.faBegin; f < g.faBegin + g.faAantal; ++f) {
                 const int bron = faRijen[static_cast<size_t>(f)];
                 kopieerStiltesTot(bron, soorten);
                 const int rij = kopieerRij(bron, soorten, soort);
-                if (f == g.faBegin && g.tekstAantal > 0) {
+                const int k = f - g.faBegin;
+                if (k == 0 && g.tekstAantal > 0)
                     zetWoord(rij, g.tekstBegin, tijden, rijVanWoord);
-                } else if (f > g.faBegin) {
-                    // The other aligned words of one transcript word: part of its time.
-                    continue;
-                }
+                else if (opFaRijen && k >= eersteEigen)
+                    zetWoord(rij, g.tekstBegin + k - eersteEigen + 1, tijden, rijVanWoord);
+                // Else one of the other aligned words of one transcript word: part of its time.
             }
-            for (int t = g.tekstBegin + 1; t < g.tekstBegin + g.tekstAantal; ++t)
-                voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
+            if (!opFaRijen) {
+                for (int t = g.tekstBegin + 1; t < g.tekstBegin + g.tekstAantal; ++t)
+                    voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
+            }
         }
         kopieerStiltesTot(ctm.rowCount(), soorten);
     }

@@ -186,3 +186,29 @@ TEST(KoppelingJob, AChangedWordAtATurnWithoutFullStopGoesToTheTurnItsTimeFits) {
     ASSERT_EQ(fa.indexOf(u8("blah")), woorden.indexOf(u8("Fine")));
     EXPECT_EQ(kolom(r->sgCTM, 5).at(woorden.indexOf(u8("Fine"))), u8("[Speaker: SP_2 - Guest]"));
 }
+
+// Numbers with thousands separators or a currency sign, as the transcript's reader leaves
+// them ("1," "250"), match the recogniser's digits and words; the rows keep their times in
+// order.
+TEST(KoppelingJob, NumbersWithSeparatorsOrACurrencyMatchTheirDigitsAndWords) {
+    TTestMap map;
+    const QString tekst = map.schrijf("num.txt", "It cost $600,000 then. We paid 1,250 pounds.\n");
+    const QString ctm = map.schrijf("num.ctm", "r\t1\t0.0\t0.2\tit\t0.9\n"
+                                               "r\t1\t0.2\t0.5\tcost\t0.9\n"
+                                               "r\t1\t0.5\t0.8\tsix\t0.9\n"
+                                               "r\t1\t0.8\t1.1\thundred\t0.9\n"
+                                               "r\t1\t1.1\t1.5\tthousand\t0.9\n"
+                                               "r\t1\t1.5\t1.9\tdollars\t0.9\n"
+                                               "r\t1\t1.9\t2.2\tthen\t0.9\n"
+                                               "r\t1\t3.0\t3.2\twe\t0.9\n"
+                                               "r\t1\t3.2\t3.5\tpaid\t0.9\n"
+                                               "r\t1\t3.5\t3.9\t1250\t0.9\n"
+                                               "r\t1\t3.9\t4.3\tpounds\t0.9\n");
+    const auto r = converteerMet(TKoppeling::DoorMatchen, ctm, tekst);
+    EXPECT_EQ(r->controle.samenvatting(u8("Duration")), u8("All 10 words match an aligned word."));
+    EXPECT_EQ(
+        kolom(r->sgCTM, 4).filter(QRegularExpression(u8(".+"))),
+        regels({"It", "cost", "$600,", "000", "then.", "We", "paid", "1,", "250", "pounds."}));
+    EXPECT_EQ(kolom(r->sgCTM, 1), regels({"0", "200", "500", "800", "1100", "1200", "1900", "3000",
+                                          "3200", "3500", "3700", "3900"}));
+}
