@@ -436,7 +436,8 @@ void TleesSRTs::maakMooi() {
     aantalCues += toegevoegd;
 }
 
-void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd) {
+void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd,
+                               const std::vector<TCueWoord>* woorden) {
     const auto voegToe = [&gevormd](TCue&& stuk) {
         stuk.id = static_cast<qint32>(gevormd.size()) + 1;
         gevormd.append(std::move(stuk));
@@ -467,21 +468,56 @@ void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd) {
         stukken.push_back(tekstS.mid(rest, f - rest));
         rest = f + 1;
     }
+    stukken.push_back(tekstS.mid(rest));
     // The pieces share the cue's time: each lasts d, the first starts at the cue's start and
-    // the last ends at its end.
-    const qint64 aantalStukken = static_cast<qint64>(stukken.size()) + 1;
+    // the last ends at its end; or each takes its own words' time.
+    const qint64 aantalStukken = static_cast<qint64>(stukken.size());
     const qint64 d = tekst::roundHalfEven(static_cast<double>(cue.et - cue.st) / aantalStukken);
+    std::vector<std::pair<qint64, qint64>> tijden;
+    if (woorden == nullptr || !stukTijdenVanWoorden(stukken, *woorden, tijden)) {
+        tijden.clear();
+        for (qint64 k = 1; k < aantalStukken; ++k)
+            tijden.emplace_back(cue.st + (k - 1) * d, cue.st + k * d);
+        tijden.emplace_back(cue.et - d, cue.et);
+    }
     for (qint64 k = 1; k < aantalStukken; ++k) {
         tijdelijkeCue.id = -1;
-        tijdelijkeCue.st = cue.st + (k - 1) * d;
-        tijdelijkeCue.et = cue.st + k * d;
+        tijdelijkeCue.st = tijden[static_cast<size_t>(k - 1)].first;
+        tijdelijkeCue.et = tijden[static_cast<size_t>(k - 1)].second;
         tijdelijkeCue.T = breekRegel(std::move(stukken[static_cast<size_t>(k - 1)]));
         tijdelijkeCue.sp = cue.sp;
         voegToe(TCue(tijdelijkeCue));
     }
-    cue.st = cue.et - d;
-    cue.T = breekRegel(tekstS.mid(rest));
+    cue.st = tijden.back().first;
+    cue.et = tijden.back().second;
+    cue.T = breekRegel(std::move(stukken.back()));
     voegToe(std::move(cue));
+}
+
+bool TleesSRTs::stukTijdenVanWoorden(const std::vector<QString>& stukken,
+                                     const std::vector<TCueWoord>& woorden,
+                                     std::vector<std::pair<qint64, qint64>>& tijden) {
+    // Each word of a piece is the next word of the cue that cleans to it: words the cleaning
+    // took out (a bracketed remark) are passed over.
+    size_t w = 0;
+    for (const QString& stuk : stukken) {
+        qint64 st = -1;
+        qint64 et = -1;
+        for (const QStringView woord : QStringView(stuk).split(spatie, Qt::SkipEmptyParts)) {
+            while (w < woorden.size() && schoneCueTekst(woorden[w].tekst) != woord)
+                ++w;
+            if (w == woorden.size())
+                return false;
+            if (st < 0)
+                st = woorden[w].st;
+            et = std::max(st, woorden[w].et);
+            ++w;
+        }
+        if (st < 0)
+            return false;
+        tijden.emplace_back(st, et);
+    }
+    return true;
 }
 
 void TleesSRTs::zetOpVolgorde() {

@@ -6,6 +6,7 @@
 #include "model/uLeesSubtitles.h"
 
 #include <QVector>
+#include <utility>
 #include <vector>
 
 struct TCue {
@@ -14,6 +15,13 @@ struct TCue {
     qint64 et = 0; // end, milliseconds
     QString T;     // text; "|" marks a line break
     QString sp;    // speaker (WebVTT voice), empty for none
+};
+
+// A word of a cue's text with its own time: a long cue can be cut at its words' times.
+struct TCueWoord {
+    QString tekst;
+    qint64 st = 0; // ms
+    qint64 et = 0; // ms
 };
 
 class TleesSRTs : public TLeesSubtitles {
@@ -28,7 +36,12 @@ public:
     // What maakMooi does to one cue: appends the cue, cleaned, split when too long and with
     // its line breaks marked, to gevormd, numbered by place. A long list can so be shaped
     // as it is filled, each cue while it is at hand.
-    void voegGevormdToe(TCue cue, QVector<TCue>& gevormd);
+    // With woorden (the cue's words with their times), each piece of a cut cue takes the
+    // time from the start of its first word to the end of its last, in place of an equal
+    // share of the cue's time; where a piece's words are not all found among woorden (in
+    // order, as the cue text's cleaning leaves them) every piece keeps its share.
+    void voegGevormdToe(TCue cue, QVector<TCue>& gevormd,
+                        const std::vector<TCueWoord>* woorden = nullptr);
     // Widens display times: tV before each cue, tN after it. A list whose starts do not rise
     // is first put in order of start time (see herstelOverlap).
     void veruimToontijd(qint64 tV, qint64 tN);
@@ -74,6 +87,11 @@ private:
     // Puts the cues in order of start time when they are not (a stable sort, so cues that
     // start together keep their order) and numbers them by place again.
     void zetOpVolgorde();
+    // The time of each piece of a cut cue from its own words (see voegGevormdToe); false
+    // when a piece's words are not all found.
+    static bool stukTijdenVanWoorden(const std::vector<QString>& stukken,
+                                     const std::vector<TCueWoord>& woorden,
+                                     std::vector<std::pair<qint64, qint64>>& tijden);
 };
 
 // The WebVTT file made from an SRT file, and the blocks of that file that were no cue.

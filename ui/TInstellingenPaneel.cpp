@@ -131,6 +131,14 @@ QWidget* TInstellingenPaneel::maakGroepen() {
         return panel;
     };
     toonTijd->addWidget(cbEnlarge);
+    cbKnipOpWoorden =
+        voor(metNaam(new QCheckBox(QStringLiteral("Cut long phrases at the words' times")),
+                     "cbKnipOpWoorden"),
+             "cut");
+    cbKnipOpWoorden->setToolTip(QStringLiteral(
+        "Each subtitle cut from a long phrase shows while its own words are spoken, instead of "
+        "a share of the phrase's time by its characters"));
+    toonTijd->addWidget(cbKnipOpWoorden);
     toonTijd->addWidget(metNaam(
         new QLabel(QStringLiteral("Time before the calculated StartTime in msec")), "Label3"));
     toonTijd->addWidget(spinVak("Panel1", "sbBefore", sbBefore));

@@ -71,6 +71,7 @@ private:
     QRadioButton* rbDoorMatchen = nullptr;
     QCheckBox* cbEnlarge = nullptr;
     QCheckBox* cbTijdcodes = nullptr;
+    QCheckBox* cbKnipOpWoorden = nullptr;
     QSpinBox* sbBefore = nullptr;
     QSpinBox* sbAfter = nullptr;
     QCheckBox* cbSilence = nullptr;

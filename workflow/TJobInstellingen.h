@@ -28,6 +28,9 @@ struct TJobInstellingen {
     bool enlarge = true;       // "Enlarge the display time of the cues"
     qint64 tV = 100;           // ms shown before each cue
     qint64 tN = 200;           // ms shown after each cue
+    // "Cut long phrases at the words' times": the cues cut from a long phrase take their own
+    // words' times; off, they share the phrase's time as their characters share its text.
+    bool knipOpWoordTijden = false;
     // The guide the cues are shaped to; none: the classic shaping ("Classic").
     std::optional<TStijlGids> stijl;
     // The guide the cues are checked against after Convert, whatever shaped them; none: the

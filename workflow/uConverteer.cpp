@@ -31,7 +31,9 @@ public:
     TGekoppeldeTabel(const TTekstTabel& ctm, const QStringList& woorden)
         : uit(ctm.koppen()), ctm(ctm), woorden(woorden) {}
 
-    void bouw(std::vector<qint8>& soorten, std::vector<int>& rijVanWoord) {
+    // einden: per transcript word whether a sentence or a speaker's turn ends with it.
+    void bouw(const std::vector<bool>& einden, std::vector<qint8>& soorten,
+              std::vector<int>& rijVanWoord) {
         std::vector<int> faRijen;
         std::vector<QStringView> faWoorden;
         std::vector<TWoordTijd> faTijden;
@@ -42,8 +44,9 @@ public:
             faWoorden.push_back(ctm.cell(r, kolFAWoord));
             faTijden.push_back({msVan(ctm.cell(r, kolStart)), msVan(ctm.cell(r, kolEind))});
         }
-        const std::vector<TKoppelGroep> groepen = koppelWoorden(woorden, faWoorden);
-        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, zinseinden(woorden));
+        const std::vector<TKoppelGroep> groepen =
+            koppelWoorden(woorden, faWoorden, faTijden, einden);
+        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden);
         rijVanWoord.assign(static_cast<size_t>(woorden.size()), -1);
         for (const TKoppelGroep& g : groepen) {
             const auto soort = static_cast<qint8>(g.soort);
@@ -52,19 +55,26 @@ public:
                     voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
                 continue;
             }
+            // Several transcript words on at least as many aligned words (a number cut at its
+            // separators, "1," "250", read out in words) take the group's last rows, so that
+            // the rows' times keep their order; on fewer they get rows inserted after them.
+            const bool opFaRijen = g.tekstAantal > 1 && g.faAantal >= g.tekstAantal;
+            const int eersteEigen = g.faAantal - g.tekstAantal + 1; // with opFaRijen
             for (int f = g.faBegin; f < g.faBegin + g.faAantal; ++f) {
                 const int bron = faRijen[static_cast<size_t>(f)];
                 kopieerStiltesTot(bron, soorten);
                 const int rij = kopieerRij(bron, soorten, soort);
-                if (f == g.faBegin && g.tekstAantal > 0) {
+                const int k = f - g.faBegin;
+                if (k == 0 && g.tekstAantal > 0)
                     zetWoord(rij, g.tekstBegin, tijden, rijVanWoord);
-                } else if (f > g.faBegin) {
-                    // The other aligned words of one transcript word: part of its time.
-                    continue;
-                }
+                else if (opFaRijen && k >= eersteEigen)
+                    zetWoord(rij, g.tekstBegin + k - eersteEigen + 1, tijden, rijVanWoord);
+                // Else one of the other aligned words of one transcript word: part of its time.
             }
-            for (int t = g.tekstBegin + 1; t < g.tekstBegin + g.tekstAantal; ++t)
-                voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
+            if (!opFaRijen) {
+                for (int t = g.tekstBegin + 1; t < g.tekstBegin + g.tekstAantal; ++t)
+                    voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
+            }
         }
         kopieerStiltesTot(ctm.rowCount(), soorten);
     }
@@ -125,6 +135,11 @@ private:
     int gekopieerd = 0; // the CTM table's rows before this one are in the table
 };
 
+// The word a speaker marker "n|label" stands before.
+qint32 markerWoord(const QString& marker) {
+    return tekst::strToInt(tekst::copy(marker, 1, tekst::pos(QStringLiteral("|"), marker) - 1));
+}
+
 // ---- Phrases -----------------------------------------------------------------------------
 
 // A phrase as the walk collects it; its fields stay apart, so a "|" in a word stays text.
@@ -136,6 +151,8 @@ struct TZin {
     size_t begin = 0;
     size_t lengte = 0;
     QString spreker;
+    int eersteRij = 0; // the word table's rows of the phrase: eersteRij .. eindRij - 1
+    int eindRij = 0;
 };
 
 // Texts written one after another into one buffer, each found again by its place: the
@@ -346,20 +363,43 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
             teksten.kort(zin.begin);
             zin.lengte = 0;
             zin.start = startVan(woordTabel, r + 1, startBijWoord);
+            zin.eersteRij = r + 1;
         }
         if (laatsteWasZinseinde) {
+            zin.eindRij = r + 1;
             zinnen.push_back(std::move(zin));
             zin.begin = teksten.size();
             zin.lengte = 0;
+            zin.eersteRij = r + 1;
             if (r + 1 < rijen)
                 zin.start = startVan(woordTabel, r + 1, startBijWoord);
             zin.spreker.clear();
         }
     }
     // A pending phrase with neither text nor start time could only make Convert fail.
-    if (rijen > 0 && !laatsteWasZinseinde && !(zin.lengte == 0 && zin.start.isEmpty()))
+    if (rijen > 0 && !laatsteWasZinseinde && !(zin.lengte == 0 && zin.start.isEmpty())) {
+        zin.eindRij = rijen;
         zinnen.push_back(zin);
+    }
     return zinnen;
+}
+
+// The words of a phrase with their times, as its text holds them: no starred word or
+// silence where the settings leave those out.
+std::vector<TCueWoord> zinWoorden(const TTekstTabel& woordTabel, const TZin& zin,
+                                  const TJobInstellingen& instellingen) {
+    std::vector<TCueWoord> woorden;
+    for (int r = zin.eersteRij; r < zin.eindRij; ++r) {
+        const QStringView woord = getrimd(woordTabel.cell(r, kolTekstWoord));
+        if (woord.isEmpty() || (instellingen.skipStarWords && tekst::bevatTeken(woord, u'*')) ||
+            (instellingen.skipSilence && isStilte(woord)))
+            continue;
+        const auto ms = [&woordTabel, r](int kolom) {
+            return tekst::roundHalfEven(tekst::strToFloat(getrimd(woordTabel.cell(r, kolom))));
+        };
+        woorden.push_back(TCueWoord{woord.toString(), ms(kolStart), ms(kolEind)});
+    }
+    return woorden;
 }
 
 // ---- Cues --------------------------------------------------------------------------------
@@ -422,11 +462,19 @@ TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& w
     TGekoppeldeTabel gekoppeld(ctmTabel, woorden);
     std::vector<int> rijVanWoord;
     soorten.clear();
-    gekoppeld.bouw(soorten, rijVanWoord);
+    // A turn ends its last sentence, with or without its full stop: the matching weighs time
+    // at the ends of turns as at sentence ends.
+    std::vector<bool> einden = zinseinden(woorden);
+    for (const QString& marker : sprekers) {
+        const qint32 woordNummer = markerWoord(marker);
+        if (woordNummer > 0 && woordNummer <= static_cast<qint32>(einden.size()))
+            einden[static_cast<size_t>(woordNummer) - 1] = true;
+    }
+    gekoppeld.bouw(einden, soorten, rijVanWoord);
     // Each label goes on the row of the word after it; one after the last word is dropped.
     for (const QString& marker : sprekers) {
         const int streep = tekst::pos(QStringLiteral("|"), marker);
-        const qint32 woordNummer = tekst::strToInt(tekst::copy(marker, 1, streep - 1));
+        const qint32 woordNummer = markerWoord(marker);
         if (woordNummer < static_cast<qint32>(rijVanWoord.size()))
             gekoppeld.uit.setCell(rijVanWoord[static_cast<size_t>(woordNummer)], kolSpreker,
                                   tekst::copyFrom(marker, streep + 1));
@@ -440,7 +488,7 @@ QStringList zinTabelKoppen() {
 }
 
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
-                 TTekstTabel& zinTabel) {
+                 TTekstTabel& zinTabel, std::vector<std::vector<TCueWoord>>* woorden) {
     // The phrase texts take about the words' characters and a space per word.
     TTekstBuffer teksten;
     teksten.reserveer(static_cast<size_t>(woordTabel.rowCount()) * 8);
@@ -474,6 +522,11 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
         for (TKolomCellen& kolom : kolommen)
             kolom.sluitCel();
     }
+    if (woorden != nullptr) {
+        woorden->clear();
+        for (const TZin& z : zinnen)
+            woorden->push_back(zinWoorden(woordTabel, z, instellingen));
+    }
     zinTabel.setRowCount(static_cast<int>(aantal));
     for (int kolom = 0; kolom < TTekstTabel::aantalKolommen; ++kolom) {
         const TKolomCellen& cellen = kolommen[static_cast<size_t>(kolom)];
@@ -482,7 +535,8 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
     }
 }
 
-void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts) {
+void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts,
+             const std::vector<std::vector<TCueWoord>>* woorden) {
     std::vector<std::pair<qint64, qint64>> tijden;
     if (!leesCueTijden(zinTabel, tijden))
         meldFouteTijd(zinTabel);
@@ -508,7 +562,8 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
             spreker = sprekerCel.toString();
         cue.sp = spreker;
         const qsizetype eerste = gevormd.size();
-        srts.voegGevormdToe(std::move(cue), gevormd);
+        srts.voegGevormdToe(std::move(cue), gevormd,
+                            woorden != nullptr ? &(*woorden)[static_cast<size_t>(k)] : nullptr);
         laatLegeCuesWeg(gevormd, eerste, zwevendeSpreker);
     }
     srts.Cues.swap(gevormd);
@@ -566,14 +621,16 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
 
 // The steps that read only the word table: phrases, cues and their renderings, the style check.
 void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
-    maakPhrases(r.sgCTM, instellingen, r.sgSRT);
+    std::vector<std::vector<TCueWoord>> zinWoorden;
+    const bool opWoorden = instellingen.knipOpWoordTijden && !instellingen.stijl;
+    maakPhrases(r.sgCTM, instellingen, r.sgSRT, opWoorden ? &zinWoorden : nullptr);
     const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
     if (instellingen.stijl) {
         r.mijnSRTs.Cues =
             vormNaarGids(stijlWoordenUitTabel(r.sgCTM), *instellingen.stijl, vormOpties);
         r.mijnSRTs.aantalCues = static_cast<qint32>(r.mijnSRTs.Cues.size());
     } else {
-        vulCues(r.sgSRT, instellingen, r.mijnSRTs);
+        vulCues(r.sgSRT, instellingen, r.mijnSRTs, opWoorden ? &zinWoorden : nullptr);
     }
     r.srt = r.mijnSRTs.srtBestand();
     r.vtt = r.mijnSRTs.vttBestand();

@@ -18,11 +18,14 @@ std::unique_ptr<TResultaten> converteer(TJob&& job, const TJobInstellingen& inst
 // in one place, and per row its kind (TKoppelSoort as a number, -1 for a silence).
 TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,
                                const QStringList& sprekers, std::vector<qint8>& soorten);
-// Phrase building: the phrases of the word table, cut at sentence ends.
+// Phrase building: the phrases of the word table, cut at sentence ends. With woorden: per
+// phrase its words with their times, as the phrase's text holds them.
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,
-                 TTekstTabel& zinTabel);
+                 TTekstTabel& zinTabel, std::vector<std::vector<TCueWoord>>* woorden = nullptr);
 // Cue generation: the cues of the phrase table, shaped, and widened when the settings say so.
-void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts);
+// With woorden (from maakPhrases), a long phrase is cut at its words' times.
+void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts,
+             const std::vector<std::vector<TCueWoord>>* woorden = nullptr);
 // The transcript document of the transcript's lines, for the file fnWord. A line that cannot
 // be read is named by its place in the transcript fnText.
 QStringList maakDocument(const QStringList& tekst, const QString& fnWord, const QString& fnText);

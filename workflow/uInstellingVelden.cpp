@@ -148,6 +148,14 @@ std::vector<TInstellingVeld> maakVelden() {
         {"after", converteren, [](const TSt& st) { return TWaarde(st.tN); },
          [](TSt& st, const TWaarde& w) { return zetMarge(st.tN, w); }, "after", "MS",
          [](TSt& st, const QString& w) { return leesMarge(st.tN, w, "--after"); }},
+        {"cut", converteren, [](const TSt& st) { return TWaarde(st.knipOpWoordTijden); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.knipOpWoordTijden, w); }, "cut", "HOW",
+         [](TSt& st, const QString& w) {
+             if (w != QLatin1String("characters") && w != QLatin1String("words"))
+                 return QStringLiteral("--cut takes characters or words");
+             st.knipOpWoordTijden = w == QLatin1String("words");
+             return QString();
+         }},
         {"field4", openen, [](const TSt& st) { return alsGetal(st.veld4); },
          [](TSt& st, const TWaarde& w) { return zetKeuze(st.veld4, w, TVeld4::Duur); }, "duration",
          nullptr,

@@ -104,6 +104,11 @@ QStringView schoonMaken(QStringView woord, std::u16string& buffer) {
     return QStringView(uit + begin, static_cast<qsizetype>(einde - begin));
 }
 
+// The currency signs a sum of money may begin with: dollar, pound, euro.
+bool isMuntTeken(QChar c) {
+    return c == QLatin1Char('$') || c.unicode() == u'\u00a3' || c.unicode() == u'\u20ac';
+}
+
 // ---- Dictionary -------------------------------------------------------------------------
 
 // A range in one of the pools below.
@@ -348,6 +353,13 @@ constexpr qint32 kostVervangenVuller = 7;
 const char* const vulWoorden[] = {"uh", "um", "uhm", "er", "erm", "ah",
                                   "eh", "hm", "hmm", "mm", "mhm"};
 constexpr qint32 oneindig = std::numeric_limits<qint32>::max() / 2;
+// A changed word whose aligned word stands across a silence this long from the words of its
+// sentence costs more than leaving both alone: a sentence does not pause that long.
+constexpr qint64 langeStilte = 3000; // ms
+constexpr qint32 kostOverStilte = 3;
+// Of two equally cheap pairings at a sentence end, the one whose changed word stands on the
+// side of its silence wins.
+constexpr qint32 kostVerkeerdeKant = 1;
 
 // A stretch with more cells than this is cut into pieces along its diagonal.
 constexpr qint64 maxCellen = qint64(1) << 21;
@@ -470,6 +482,7 @@ public:
             const qint32 terug = terugVoor(i, n, j, m, gelijkOpRij);
             koppelStuk(i - terug, n, j - terug, m);
         }
+        voegHerhalingenSamen();
         return std::move(uit);
     }
 
@@ -496,14 +509,65 @@ public:
 
     TKant tekst;
     TKant fa;
+    // The aligned words' times and the transcript's sentence ends, when time is weighed.
+    const std::vector<TWoordTijd>* faTijden = nullptr;
+    const std::vector<bool>* eindigtZin = nullptr;
+
+    // A transcript word said again beside a copy of it that pairs joins the copy's group. In
+    // place: a million groups in a new list would cost fresh memory.
+    void voegHerhalingenSamen() {
+        size_t naar = 0; // the groups before naar are done
+        for (size_t k = 0; k < uit.size(); ++k) {
+            TKoppelGroep g = uit[k];
+            if (isEnkelGelijk(g)) {
+                // Copies before it, which the groups already done hold.
+                while (naar > 0 && g.tekstAantal < maxDeelWoorden &&
+                       isKopie(uit[naar - 1], g.tekstBegin)) {
+                    --g.tekstBegin;
+                    ++g.tekstAantal;
+                    --naar;
+                }
+                const qint32 woord = tekst.nummers[static_cast<size_t>(g.tekstBegin)];
+                while (k + 1 < uit.size() && g.tekstAantal < maxDeelWoorden &&
+                       uit[k + 1].soort == TKoppelSoort::AlleenTekst &&
+                       tekst.nummers[static_cast<size_t>(uit[k + 1].tekstBegin)] == woord &&
+                       !sluitZinAf(uit[k + 1].tekstBegin - 1)) {
+                    ++g.tekstAantal;
+                    ++k;
+                }
+            }
+            uit[naar++] = g;
+        }
+        uit.resize(naar);
+    }
 
 private:
+    static bool isEnkelGelijk(const TKoppelGroep& g) {
+        return g.soort == TKoppelSoort::Gelijk && g.tekstAantal == 1 && g.faAantal == 1;
+    }
+
+    // Group g is a transcript word alone, the same word as transcript word w, right before it
+    // in its sentence.
+    bool isKopie(const TKoppelGroep& g, qint32 w) const {
+        return g.soort == TKoppelSoort::AlleenTekst && g.tekstBegin == w - 1 &&
+               tekst.nummers[static_cast<size_t>(g.tekstBegin)] ==
+                   tekst.nummers[static_cast<size_t>(w)] &&
+               !sluitZinAf(w - 1);
+    }
+
+    // Whether transcript word w ends a sentence, when the sentence ends are known: a word
+    // said again in the next sentence is no copy heard once.
+    bool sluitZinAf(qint32 w) const {
+        return eindigtZin != nullptr && (*eindigtZin)[static_cast<size_t>(w)];
+    }
+
     qint32 getalVan(QStringView woord) {
         const QString sleutel = woord.toString();
         const auto gevonden = getalIndex.constFind(sleutel);
         if (gevonden != getalIndex.constEnd())
             return gevonden.value();
-        const std::vector<TUitspraak> uitspraken = getalUitspraken(woord);
+        std::vector<TUitspraak> uitspraken = getalUitspraken(woord);
+        voegMuntToe(woord, uitspraken);
         qint32 index = -1;
         if (!uitspraken.empty()) {
             index = static_cast<qint32>(getalInfo.size());
@@ -518,6 +582,35 @@ private:
         }
         getalIndex.insert(sleutel, index);
         return index;
+    }
+
+    // A sum of money ("$600,000") is also read with its currency after the number ("six
+    // hundred thousand dollars"); the plain readings stay, as the sign may go unsaid.
+    static void voegMuntToe(QStringView woord, std::vector<TUitspraak>& uitspraken) {
+        static const struct {
+            char16_t teken;
+            QLatin1String meervoud;
+            QLatin1String enkelvoud;
+        } munten[] = {{u'$', QLatin1String("dollars"), QLatin1String("dollar")},
+                      {u'\u00a3', QLatin1String("pounds"), QLatin1String("pound")},
+                      {u'\u20ac', QLatin1String("euros"), QLatin1String("euro")}};
+        qsizetype k = 0;
+        while (k < woord.size() && !woord.at(k).isLetterOrNumber() && !isMuntTeken(woord.at(k)))
+            ++k;
+        if (k >= woord.size() || uitspraken.empty())
+            return;
+        for (const auto& munt : munten) {
+            if (woord.at(k).unicode() != munt.teken)
+                continue;
+            const size_t aantal = uitspraken.size();
+            for (size_t u = 0; u < aantal; ++u) {
+                for (const QLatin1String naam : {munt.meervoud, munt.enkelvoud}) {
+                    TUitspraak metMunt = uitspraken[u];
+                    metMunt.push_back(naam);
+                    uitspraken.push_back(std::move(metMunt));
+                }
+            }
+        }
     }
 
     template <size_t aantal> std::vector<qint32> nummersVan(const char* const (&woorden)[aantal]) {
@@ -816,10 +909,49 @@ private:
                           boek.tekstVan(nummer)};
     }
 
-    qint32 vervangKost(const TStukWoord& t, const TStukWoord& a) const {
+    // The cost of transcript word i changed into aligned word j.
+    qint32 vervangKost(const TStukWoord& t, const TStukWoord& a, qint32 i, qint32 j) const {
+        const qint32 tijd = tijdKost(i, j);
         if (t.vuller || a.vuller)
-            return kostVervangenVuller;
-        return lijkenOpElkaar(t.tekst, a.tekst) ? kostVervangenGelijkend : kostVervangen;
+            return kostVervangenVuller + tijd;
+        return (lijkenOpElkaar(t.tekst, a.tekst) ? kostVervangenGelijkend : kostVervangen) + tijd;
+    }
+
+    // What time says against pairing transcript word i with aligned word j: the silences
+    // before and after the aligned word against where i stands in its sentence. A word
+    // across a long silence within its sentence costs more; so does one whose aligned word
+    // stands with the silence on the other side of the sentence end beside it (of equal
+    // words on both sides of a sentence end, "you. You", the one whose side fits pairs).
+    qint32 tijdKost(qint32 i, qint32 j) const {
+        if (faTijden == nullptr)
+            return 0;
+        const quint8 plek = zinPlekken[static_cast<size_t>(i)];
+        const bool zinsbegin = (plek & zinsbeginBit) != 0;
+        const bool zinseinde = (plek & zinseindeBit) != 0;
+        const qint64 ervoor = stiltes[static_cast<size_t>(j)];
+        const qint64 erna = stiltes[static_cast<size_t>(j) + 1];
+        const bool overStilte =
+            (!zinsbegin && ervoor >= langeStilte) || (!zinseinde && erna >= langeStilte);
+        const bool verkeerdeKant = (zinseinde && !zinsbegin && ervoor > erna) ||
+                                   (zinsbegin && !zinseinde && erna > ervoor);
+        return (overStilte ? kostOverStilte : 0) + (verkeerdeKant ? kostVerkeerdeKant : 0);
+    }
+
+    // What tijdKost asks, gathered once, when the first stretch is paired: per transcript
+    // word where it stands in its sentence, per aligned word the silence before it (none
+    // before the first and after the last).
+    void vulTijdPlekken() {
+        if (faTijden == nullptr || !stiltes.empty())
+            return;
+        zinPlekken.resize(tekst.nummers.size());
+        for (size_t i = 0; i < zinPlekken.size(); ++i)
+            zinPlekken[i] =
+                static_cast<quint8>((i == 0 || (*eindigtZin)[i - 1] ? zinsbeginBit : 0) |
+                                    ((*eindigtZin)[i] ? zinseindeBit : 0));
+        const size_t m = fa.nummers.size();
+        stiltes.assign(m + 1, 0);
+        for (size_t j = 1; j < m; ++j)
+            stiltes[j] = (*faTijden)[j].start - (*faTijden)[j - 1].eind;
     }
 
     bool isVuller(qint32 n) const {
@@ -853,6 +985,7 @@ private:
         };
         vulStukWoorden(tekst, i0, i1, stukTekst);
         vulStukWoorden(fa, j0, j1, stukFa);
+        vulTijdPlekken();
         for (qint32 i = 0; i <= n; ++i) {
             for (qint32 j = 0; j <= m; ++j) {
                 const qint32 kost =
@@ -867,9 +1000,9 @@ private:
                                            });
                     else if (t.nummer == a.nummer ||
                              (t.cijfers && a.cijfers && zelfdeGetal(i0 + i, j0 + j)))
-                        duw(i + 1, j + 1, kost, stapGelijk);
+                        duw(i + 1, j + 1, kost + tijdKost(i0 + i, j0 + j), stapGelijk);
                     else
-                        duw(i + 1, j + 1, kost + vervangKost(t, a), stapVervangen);
+                        duw(i + 1, j + 1, kost + vervangKost(t, a, i0 + i, j0 + j), stapVervangen);
                 }
                 if (i < n)
                     duwAlleen(i + 1, j, kost + kostEnkel, stapAlleenTekst);
@@ -890,9 +1023,9 @@ private:
         const qint32 t = tekst.nummers[static_cast<size_t>(i)];
         const qint32 a = fa.nummers[static_cast<size_t>(j)];
         if (t == a || alsFa.bevat(1) || alsTekst.bevat(1) || zelfdeGetal(i, j))
-            duw(1, 1, kost, stapGelijk);
+            duw(1, 1, kost + tijdKost(i, j), stapGelijk);
         else
-            duw(1, 1, kost + vervangKost(stukWoord(t), stukWoord(a)), stapVervangen);
+            duw(1, 1, kost + vervangKost(stukWoord(t), stukWoord(a), i, j), stapVervangen);
         for (int k = 0; k < alsFa.aantal; ++k) {
             const qint32 aantal = alsFa.k[static_cast<size_t>(k)];
             if (aantal >= 2)
@@ -966,6 +1099,10 @@ private:
     size_t ketenBegin = 0;
     std::vector<qint32> kosten;
     std::vector<quint8> stappen;
+    static constexpr quint8 zinsbeginBit = 1;
+    static constexpr quint8 zinseindeBit = 2;
+    std::vector<quint8> zinPlekken; // per transcript word: zinsbeginBit, zinseindeBit
+    std::vector<qint64> stiltes;    // per aligned word the silence before it, and 0 at the end
     std::vector<TStukWoord> stukTekst;
     std::vector<TStukWoord> stukFa;
     std::vector<TKoppelGroep> uit;
@@ -978,12 +1115,106 @@ struct TViewLijst {
     QStringView at(qsizetype k) const { return lijst[static_cast<size_t>(k)]; }
 };
 
+// The scraping ends a word at every comma, so "1,250" reaches the pairing as "1," "250" and
+// "$600,000" as "$600," "000". How many words from k on make up such a number: a first
+// word of one to three digits (after a currency sign) and a comma, then groups of three
+// digits each with a comma but the last; 1 when the words there are no such number.
+qsizetype getalDelenVanaf(const QStringList& woorden, qsizetype k) {
+    const auto cijfers = [](QStringView w, qsizetype van) {
+        qsizetype n = 0;
+        while (van + n < w.size() && w.at(van + n).isDigit())
+            ++n;
+        return n;
+    };
+    const QString& eerste = woorden.at(k);
+    const qsizetype begin = !eerste.isEmpty() && isMuntTeken(eerste.front()) ? 1 : 0;
+    const qsizetype voor = cijfers(eerste, begin);
+    if (voor < 1 || voor > 3 || begin + voor + 1 != eerste.size() ||
+        eerste.back() != QLatin1Char(','))
+        return 1;
+    qsizetype aantal = 1;
+    while (k + aantal < woorden.size()) {
+        const QString& groep = woorden.at(k + aantal);
+        if (cijfers(groep, 0) != 3 || (groep.size() > 3 && groep.at(3).isDigit()))
+            break;
+        ++aantal;
+        if (groep.size() != 4 || groep.back() != QLatin1Char(','))
+            return aantal;
+    }
+    return aantal > 1 && woorden.at(k + aantal - 1).back() != QLatin1Char(',') ? aantal : 1;
+}
+
+// The transcript's words with the numbers cut at their separators joined again; begins: per
+// joined word the index of its first transcript word, and one past the last. Empty begins:
+// no number was cut, the words are as they were.
+QStringList getallenSamen(const QStringList& woorden, std::vector<qint32>& begins) {
+    begins.clear();
+    QStringList samen;
+    for (qsizetype k = 0; k < woorden.size();) {
+        const qsizetype delen = woorden.at(k).size() <= 5 ? getalDelenVanaf(woorden, k) : 1;
+        if (delen > 1 && begins.empty()) {
+            samen = woorden.mid(0, k);
+            for (qsizetype b = 0; b <= k; ++b)
+                begins.push_back(static_cast<qint32>(b));
+            begins.pop_back();
+        }
+        if (!begins.empty()) {
+            QString woord = woorden.at(k);
+            for (qsizetype d = 1; d < delen; ++d)
+                woord += woorden.at(k + d);
+            samen << woord;
+            begins.push_back(static_cast<qint32>(k));
+        }
+        k += delen;
+    }
+    if (!begins.empty())
+        begins.push_back(static_cast<qint32>(woorden.size()));
+    return samen;
+}
+
+// The groups of joined words as groups of the transcript's words: a joined number that pairs
+// holds all its parts; one that does not pair, a group for each part.
+std::vector<TKoppelGroep> alsTranscriptGroepen(const std::vector<TKoppelGroep>& groepen,
+                                               const std::vector<qint32>& begins) {
+    std::vector<TKoppelGroep> uit;
+    uit.reserve(groepen.size());
+    for (TKoppelGroep g : groepen) {
+        const qint32 van = begins[static_cast<size_t>(g.tekstBegin)];
+        const qint32 tot = begins[static_cast<size_t>(g.tekstBegin + g.tekstAantal)];
+        g.tekstBegin = van;
+        g.tekstAantal = static_cast<qint16>(tot - van);
+        if (g.soort == TKoppelSoort::Gelijk || g.tekstAantal <= 1) {
+            uit.push_back(g);
+            continue;
+        }
+        // A changed or lone number: its first part takes what the group held.
+        uit.push_back(TKoppelGroep{van, 1, g.faBegin, g.faAantal, g.soort});
+        for (qint32 t = van + 1; t < tot; ++t)
+            uit.push_back(TKoppelGroep{t, 1, g.faBegin + g.faAantal, 0, TKoppelSoort::AlleenTekst});
+    }
+    return uit;
+}
+
 template <typename TFaWoorden>
-std::vector<TKoppelGroep> koppel(const QStringList& tekstWoorden, const TFaWoorden& faWoorden) {
+std::vector<TKoppelGroep> koppel(const QStringList& tekstWoorden, const TFaWoorden& faWoorden,
+                                 const std::vector<TWoordTijd>* faTijden = nullptr,
+                                 const std::vector<bool>* eindigtZin = nullptr) {
+    std::vector<qint32> begins;
+    const QStringList samen = getallenSamen(tekstWoorden, begins);
+    const QStringList& woorden = begins.empty() ? tekstWoorden : samen;
+    std::vector<bool> samenEinden;
+    if (eindigtZin != nullptr && !begins.empty()) {
+        for (size_t w = 0; w + 1 < begins.size(); ++w)
+            samenEinden.push_back((*eindigtZin)[static_cast<size_t>(begins[w + 1] - 1)]);
+        eindigtZin = &samenEinden;
+    }
     TKoppelaar koppelaar;
-    koppelaar.lees(tekstWoorden, koppelaar.tekst);
+    koppelaar.faTijden = faTijden;
+    koppelaar.eindigtZin = eindigtZin;
+    koppelaar.lees(woorden, koppelaar.tekst);
     koppelaar.lees(faWoorden, koppelaar.fa);
-    return koppelaar.koppel();
+    std::vector<TKoppelGroep> groepen = koppelaar.koppel();
+    return begins.empty() ? groepen : alsTranscriptGroepen(groepen, begins);
 }
 
 // ---- Times ------------------------------------------------------------------------------
@@ -1001,10 +1232,32 @@ void verdeel(std::vector<TWoordTijd>& tijden, qint32 van, qint32 tot, qint64 sta
         tijden[static_cast<size_t>(k)] = deel(start, eind, k - van, tot - van);
 }
 
+// The shortest time a word is given where there is time: one frame at 25 frames a second.
+constexpr qint64 eenBeeld = 40; // ms
+// A usual word's time: the mean of the paired words', within these bounds.
+constexpr qint64 minWoordDuur = 100; // ms
+constexpr qint64 maxWoordDuur = 600; // ms
+
+// The words van .. tot - 1 one after another from start on, each duur long.
+void naElkaar(std::vector<TWoordTijd>& tijden, qint32 van, qint32 tot, qint64 start, qint64 duur) {
+    for (qint32 k = van; k < tot; ++k)
+        tijden[static_cast<size_t>(k)] =
+            TWoordTijd{start + (k - van) * duur, start + (k - van + 1) * duur};
+}
+
+// The paired word w shares its own time with the unpaired words van .. tot - 1 beside it
+// (before it when tot == w, after it when van == w + 1), in equal parts.
+void deelMet(std::vector<TWoordTijd>& tijden, qint32 w, qint32 van, qint32 tot) {
+    const TWoordTijd eigen = tijden[static_cast<size_t>(w)];
+    const qint32 eerste = std::min(w, van);
+    const qint32 laatste = std::max(w + 1, tot);
+    verdeel(tijden, eerste, laatste, eigen.start, eigen.eind);
+}
+
 // Times for the transcript words van .. tot - 1, none of them paired, between the paired
-// words van - 1 and tot (when there are such words).
+// words van - 1 and tot (when there are such words); duur: a usual word's time.
 void verdeelOngepaard(std::vector<TWoordTijd>& tijden, const std::vector<bool>& eindigtZin,
-                      qint32 van, qint32 tot) {
+                      qint32 van, qint32 tot, qint64 duur) {
     const qint32 n = static_cast<qint32>(tijden.size());
     const bool heeftVorige = van > 0;
     const bool heeftVolgende = tot < n;
@@ -1023,8 +1276,17 @@ void verdeelOngepaard(std::vector<TWoordTijd>& tijden, const std::vector<bool>& 
             eersteEinde = k;
         laatsteEinde = k;
     }
+    const qint64 stilte = std::max<qint64>(0, volgendBegin - vorigEinde);
     if (heeftVorige && heeftVolgende && laatsteEinde < 0) {
-        verdeel(tijden, van, tot, vorigEinde, volgendBegin);
+        // Within a sentence: spread over the silence, but no word longer than a usual word.
+        const qint64 elk = stilte / (tot - van);
+        if (elk < eenBeeld) // no room: the words share their neighbours' time
+            verdeel(tijden, van - 1, tot + 1, tijden[static_cast<size_t>(van - 1)].start,
+                    tijden[static_cast<size_t>(tot)].eind);
+        else if (elk <= duur)
+            verdeel(tijden, van, tot, vorigEinde, volgendBegin);
+        else
+            naElkaar(tijden, van, tot, vorigEinde, duur);
         return;
     }
     const bool vorigeSluitZin = heeftVorige && eindigtZin[static_cast<size_t>(van - 1)];
@@ -1032,9 +1294,48 @@ void verdeelOngepaard(std::vector<TWoordTijd>& tijden, const std::vector<bool>& 
                             : eersteEinde >= 0             ? eersteEinde + 1
                                                            : tot;
     const qint32 staartBegin = !heeftVolgende ? tot : laatsteEinde >= 0 ? laatsteEinde + 1 : van;
-    verdeel(tijden, van, kopEinde, vorigEinde, vorigEinde);
-    verdeel(tijden, kopEinde, staartBegin, vorigEinde, volgendBegin);
-    verdeel(tijden, staartBegin, tot, volgendBegin, volgendBegin);
+    const qint32 aantal = tot - van;
+    if (heeftVorige && heeftVolgende && stilte < aantal * eenBeeld) {
+        // No room in the silence: the words of a sentence share its paired word's time.
+        verdeel(tijden, kopEinde, staartBegin, vorigEinde, volgendBegin);
+        if (kopEinde > van)
+            deelMet(tijden, van - 1, van, kopEinde);
+        if (staartBegin < tot)
+            deelMet(tijden, tot, staartBegin, tot);
+        return;
+    }
+    if (!heeftVorige && !heeftVolgende) { // nothing paired: no time to give
+        verdeel(tijden, van, tot, 0, 0);
+        return;
+    }
+    if (!heeftVorige) { // before the first paired word, ending where it starts
+        const qint64 elk = std::min(duur, volgendBegin / aantal);
+        if (elk < eenBeeld)
+            deelMet(tijden, tot, van, tot);
+        else
+            naElkaar(tijden, van, tot, volgendBegin - aantal * elk, elk);
+        return;
+    }
+    // Each word a usual word's time, as far as the silence has room for all of them: the
+    // head and the sentences between after the word before, the tail before the word after.
+    const qint64 elk = heeftVolgende ? std::min(duur, stilte / aantal) : duur;
+    naElkaar(tijden, van, staartBegin, vorigEinde, elk);
+    naElkaar(tijden, staartBegin, tot, volgendBegin - (tot - staartBegin) * elk, elk);
+}
+
+// A usual word's time: the mean time of the words paired one to one, within bounds.
+qint64 gewoneWoordDuur(const std::vector<TKoppelGroep>& groepen,
+                       const std::vector<TWoordTijd>& faTijden) {
+    qint64 som = 0;
+    qint64 aantal = 0;
+    for (const TKoppelGroep& g : groepen) {
+        if (g.tekstAantal != 1 || g.faAantal != 1)
+            continue;
+        const TWoordTijd& t = faTijden[static_cast<size_t>(g.faBegin)];
+        som += std::max<qint64>(0, t.eind - t.start);
+        ++aantal;
+    }
+    return std::clamp<qint64>(aantal > 0 ? som / aantal : maxWoordDuur, minWoordDuur, maxWoordDuur);
 }
 
 } // namespace
@@ -1053,6 +1354,13 @@ std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
     return koppel(tekstWoorden, faWoorden);
 }
 
+std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
+                                        const std::vector<QStringView>& faWoorden,
+                                        const std::vector<TWoordTijd>& faTijden,
+                                        const std::vector<bool>& eindigtZin) {
+    return koppel(tekstWoorden, TViewLijst{faWoorden}, &faTijden, &eindigtZin);
+}
+
 std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
                                      const std::vector<TWoordTijd>& faTijden,
                                      const std::vector<bool>& eindigtZin) {
@@ -1068,6 +1376,7 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
         for (qint32 k = g.tekstBegin; k < g.tekstBegin + g.tekstAantal; ++k)
             gepaard[static_cast<size_t>(k)] = true;
     }
+    const qint64 duur = gewoneWoordDuur(groepen, faTijden);
     for (qint32 i = 0; i < n;) {
         if (gepaard[static_cast<size_t>(i)]) {
             ++i;
@@ -1076,7 +1385,7 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
         qint32 tot = i;
         while (tot < n && !gepaard[static_cast<size_t>(tot)])
             ++tot;
-        verdeelOngepaard(tijden, eindigtZin, i, tot);
+        verdeelOngepaard(tijden, eindigtZin, i, tot, duur);
         i = tot;
     }
     for (size_t k = 0; k < tijden.size(); ++k) {

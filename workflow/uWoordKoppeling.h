@@ -31,7 +31,7 @@ enum class TKoppelSoort : quint8 {
 // Sixteen bytes: a million-word job has about a million groups.
 struct TKoppelGroep {
     qint32 tekstBegin = 0;  // index of the first transcript word
-    qint16 tekstAantal = 0; // 0 for AlleenUitlijning, 1 unless a Gelijk group n:1 (n < 32)
+    qint16 tekstAantal = 0; // 0 for AlleenUitlijning, 1 unless a Gelijk group (see below)
     qint32 faBegin = 0;     // index of the first aligned word
     qint16 faAantal = 0;    // 0 for AlleenTekst, 1 unless a Gelijk group 1:n (n < 32)
     TKoppelSoort soort = TKoppelSoort::Gelijk;
@@ -56,7 +56,12 @@ struct TKoppelGroep {
 // by position, every group 1:1 Gelijk. Where they differ, the stretch ends at the nearest
 // place where both lists agree again for a few words in a row (farther away: where the
 // longest chain of word runs found once on each side begins), and the words of the stretch
-// pair by the fewest changes. Time and memory grow with the number of words: a stretch of
+// pair by the fewest changes. A word said again beside a copy of it that pairs ("the the"
+// against "the", "I, I, I" against "i") joins that copy's group, so that it shares the
+// heard copy's time. A number that the transcript's scraping cut at its thousands
+// separators ("1," "250", "$600," "000") pairs as one word, a group of all its parts; a
+// currency sign before a number may also be said after it ("six hundred thousand dollars").
+// Time and memory grow with the number of words: a stretch of
 // more than about two million word pairs is cut, a few words against a long passage
 // pairing at its start and two long passages in pieces along their diagonal.
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
@@ -71,15 +76,31 @@ struct TWoordTijd {
     bool operator==(const TWoordTijd& b) const { return start == b.start && eind == b.eind; }
 };
 
+// koppelWoorden that also weighs time: faTijden holds the aligned words' times, eindigtZin
+// per transcript word whether it ends a sentence (zinseinden below). A changed word across
+// a long silence (3 s) in its sentence costs more than leaving both words alone; an equal
+// word across one loses to an equally cheap pairing whose time fits; and of two equally
+// cheap pairings at a sentence end the word goes to the side of the silence it stands with.
+// A word said again joins its copy's group only within its sentence. Words that agree pair
+// as koppelWoorden pairs them.
+std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
+                                        const std::vector<QStringView>& faWoorden,
+                                        const std::vector<TWoordTijd>& faTijden,
+                                        const std::vector<bool>& eindigtZin);
+
 // The time of every transcript word (eindigtZin.size() words) from the groups that
 // koppelWoorden gave and the aligned words' times (faTijden: one per aligned word):
 // - a paired transcript word takes its aligned word's time, or spans its aligned words;
 //   several transcript words on one aligned word share its time in equal parts;
-// - transcript words without an aligned word share, in equal parts, the time between the
-//   paired words before and after them in the same sentence; where their sentence has a
-//   paired word on one side only, they take no time at that word's edge; a sentence with no
-//   paired word at all shares the time between the paired words around it (none before it:
-//   no time at the next one's start; none after it: at the last one's end; none at all: 0);
+// - transcript words without an aligned word sit beside their paired neighbours: between
+//   two paired words of their sentence they share the time between them in equal parts, but
+//   none takes more than a usual word's time (the mean of the paired words', at least
+//   100 ms and at most 600 ms), so over a long silence they follow the word before it;
+//   where their sentence has a paired word on one side only, they take usual words' times
+//   in the silence on that side, or, where the silence has less than a frame (40 ms) for
+//   each, share that word's own time with it; a sentence with no paired word at all follows
+//   the paired word before it (none before it: it ends where the next one starts), each
+//   word a usual word's time, as far as the silence allows;
 // - aligned words without a transcript word give no time to any word;
 // - no word starts before the word before it ends, and none ends before it starts.
 // eindigtZin: per transcript word, whether it ends a sentence (zinseinden below).

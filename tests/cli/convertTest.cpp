@@ -155,6 +155,7 @@ TEST(Usage, WrongUsageGivesStatusTwoAndHelpDescribesEveryOption) {
                                   {u8("convert"), u8("a"), u8("b"), u8("--before"), u8("2001")},
                                   {u8("convert"), u8("a"), u8("b"), u8("--separator"), u8("comma")},
                                   {u8("convert"), u8("a"), u8("b"), u8("--bogus")},
+                                  {u8("convert"), u8("a"), u8("b"), u8("--cut"), u8("lines")},
                                   {u8("frobnicate")},
                                   {u8("srt2vtt"), u8("in.srt")}};
     for (const QStringList& args : fouten) {
@@ -163,11 +164,13 @@ TEST(Usage, WrongUsageGivesStatusTwoAndHelpDescribesEveryOption) {
         EXPECT_EQ(u.status, 2);
         EXPECT_TRUE(u.fout.contains(u8("usage: quillometer-cli convert")));
     }
+    EXPECT_TRUE(voerUit({u8("convert"), u8("a"), u8("b"), u8("--cut"), u8("lines")})
+                    .fout.startsWith(u8("quillometer-cli: --cut takes characters or words\n")));
     const TUitkomst hulp = voerUit({u8("--help")});
     EXPECT_EQ(hulp.status, 0);
     for (const char* optie :
          {"-o OUT.srt", "--separator", "--no-vtt", "--media", "--no-enlarge", "--before", "--after",
-          "--keep-silences", "--keep-starred", "--speaker-id", "--tables", "srt2vtt"})
+          "--keep-silences", "--keep-starred", "--speaker-id", "--tables", "--cut", "srt2vtt"})
         EXPECT_TRUE(hulp.uit.contains(u8(optie))) << optie;
 }
 

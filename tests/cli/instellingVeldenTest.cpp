@@ -18,6 +18,7 @@ struct TAndereWaarde {
 const TAndereWaarde andereWaarden[] = {
     {"separator", {QStringLiteral("--separator"), QStringLiteral("blanks")}},
     {"pairing", {QStringLiteral("--pairing"), QStringLiteral("match")}},
+    {"cut", {QStringLiteral("--cut"), QStringLiteral("words")}},
     {"media", {QStringLiteral("--media"), QStringLiteral("mp4")}},
     {"before", {QStringLiteral("--before"), QStringLiteral("250")}},
     {"after", {QStringLiteral("--after"), QStringLiteral("0")}},

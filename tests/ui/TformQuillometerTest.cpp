@@ -154,6 +154,9 @@ TEST_F(VensterTest, StartsWithTheDefaults) {
     for (const char* naam : {"cbEnlarge", "cbSilence", "cbSkipwords", "cbSaveVTT"}) {
         EXPECT_TRUE(zoek<QCheckBox>(naam)->isChecked()) << naam;
     }
+    EXPECT_FALSE(zoek<QCheckBox>("cbKnipOpWoorden")->isChecked());
+    EXPECT_EQ(zoek<QCheckBox>("cbKnipOpWoorden")->text(),
+              u("Cut long phrases at the words' times"));
     EXPECT_EQ(zoek<QSpinBox>("sbBefore")->value(), 100);
     EXPECT_EQ(zoek<QSpinBox>("sbAfter")->value(), 200);
     EXPECT_EQ(zoek<QLineEdit>("edSpeakerID")->text(), u("[Speaker:"));
@@ -169,10 +172,12 @@ TEST_F(VensterTest, SettingsReachTheJob) {
     zoek<QCheckBox>("cbSkipwords")->click();
     zoek<QRadioButton>("rbAsMP4")->click();
     zoek<QCheckBox>("cbSaveVTT")->click();
+    zoek<QCheckBox>("cbKnipOpWoorden")->click();
     zoek<QSpinBox>("sbBefore")->setValue(250);
     zoek<QSpinBox>("sbAfter")->setValue(2500);
 
     const TJobInstellingen& st = venster->huidigeInstellingen();
+    EXPECT_TRUE(st.knipOpWoordTijden);
     EXPECT_EQ(st.scheiding, TScheiding::Spatie);
     EXPECT_EQ(st.veld4, TVeld4::Duur);
     EXPECT_FALSE(st.enlarge);

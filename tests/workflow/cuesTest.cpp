@@ -187,3 +187,46 @@ TEST(Cues, EveryCueEndsAfterItStarts) {
         }
     }
 }
+
+// A long phrase whose words are spoken in two bursts 16 s apart: cut at the words' times,
+// each cue shows while its own words are spoken (a bracketed remark, cut from the text,
+// passed over); by default the cues share the phrase's time by characters. Under a style
+// guide the cues take their words' times either way.
+TEST(Cues, ALongPhraseCutAtTheWordsTimes) {
+    TTestMap map;
+    QByteArray ctm;
+    QStringList woorden;
+    for (int t = 0; t < 17; ++t) {
+        const QString woord =
+            t == 3 ? QStringLiteral("[laughs]")
+                   : QStringLiteral("word%1").arg(t < 3 ? t + 1 : t, 2, 10, QLatin1Char('0'));
+        const qint64 start = t < 9 ? 500 * t : 20000 + 500 * (t - 9);
+        ctm += "rec\t1\t" + QByteArray::number(start / 1000.0, 'f', 3) + '\t' +
+               QByteArray::number((start + 400) / 1000.0, 'f', 3) + '\t' + woord.toUtf8() +
+               "\t0.9\n";
+        woorden << woord;
+    }
+    const QString ctmPad = map.schrijf("long.ctm", ctm);
+    const QString tekst =
+        map.schrijf("long.txt", (woorden.join(QLatin1Char(' ')) + u8(".\n")).toUtf8());
+    const auto srtVan = [&](TKoppeling koppeling, bool opWoorden, const char* gids) {
+        TJobInstellingen instellingen;
+        instellingen.koppeling = koppeling;
+        instellingen.enlarge = false;
+        instellingen.knipOpWoordTijden = opWoorden;
+        if (gids != nullptr)
+            instellingen.stijl = zoekGids(QString::fromLatin1(gids));
+        TJob job;
+        job.openCTM(ctmPad, instellingen);
+        job.openText(tekst, instellingen);
+        return converteer(job, instellingen)->srt.regels().filter(u8(" --> "));
+    };
+    for (const TKoppeling koppeling : {TKoppeling::OpPositie, TKoppeling::DoorMatchen}) {
+        SCOPED_TRACE(static_cast<int>(koppeling));
+        EXPECT_EQ(srtVan(koppeling, false, nullptr),
+                  regels({"00:00:00,000 --> 00:00:11,950", "00:00:11,950 --> 00:00:23,900"}));
+        EXPECT_EQ(srtVan(koppeling, true, nullptr),
+                  regels({"00:00:00,000 --> 00:00:04,400", "00:00:20,000 --> 00:00:23,900"}));
+        EXPECT_EQ(srtVan(koppeling, true, "netflix"), srtVan(koppeling, false, "netflix"));
+    }
+}

@@ -80,9 +80,9 @@ TEST(KoppelingJob, DamagedWordTimingsKeepEveryWordAndTheCueTimes) {
                   regels({"[Speaker: SP_1 - Interviewer]", "[Speaker: SP_2 - Guest]"}));
         EXPECT_EQ(r->sgCTM.rowCount(), static_cast<int>(r->rijSoorten.size()));
         if (QByteArray(g.naam).startsWith("the first word")) {
-            // The missing word takes no time outside its sentence: the cue starts at the
-            // silence's end, where the next word begins.
-            EXPECT_EQ(tijdRegels(r->srt).value(1), u8("00:00:02,400 --> 00:00:03,300"));
+            // The missing word takes a usual word's time in the silence before the next word
+            // of its sentence, so the cue starts before that word does.
+            EXPECT_EQ(tijdRegels(r->srt).value(1), u8("00:00:02,033 --> 00:00:03,300"));
         } else {
             EXPECT_EQ(tijdRegels(r->srt), verwacht);
         }
@@ -169,4 +169,46 @@ TEST(KoppelingJob, UnpairedWordsOverTheWidestStretchKeepTheirTimesInOrder) {
     }
     EXPECT_EQ(terug, -1) << "row " << terug << " starts before the row above it";
     EXPECT_EQ(starts.last(), u8("9000000000000000"));
+}
+
+// A turn that ends without a full stop still ends there for the matching: the changed word
+// after a dropped one goes to the turn whose time it stands with.
+TEST(KoppelingJob, AChangedWordAtATurnWithoutFullStopGoesToTheTurnItsTimeFits) {
+    TTestMap map;
+    const QString tekst = map.schrijf(
+        "turn.txt", "[Speaker: SP_1 - Host]\nHello there\n[Speaker: SP_2 - Guest]\nFine thanks.\n");
+    const QString ctm = map.schrijf("turn.ctm", "rec\t1\t0.0\t0.4\thello\t0.9\n"
+                                                "rec\t1\t2.0\t2.4\tblah\t0.9\n"
+                                                "rec\t1\t2.4\t2.8\tthanks\t0.9\n");
+    const auto r = converteerMet(TKoppeling::DoorMatchen, ctm, tekst);
+    const QStringList fa = kolom(r->sgCTM, 3);
+    const QStringList woorden = kolom(r->sgCTM, 4);
+    ASSERT_EQ(fa.indexOf(u8("blah")), woorden.indexOf(u8("Fine")));
+    EXPECT_EQ(kolom(r->sgCTM, 5).at(woorden.indexOf(u8("Fine"))), u8("[Speaker: SP_2 - Guest]"));
+}
+
+// Numbers with thousands separators or a currency sign, as the transcript's reader leaves
+// them ("1," "250"), match the recogniser's digits and words; the rows keep their times in
+// order.
+TEST(KoppelingJob, NumbersWithSeparatorsOrACurrencyMatchTheirDigitsAndWords) {
+    TTestMap map;
+    const QString tekst = map.schrijf("num.txt", "It cost $600,000 then. We paid 1,250 pounds.\n");
+    const QString ctm = map.schrijf("num.ctm", "r\t1\t0.0\t0.2\tit\t0.9\n"
+                                               "r\t1\t0.2\t0.5\tcost\t0.9\n"
+                                               "r\t1\t0.5\t0.8\tsix\t0.9\n"
+                                               "r\t1\t0.8\t1.1\thundred\t0.9\n"
+                                               "r\t1\t1.1\t1.5\tthousand\t0.9\n"
+                                               "r\t1\t1.5\t1.9\tdollars\t0.9\n"
+                                               "r\t1\t1.9\t2.2\tthen\t0.9\n"
+                                               "r\t1\t3.0\t3.2\twe\t0.9\n"
+                                               "r\t1\t3.2\t3.5\tpaid\t0.9\n"
+                                               "r\t1\t3.5\t3.9\t1250\t0.9\n"
+                                               "r\t1\t3.9\t4.3\tpounds\t0.9\n");
+    const auto r = converteerMet(TKoppeling::DoorMatchen, ctm, tekst);
+    EXPECT_EQ(r->controle.samenvatting(u8("Duration")), u8("All 10 words match an aligned word."));
+    EXPECT_EQ(
+        kolom(r->sgCTM, 4).filter(QRegularExpression(u8(".+"))),
+        regels({"It", "cost", "$600,", "000", "then.", "We", "paid", "1,", "250", "pounds."}));
+    EXPECT_EQ(kolom(r->sgCTM, 1), regels({"0", "200", "500", "800", "1100", "1200", "1900", "3000",
+                                          "3200", "3500", "3700", "3900"}));
 }

@@ -70,8 +70,8 @@ void controleerDekking(const std::vector<TKoppelGroep>& groepen, qsizetype aanta
         ASSERT_EQ(g.faBegin, a);
         switch (g.soort) {
         case TKoppelSoort::Gelijk:
-            ASSERT_TRUE(g.tekstAantal >= 1 && g.faAantal >= 1 &&
-                        (g.tekstAantal == 1 || g.faAantal == 1));
+            // Several words on both sides only for a number cut at its separators.
+            ASSERT_TRUE(g.tekstAantal >= 1 && g.faAantal >= 1);
             break;
         case TKoppelSoort::Vervangen:
             ASSERT_TRUE(g.tekstAantal == 1 && g.faAantal == 1);
@@ -148,11 +148,11 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
         {"first word of a sentence missing", "Hello world. So how are you?",
          "hello world how are you",
          "Hello=hello | world.=world | +So | how=how | are=are | you?=you",
-         "0-500 1000-1500 2000-2000 2000-2500 3000-3500 4000-4500"},
+         "0-500 1000-1500 1500-2000 2000-2500 3000-3500 4000-4500"},
         {"last word of a sentence missing", "Hello world today. How are you?",
          "hello world how are you",
          "Hello=hello | world=world | +today. | How=how | are=are | you?=you",
-         "0-500 1000-1500 1500-1500 2000-2500 3000-3500 4000-4500"},
+         "0-500 1000-1500 1500-2000 2000-2500 3000-3500 4000-4500"},
         {"filler between sentences", "Hello world. How are you?", "hello world uh how are you",
          "Hello=hello | world.=world | -uh | How=how | are=are | you?=you",
          "0-500 1000-1500 3000-3500 4000-4500 5000-5500"},
@@ -169,6 +169,24 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
         {"every word different", "Red green blue.", "cat dog cow",
          "Red~cat | green~dog | blue.~cow", "0-500 1000-1500 2000-2500"},
         {"no aligned words", "Hello world.", "", "+Hello | +world.", "0-0 0-0"},
+        {"a word said twice, heard once", "So the the cat.", "so the cat",
+         "So=so | the the=the | cat.=cat", "0-500 1000-1250 1250-1500 2000-2500"},
+        {"a word said three times, heard once", "I, I, I know.", "i know", "I, I, I=i | know.=know",
+         "0-166 166-333 333-500 1000-1500"},
+        {"a number cut at its separator", "Paid 1, 250 today.",
+         "paid one thousand two hundred fifty today",
+         "Paid=paid | 1, 250=one thousand two hundred fifty | today.=today",
+         "0-500 1000-3250 3250-5500 6000-6500"},
+        {"a sum cut at its separator", "It cost $600, 000 then.",
+         "it cost six hundred thousand dollars then",
+         "It=it | cost=cost | $600, 000=six hundred thousand dollars | then.=then",
+         "0-500 1000-1500 2000-3750 3750-5500 6000-6500"},
+        {"a sum in digits on both sides", "It cost $1, 250, 000.", "it cost 1250000",
+         "It=it | cost=cost | $1, 250, 000.=1250000",
+         "0-500 1000-1500 2000-2166 2166-2333 2333-2500"},
+        {"digits after a comma that are no number", "Items 1, 2500 and 3.", "items one",
+         "Items=items | 1,=one | +2500 | +and | +3.",
+         "0-500 1000-1500 1500-2000 2000-2500 2500-3000"},
         {"no transcript words", "", "hello world", "-hello | -world", ""},
     };
     for (const TSchadeGeval& geval : gevallen) {
@@ -181,6 +199,87 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
         const std::vector<TWoordTijd> tijden =
             koppelTijden(groepen, faTijdenVoor(fa.size()), zinseinden(tekst));
         EXPECT_EQ(tijdenAlsTekst(tijden), u8(geval.tijden));
+    }
+}
+
+// Pairing that weighs the aligned words' times: a changed word goes to the side of the
+// sentence end its time stands with, none is taken across a long silence in a sentence, and
+// words left alone sit beside their neighbours, never without time where there is time.
+TEST(WoordKoppeling, WeighsTheAlignedWordsTimes) {
+    const struct {
+        const char* naam;
+        const char* tekst;
+        const char* fa;
+        std::vector<TWoordTijd> faTijden;
+        const char* groepen;
+        const char* tijden;
+    } gevallen[] = {
+        {"changed word after the silence of a sentence end",
+         "Good day. Fine thanks.",
+         "good blah thanks",
+         {{0, 400}, {2000, 2400}, {2400, 2800}},
+         "Good=good | +day. | Fine~blah | thanks.=thanks",
+         "0-400 400-800 2000-2400 2400-2800"},
+        {"changed word before the silence of a sentence end",
+         "Good day. Fine thanks.",
+         "good blah thanks",
+         {{0, 400}, {400, 800}, {2400, 2800}},
+         "Good=good | day.~blah | +Fine | thanks.=thanks",
+         "0-400 400-800 2000-2400 2400-2800"},
+        {"changed word across a long silence in a sentence",
+         "The cat sat.",
+         "the dog sat",
+         {{0, 500}, {10000, 10500}, {10500, 11000}},
+         "The=the | +cat | -dog | sat.=sat",
+         "0-500 500-1000 10500-11000"},
+        {"missed words over a long silence",
+         "The big red cat.",
+         "the cat",
+         {{0, 500}, {20000, 20500}},
+         "The=the | +big | +red | cat.=cat",
+         "0-500 500-1000 1000-1500 20000-20500"},
+        {"missed word with no room",
+         "The big cat.",
+         "the cat",
+         {{0, 600}, {600, 1200}},
+         "The=the | +big | cat.=cat",
+         "0-400 400-800 800-1200"},
+        {"missed sentence before a long silence",
+         "Hello there. I was away. Back now.",
+         "hello there back now",
+         {{0, 400}, {400, 800}, {60000, 60400}, {60400, 60800}},
+         "Hello=hello | there.=there | +I | +was | +away. | Back=back | now.=now",
+         "0-400 400-800 800-1200 1200-1600 1600-2000 60000-60400 60400-60800"},
+        {"equal word across a long silence in its sentence",
+         "Well we get it. Get out.",
+         "well get out",
+         {{0, 400}, {10000, 10400}, {10400, 10800}},
+         "Well=well | +we | +get | +it. | Get=get | out.=out",
+         "0-400 400-800 800-1200 1200-1600 10000-10400 10400-10800"},
+        {"a word said again in the next sentence",
+         "Go home. Home is far.",
+         "go home is far",
+         {{0, 400}, {400, 800}, {5000, 5400}, {5400, 5800}},
+         "Go=go | home.=home | +Home | is=is | far.=far",
+         "0-400 400-800 4600-5000 5000-5400 5400-5800"},
+        {"last word of a sentence missed before the next one at once",
+         "Hi you. Go.",
+         "hi go",
+         {{0, 500}, {500, 1000}},
+         "Hi=hi | +you. | Go.=go",
+         "0-250 250-500 500-1000"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const QStringList tekst = woordenVan(geval.tekst);
+        const QStringList fa = woordenVan(geval.fa);
+        const std::vector<QStringView> views(fa.begin(), fa.end());
+        const std::vector<bool> einden = zinseinden(tekst);
+        const std::vector<TKoppelGroep> groepen =
+            koppelWoorden(tekst, views, geval.faTijden, einden);
+        controleerDekking(groepen, tekst.size(), fa.size());
+        EXPECT_EQ(groepenAlsTekst(groepen, tekst, fa), u8(geval.groepen));
+        EXPECT_EQ(tijdenAlsTekst(koppelTijden(groepen, geval.faTijden, einden)), u8(geval.tijden));
     }
 }
 
