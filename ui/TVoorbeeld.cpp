@@ -284,14 +284,27 @@ bool TVoorbeeld::speelt() const {
 
 void TVoorbeeld::speelVanaf(qint64 ms) {
     zoekNaar(ms);
-    if (speler != nullptr && !opnamePad.isEmpty()) {
+    if (speler != nullptr && !opnamePad.isEmpty() && !voorbijOpname(ms)) {
         speler->play();
     }
 }
 
+qint64 TVoorbeeld::opnameLengte() const {
+    return std::max(opnameDuur, lader->golfVorm().duurMs());
+}
+
+bool TVoorbeeld::voorbijOpname(qint64 ms) const {
+    return opnameLengte() > 0 && ms >= opnameLengte();
+}
+
+// A time past the recording's end (a recording shorter than its timings) is shown, and the
+// rows follow it, but the player stays where it is: it would stop at its end and report that
+// place, selecting another row than the one asked for.
 void TVoorbeeld::zoekNaar(qint64 ms) {
     const qint64 doel = std::max<qint64>(0, ms);
-    if (speler != nullptr && !opnamePad.isEmpty()) {
+    if (speler != nullptr && !opnamePad.isEmpty() && voorbijOpname(doel)) {
+        speler->pause();
+    } else if (speler != nullptr && !opnamePad.isEmpty()) {
         // A player still loading its recording drops a seek: it is made once loaded.
         const QMediaPlayer::MediaStatus st = speler->mediaStatus();
         if (st == QMediaPlayer::LoadingMedia || st == QMediaPlayer::LoadedMedia) {
@@ -354,20 +367,20 @@ void TVoorbeeld::zetWoordenEinde(qint64 ms) {
 }
 
 QString TVoorbeeld::lengteMelding() const {
-    const qint64 opnameLengte = std::max(opnameDuur, lader->golfVorm().duurMs());
-    if (opnamePad.isEmpty() || opnameLengte <= 0 || woordenEinde <= 0) {
+    const qint64 lengte = opnameLengte();
+    if (opnamePad.isEmpty() || lengte <= 0 || woordenEinde <= 0) {
         return QString();
     }
     // A recording a little shorter than its timings loses a word or two at its end; one
     // that stops more than five seconds (and a twentieth) early is not the job's. A
     // recording runs on past the words by nature: only twice as long and a minute more is
     // suspect.
-    const bool korter = woordenEinde - opnameLengte > std::max<qint64>(5000, woordenEinde / 20);
-    const bool langer = opnameLengte > 2 * woordenEinde && opnameLengte - woordenEinde > 60000;
+    const bool korter = woordenEinde - lengte > std::max<qint64>(5000, woordenEinde / 20);
+    const bool langer = lengte > 2 * woordenEinde && lengte - woordenEinde > 60000;
     if (!korter && !langer) {
         return QString();
     }
-    return QStringLiteral("The recording lasts ") + tijdTekst(opnameLengte) +
+    return QStringLiteral("The recording lasts ") + tijdTekst(lengte) +
            QStringLiteral(", the word timings run to ") + tijdTekst(woordenEinde) +
            QStringLiteral(": is it this job's recording?");
 }
@@ -395,12 +408,12 @@ void TVoorbeeld::toonOpnameRegel(const QString& kort, const QString& melding) {
     }
     const QString naam = QFileInfo(opnamePad).fileName();
     const QString lengte = lengteMelding();
-    const QString noot = !storingNoot.isEmpty() ? storingNoot
-                         : lengte.isEmpty()
-                             ? QString()
-                             : (woordenEinde > std::max(opnameDuur, lader->golfVorm().duurMs())
-                                    ? QStringLiteral("shorter than the word timings")
-                                    : QStringLiteral("longer than the word timings"));
+    const QString noot =
+        !storingNoot.isEmpty() ? storingNoot
+        : lengte.isEmpty()
+            ? QString()
+            : (woordenEinde > opnameLengte() ? QStringLiteral("shorter than the word timings")
+                                             : QStringLiteral("longer than the word timings"));
     laOpname->setText(noot.isEmpty() ? naam
                                      : naam + QStringLiteral(" (") + noot + QLatin1Char(')'));
     laOpname->setToolTip(!storingMelding.isEmpty() ? storingMelding

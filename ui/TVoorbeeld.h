@@ -82,6 +82,9 @@ private:
     void toonOpnameRegel(const QString& kort = QString(), const QString& melding = QString());
     void toonKnop();
     qint64 duur() const;
+    // How long the recording is, as far as known (0: not yet), and whether ms lies past it.
+    qint64 opnameLengte() const;
+    bool voorbijOpname(qint64 ms) const;
 
     TAfspeelModel model;
     QString opnamePad;

@@ -250,6 +250,32 @@ TEST_F(VoorbeeldTest, TheStripMarksTheCuesHoldingDisagreeingWords) {
     EXPECT_TRUE(voorbeeld()->afspeelModel().cues().empty());
 }
 
+// The 5-second recording under timings that run to 30 s: most likely another job's.
+TEST_F(VoorbeeldTest, ARecordingMuchShorterThanItsTimingsIsFlaggedAndNotPlayedPastItsEnd) {
+    schrijfOpname("lang.wav");
+    QByteArray lang;
+    for (int s = 0; s < 30; ++s)
+        lang += "lang\t1\t" + QByteArray::number(s) + ".1\t" + QByteArray::number(s) +
+                ".9\tword\t0.9\n";
+    openCTM(schrijf("lang.ctm", lang));
+    openText(schrijf("lang.txt", QByteArray("word ").repeated(29) + "word.\n"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !voorbeeld()->leestGolfVorm(); }, 10000));
+    const auto* naam = zoek<QLabel>("laOpname");
+    EXPECT_EQ(naam->text(), u("lang.wav (shorter than the word timings)"));
+    EXPECT_EQ(naam->toolTip(), u("The recording lasts 00:00:05,000, the word timings run to "
+                                 "00:00:29,900: is it this job's recording?"));
+    converteer();
+    // A row past the recording's end is shown as asked, not where the recording stops.
+    klikOpRij("tiCTM", "sgCTM", 20);
+    EXPECT_EQ(voorbeeld()->positie(), 20100);
+    EXPECT_FALSE(voorbeeld()->speelt());
+    EXPECT_EQ(huidigeRij("sgCTM"), 20);
+
+    // Timings that fit say nothing.
+    openCTM(schrijf("lang.ctm", ctm));
+    EXPECT_EQ(naam->text(), u("lang.wav"));
+}
+
 TEST_F(VoorbeeldTest, WithoutARecordingTheStripStillShowsTheJob) {
     openJob(false);
     EXPECT_EQ(voorbeeld()->opname(), QString());
