@@ -25,6 +25,9 @@ struct TStijlWoord {
 struct TStijlVormOpties {
     bool skipSilence = true;   // silence rows give no word
     bool skipStarWords = true; // words holding a "*" give no word
+    // Weighs every cut and every line break, none left out by a bound: slow with a guide of
+    // many long lines, and the same cues; for proving that the bounds leave out no better one.
+    bool alleKeuzes = false;
 };
 
 // The rows of the word table (columns "StartTime", "EndTime", "FA-Word", "Text-word" and
