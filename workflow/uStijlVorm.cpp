@@ -604,8 +604,11 @@ void verlengKorteCues(QVector<TCue>& cues, const std::vector<qint64>& spraakNaCu
 }
 
 // Consecutive cues leave the guide's gap: the earlier one ends sooner. Where the guide lets
-// cues touch, a gap too short is closed instead, unless that makes the cue too long. Only
-// words of no length at all leave no room for that: then the later cue starts later.
+// cues touch, a gap too short is closed instead, unless that makes the cue too long. No cue
+// leaves its words for a gap: where the next cue starts too soon after this one starts for
+// the gap to fit, this one ends when the next starts at the latest, and the check reports
+// the gap there. Only cues that start together (words of no length) leave no room at all:
+// then the later one starts 1 ms later.
 void houdTussenruimte(QVector<TCue>& cues, const TStijlGids& gids) {
     const qint64 gat = gids.minTussenruimteMs();
     for (qsizetype c = 0; c + 1 < cues.size(); ++c) {
@@ -617,9 +620,13 @@ void houdTussenruimte(QVector<TCue>& cues, const TStijlGids& gids) {
         const bool sluiten = gids.aansluitenToegestaan &&
                              (gids.maxDuurMs <= 0 || volgende.st - deze.st <= gids.maxDuurMs);
         const qint64 nodig = sluiten ? 0 : gat;
-        deze.et = qMax(deze.st + 1, volgende.st - nodig);
-        if (volgende.st < deze.et + nodig) {
-            volgende.st = deze.et + nodig;
+        if (volgende.st - nodig > deze.st)
+            deze.et = volgende.st - nodig;
+        else if (volgende.st > deze.st)
+            deze.et = qMin(deze.et, volgende.st);
+        else {
+            deze.et = deze.st + 1;
+            volgende.st = deze.et;
             volgende.et = qMax(volgende.et, volgende.st + 1);
         }
     }

@@ -51,7 +51,9 @@ QVector<TStijlWoord> stijlWoordenUitTabel(const TTekstTabel& woordTabel);
 // - A cue shorter than the minimum duration lasts longer into the silence after it, up to
 //   that minimum, but ends the guide's gap before the next speech.
 // - Consecutive cues leave the guide's gap (or touch, when it allows that): the earlier cue
-//   ends sooner.
+//   ends sooner. A cue never starts before its first word, nor later for a gap: where the
+//   next cue starts less than the gap after this one starts, this one ends when the next
+//   starts (at the latest) and the gap is left unmet, for the check to report.
 QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids& gids,
                            const TStijlVormOpties& opties = {});
 
