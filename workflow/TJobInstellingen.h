@@ -28,6 +28,9 @@ struct TJobInstellingen {
     bool enlarge = true;       // "Enlarge the display time of the cues"
     qint64 tV = 100;           // ms shown before each cue
     qint64 tN = 200;           // ms shown after each cue
+    // Shaping to a guide: a cue that reads too fast or is too short stays on into the pause
+    // after it ("Extend cues into pauses").
+    bool verlengCues = false;
     // The guide the cues are shaped to; none: the classic shaping ("Classic").
     std::optional<TStijlGids> stijl;
     // The guide the cues are checked against after Convert, whatever shaped them; none: the

@@ -567,7 +567,8 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
 // The steps that read only the word table: phrases, cues and their renderings, the style check.
 void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
     maakPhrases(r.sgCTM, instellingen, r.sgSRT);
-    const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
+    TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
+    vormOpties.verlengInPauze = instellingen.verlengCues;
     if (instellingen.stijl) {
         r.mijnSRTs.Cues =
             vormNaarGids(stijlWoordenUitTabel(r.sgCTM), *instellingen.stijl, vormOpties);

@@ -7,6 +7,7 @@
 #include "workflow/uBreekRegels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -603,6 +604,44 @@ void verlengKorteCues(QVector<TCue>& cues, const std::vector<qint64>& spraakNaCu
     }
 }
 
+// How long a text must stay on screen at the reading speed: hoeveel characters or words
+// at grens a second (perMs 1000) or a minute (perMs 60000); whole ms, as the check reckons.
+qint64 leesDuur(int hoeveel, double perMs, double grens) {
+    if (grens <= 0 || hoeveel == 0)
+        return 0;
+    auto ms = static_cast<qint64>(std::ceil(hoeveel * perMs / grens));
+    while (hoeveel * perMs / static_cast<double>(ms) > grens)
+        ++ms;
+    return ms;
+}
+
+// The shortest time a cue may stay on screen: the guide's minimum duration, and the time
+// its text takes to read at the guide's reading speeds.
+qint64 nodigeDuur(const TCue& cue, const TStijlGids& gids) {
+    return qMax(gids.minDuurMs,
+                qMax(leesDuur(leesTekens(cue.T), 1000.0, gids.maxTekensPerSeconde),
+                     leesDuur(leesWoorden(cue.T), 60000.0, gids.maxWoordenPerMinuut)));
+}
+
+// A cue that reads too fast or is too short stays on into the pause after it, as long as
+// it needs, up to the guide's gap before the next cue and within its maximum duration; a
+// gap still shorter than the guide's "close gaps under" then closes to its gap, as
+// subtitlers chain cues that follow each other closely. Never ends sooner than it did.
+void verlengInPauzes(QVector<TCue>& cues, const TStijlGids& gids) {
+    const qint64 gat = gids.minTussenruimteMs();
+    const qint64 sluitOnder = gids.sluitGatenOnderMs();
+    for (qsizetype c = 0; c < cues.size(); ++c) {
+        TCue& cue = cues[c];
+        qint64 grens =
+            gids.maxDuurMs > 0 ? cue.st + gids.maxDuurMs : std::numeric_limits<qint64>::max();
+        if (c + 1 < cues.size())
+            grens = qMin(grens, cues.at(c + 1).st - gat);
+        cue.et = qMax(cue.et, qMin(cue.st + nodigeDuur(cue, gids), grens));
+        if (c + 1 < cues.size() && cues.at(c + 1).st - cue.et < sluitOnder)
+            cue.et = qMax(cue.et, grens);
+    }
+}
+
 // Consecutive cues leave the guide's gap: the earlier one ends sooner. Where the guide lets
 // cues touch, a gap too short is closed instead, unless that makes the cue too long. No cue
 // leaves its words for a gap: where the next cue starts too soon after this one starts for
@@ -696,7 +735,10 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
                 spraakNa[static_cast<size_t>(stukken[static_cast<size_t>(deel.einde) - 1].rij)]);
         }
     }
-    verlengKorteCues(cues, spraakNaCue, gids);
+    if (opties.verlengInPauze)
+        verlengInPauzes(cues, gids);
+    else
+        verlengKorteCues(cues, spraakNaCue, gids);
     houdTussenruimte(cues, gids);
     return cues;
 }

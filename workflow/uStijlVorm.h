@@ -25,6 +25,11 @@ struct TStijlWoord {
 struct TStijlVormOpties {
     bool skipSilence = true;   // silence rows give no word
     bool skipStarWords = true; // words holding a "*" give no word
+    // A cue that reads faster than the guide allows, or is shorter than its minimum duration,
+    // stays on into the pause after it as long as it needs, up to the guide's gap before the
+    // next cue and within its maximum duration; a gap shorter than the guide's "close gaps
+    // under frames" then closes to its minimum gap.
+    bool verlengInPauze = false;
     // Weighs every cut and every line break, none left out by a bound: slow with a guide of
     // many long lines, and the same cues; for proving that the bounds leave out no better one.
     bool alleKeuzes = false;

@@ -356,6 +356,57 @@ TEST(StijlVorm, AGapThatCannotBeMetLeavesEveryCueOnItsWordsAndTheCheckSaysWhere)
               QByteArray("1,\"00:00:00,000\",\"00:00:00,200\",gap,37,400"));
 }
 
+TEST(StijlVorm, ExtendedCuesStayOnIntoThePauseUntilTheyMeetTheGuide) {
+    const struct {
+        const char* naam;
+        const char* gids;
+        QVector<TStijlWoord> woorden;
+        std::vector<const char*> cues;
+    } gevallen[] = {
+        {"reads too fast: on until it reads at 20 characters a second",
+         "netflix",
+         {rij("Well, I see it now.", 0, 500), rij("Right.", 3000, 3300)},
+         {"0-950 Well, I see it now. @", "3000-3833 Right. @"}},
+        {"too short: on to the minimum duration, over a passed-over word",
+         "netflix",
+         {rij("Yes.", 0, 300), rij("*uh", 500, 600), rij("Right.", 3000, 3300)},
+         {"0-833 Yes. @", "3000-3833 Right. @"}},
+        {"the next cue comes first: on to the gap before it",
+         "netflix",
+         {rij("Well, I see it now.", 0, 500), rij("Right.", 700, 1600)},
+         {"0-617 Well, I see it now. @", "700-1600 Right. @"}},
+        {"long enough, but a gap under 12 frames: closed to 2 frames",
+         "netflix",
+         {rij("Yes, I see.", 0, 1200), rij("Right, fine.", 1600, 2600)},
+         {"0-1517 Yes, I see. @", "1600-2600 Right, fine. @"}},
+        {"a gap of 12 frames stays",
+         "netflix",
+         {rij("Yes, I see.", 0, 1200), rij("Right, fine.", 1700, 2700)},
+         {"0-1200 Yes, I see. @", "1700-2700 Right, fine. @"}},
+        {"words a minute: on until 180 words a minute; no chaining in the guide",
+         "bbc",
+         {rij("One, two, three, four, five, six.", 0, 1000), rij("Seven.", 2400, 2700)},
+         {"0-2000 One, two, three, four, five, six. @", "2400-2734 Seven. @"}},
+    };
+    TStijlVormOpties verleng;
+    verleng.verlengInPauze = true;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList verwacht;
+        for (const char* c : g.cues)
+            verwacht.append(u8(c));
+        const QVector<TCue> cues = vormNaarGids(g.woorden, gids(g.gids), verleng);
+        EXPECT_EQ(beschrijf(cues), verwacht);
+    }
+
+    // Never past the maximum duration: at 5 characters a second the cue needs 3,800 ms.
+    TStijlGids traag = maatwerkGids();
+    traag.maxTekensPerSeconde = 5;
+    traag.maxDuurMs = 3000;
+    EXPECT_EQ(beschrijf(vormNaarGids({rij("Well, I see it now.", 0, 500)}, traag, verleng)),
+              regels({"0-3000 Well, I see it now. @"}));
+}
+
 TEST(StijlVorm, WordsComeFromTheWordTable) {
     TTekstTabel tabel(
         {u8("#"), u8("StartTime"), u8("EndTime"), u8("FA-Word"), u8("Text-word"), u8("Speaker")});
