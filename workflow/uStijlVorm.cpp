@@ -205,16 +205,6 @@ struct TZetting {
     std::vector<int> breuken; // per line after the first: the index of its first word
 };
 
-// The most a line break can be worth: a setting of m lines earns at most m - 1 times this.
-double hoogsteBreekWaarde() {
-    double hoogste = -std::numeric_limits<double>::infinity();
-    for (const TBreekPlek plek : {TBreekPlek::Lijm, TBreekPlek::NaVoorzetsel, TBreekPlek::Gewoon,
-                                  TBreekPlek::VoorVoorzetsel, TBreekPlek::VoorVoegwoord,
-                                  TBreekPlek::NaLeesteken, TBreekPlek::NaZin})
-        hoogste = qMax(hoogste, breekWaarde(plek));
-    return hoogste;
-}
-
 // Room for rounding when a bound computed in one order is compared with costs summed in
 // another: a choice is left out only when it is worse by more than this.
 double afrondRuimte(double kosten) {
@@ -432,6 +422,13 @@ bool pastInCue(const std::vector<TStuk>& stukken, int begin, int einde, const TS
     return einde - begin <= 1 || (teller.regels <= gids.regelsPerCue && !teLang);
 }
 
+// What a cue of some words is like before its lines are weighed.
+struct TCueMaat {
+    int tekens = 0;          // characters on one line
+    int regels = 0;          // the fewest lines that hold them
+    double hoogsteBreek = 0; // what the best place between two of its words is worth
+};
+
 // The cues a block may be cut into and what each costs. A cue costs cueKosten, more when
 // it is short or far from the even length, less what the cut after it is worth, and what
 // its lines cost (TRegelZetter), which is the dear part to weigh.
@@ -442,15 +439,17 @@ public:
         : stukken(stukken), plekken(plekken), gids(gids), zetter(zetter),
           n(static_cast<int>(stukken.size())), doel(gemiddeldeCueLengte(stukken, gids)) {}
 
-    // Calls doe(j, tekens, regels) for every cue of words i to j - 1 that fits the guide's
-    // lines and maximum duration (a single word always does), j rising; tekens is its
-    // characters on one line, regels the fewest lines that hold it.
+    // Calls doe(j, maat) for every cue of words i to j - 1 that fits the guide's lines and
+    // maximum duration (a single word always does), j rising.
     template <typename F> void elkeCueVanaf(int i, F&& doe) const {
         TRegelTeller teller(gids.tekensPerRegel);
         int tekens = -1;
+        double hoogste = -std::numeric_limits<double>::infinity();
         qint64 eind = std::numeric_limits<qint64>::min();
         for (int j = i + 1; j <= n; ++j) {
             const TStuk& laatste = stukken[static_cast<size_t>(j - 1)];
+            if (j > i + 1)
+                hoogste = qMax(hoogste, breekWaarde(plekken[static_cast<size_t>(j - 1)]));
             teller.voegToe(laatste.lengte);
             tekens += 1 + laatste.lengte;
             eind = qMax(eind, laatste.et);
@@ -458,7 +457,7 @@ public:
                 gids.maxDuurMs > 0 && eind - stukken[static_cast<size_t>(i)].st > gids.maxDuurMs;
             if (j > i + 1 && (teller.regels > gids.regelsPerCue || teLang))
                 return;
-            doe(j, tekens, teller.regels);
+            doe(j, TCueMaat{tekens, teller.regels, hoogste});
         }
     }
 
@@ -478,10 +477,10 @@ public:
 
     // The same without the lines, which cost no less than their breaks can earn: as cheap as
     // the cue can be, without weighing its lines.
-    double minsteKosten(int j, int tekens, int regels) const {
-        double k = cueKosten + qMax(0, 20 - tekens) * 20.0 + 2 * qAbs(tekens - doel);
-        if (regels > 1)
-            k -= (regels - 1) * hoogsteBreek;
+    double minsteKosten(int j, const TCueMaat& maat) const {
+        double k = cueKosten + qMax(0, 20 - maat.tekens) * 20.0 + 2 * qAbs(maat.tekens - doel);
+        if (maat.regels > 1)
+            k -= (maat.regels - 1) * maat.hoogsteBreek;
         if (j < n)
             k -= snijWaarde(plekken[static_cast<size_t>(j)],
                             stukken[static_cast<size_t>(j)].st -
@@ -495,7 +494,6 @@ public:
     TRegelZetter& zetter;
     const int n;
     const double doel; // the characters of a cue of an even cut
-    const double hoogsteBreek = hoogsteBreekWaarde();
 };
 
 // Cuts a block into cues: every cue fits the guide's lines and maximum duration (a single
@@ -524,9 +522,8 @@ std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
         for (int i = n - 1; i >= 0; --i) {
             double& minst = minstVanaf[static_cast<size_t>(i)];
             minst = geen;
-            weger.elkeCueVanaf(i, [&](int j, int tekens, int regels) {
-                const double k =
-                    weger.minsteKosten(j, tekens, regels) + minstVanaf[static_cast<size_t>(j)];
+            weger.elkeCueVanaf(i, [&](int j, const TCueMaat& maat) {
+                const double k = weger.minsteKosten(j, maat) + minstVanaf[static_cast<size_t>(j)];
                 if (k < minst) {
                     minst = k;
                     naar[static_cast<size_t>(i)] = j;
@@ -552,13 +549,13 @@ std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
         const double voor = kosten[static_cast<size_t>(i)];
         if (voor == geen || voor + minstVanaf[static_cast<size_t>(i)] > grens)
             continue;
-        weger.elkeCueVanaf(i, [&](int j, int tekens, int regels) {
+        weger.elkeCueVanaf(i, [&](int j, const TCueMaat& maat) {
             double& hier = kosten[static_cast<size_t>(j)];
-            const double minst = voor + weger.minsteKosten(j, tekens, regels);
+            const double minst = voor + weger.minsteKosten(j, maat);
             if (minst + minstVanaf[static_cast<size_t>(j)] > grens ||
                 (!alleKeuzes && minst > hier + afrondRuimte(hier)))
                 return;
-            const double k = weger.kosten(voor, i, j, tekens);
+            const double k = weger.kosten(voor, i, j, maat.tekens);
             if (k < hier) {
                 hier = k;
                 vanaf[static_cast<size_t>(j)] = i;
