@@ -217,6 +217,13 @@ QWidget* TInstellingenPaneel::maakGroepen() {
     }
     cbStijl->addItem(QStringLiteral("Custom..."));
     stijl->addWidget(cbStijl);
+    auto* cbVerlengCues =
+        voor(metNaam(new QCheckBox(QStringLiteral("Extend cues into pauses")), "cbVerlengCues"),
+             "extendCues");
+    cbVerlengCues->setToolTip(
+        QStringLiteral("With a style guide: a cue that reads too fast or is too short stays on "
+                       "into the pause after it, up to the guide's gap before the next cue"));
+    stijl->addWidget(cbVerlengCues);
     auto* stijlControle = groep("gbStijlControle", "Style check");
     cbStijlControle = metNaam(new QComboBox(), "cbStijlControle");
     cbStijlControle->setToolTip(

@@ -31,6 +31,9 @@ struct TJobInstellingen {
     // "Cut long phrases at the words' times": the cues cut from a long phrase take their own
     // words' times; off, they share the phrase's time as their characters share its text.
     bool knipOpWoordTijden = false;
+    // Shaping to a guide: a cue that reads too fast or is too short stays on into the pause
+    // after it ("Extend cues into pauses").
+    bool verlengCues = false;
     // The guide the cues are shaped to; none: the classic shaping ("Classic").
     std::optional<TStijlGids> stijl;
     // The guide the cues are checked against after Convert, whatever shaped them; none: the

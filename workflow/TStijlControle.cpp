@@ -102,13 +102,6 @@ QList<QStringView> regelsVan(const QString& t) {
     return QStringView(t).split(regelMerk);
 }
 
-int woordenIn(const QString& t) {
-    int aantal = 0;
-    for (const QStringView regel : regelsVan(t))
-        aantal += static_cast<int>(regel.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-    return aantal;
-}
-
 // Characters or words over a time, per second or per minute: infinite for no time at all.
 double snelheid(int hoeveel, qint64 ms, double perMs) {
     if (hoeveel == 0)
@@ -136,10 +129,10 @@ public:
         const int aantal = static_cast<int>(regels.size());
         meld(cue, c, TStijlRegel::AantalRegels, aantal, gids.regelsPerCue,
              aantal > gids.regelsPerCue);
-        const int tekens = tekensOpScherm(cue.T) - static_cast<int>(cue.T.count(regelMerk));
+        const int tekens = leesTekens(cue.T);
         meldSnelheid(cue, c, TStijlRegel::TekensPerSeconde, tekens, 1000.0,
                      gids.maxTekensPerSeconde, duur, gesproken);
-        meldSnelheid(cue, c, TStijlRegel::WoordenPerMinuut, woordenIn(cue.T), 60000.0,
+        meldSnelheid(cue, c, TStijlRegel::WoordenPerMinuut, leesWoorden(cue.T), 60000.0,
                      gids.maxWoordenPerMinuut, duur, gesproken);
         meld(cue, c, TStijlRegel::MinDuur, static_cast<double>(duur),
              static_cast<double>(gids.minDuurMs), gids.minDuurMs > 0 && duur < gids.minDuurMs);

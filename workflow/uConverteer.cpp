@@ -624,7 +624,8 @@ void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
     std::vector<std::vector<TCueWoord>> zinWoorden;
     const bool opWoorden = instellingen.knipOpWoordTijden && !instellingen.stijl;
     maakPhrases(r.sgCTM, instellingen, r.sgSRT, opWoorden ? &zinWoorden : nullptr);
-    const TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
+    TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
+    vormOpties.verlengInPauze = instellingen.verlengCues;
     if (instellingen.stijl) {
         r.mijnSRTs.Cues =
             vormNaarGids(stijlWoordenUitTabel(r.sgCTM), *instellingen.stijl, vormOpties);

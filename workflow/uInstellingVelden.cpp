@@ -223,6 +223,13 @@ std::vector<TInstellingVeld> maakVelden() {
              st.karaokeScript = TKaraokeScript::IngebouwdInPagina;
              return QString();
          }},
+        {"extendCues", converteren, [](const TSt& st) { return TWaarde(st.verlengCues); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.verlengCues, w); }, "extend-cues",
+         nullptr,
+         [](TSt& st, const QString&) {
+             st.verlengCues = true;
+             return QString();
+         }},
         {"style", converteren, [](const TSt& st) { return gidsWaarde(st.stijl); },
          [](TSt& st, const TWaarde& w) { return zetGids(st.stijl, w, "style"); }, "style", "GUIDE",
          [](TSt& st, const QString& w) {

@@ -61,6 +61,9 @@ const std::vector<TGidsSleutel>& gidsSleutels() {
          [](const TStijlGids& g) {
              return g.aansluitenToegestaan ? QStringLiteral("yes") : QStringLiteral("no");
          }},
+        {QStringLiteral("close gaps under frames"), TWaardeSoort::Geheel, 0, 1000,
+         [](TStijlGids& g, double w) { g.sluitGatenOnderFrames = static_cast<int>(w); },
+         [](const TStijlGids& g) { return getalTekst(g.sluitGatenOnderFrames); }},
     };
     return sleutels;
 }
@@ -181,10 +184,22 @@ private:
 
 } // namespace
 
-qint64 TStijlGids::minTussenruimteMs() const {
-    if (minTussenruimteFrames <= 0 || frameRate <= 0)
+namespace {
+
+qint64 framesAlsMs(int frames, double frameRate) {
+    if (frames <= 0 || frameRate <= 0)
         return 0;
-    return tekst::roundHalfEven(minTussenruimteFrames * 1000.0 / frameRate);
+    return tekst::roundHalfEven(frames * 1000.0 / frameRate);
+}
+
+} // namespace
+
+qint64 TStijlGids::minTussenruimteMs() const {
+    return framesAlsMs(minTussenruimteFrames, frameRate);
+}
+
+qint64 TStijlGids::sluitGatenOnderMs() const {
+    return framesAlsMs(sluitGatenOnderFrames, frameRate);
 }
 
 int tekensOpScherm(QStringView s) {
@@ -193,6 +208,17 @@ int tekensOpScherm(QStringView s) {
         if (!c.isLowSurrogate())
             ++aantal;
     }
+    return aantal;
+}
+
+int leesTekens(QStringView cueTekst) {
+    return tekensOpScherm(cueTekst) - static_cast<int>(cueTekst.count(QLatin1Char('|')));
+}
+
+int leesWoorden(QStringView cueTekst) {
+    int aantal = 0;
+    for (const QStringView regel : cueTekst.split(QLatin1Char('|')))
+        aantal += static_cast<int>(regel.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
     return aantal;
 }
 
@@ -206,6 +232,7 @@ QVector<TStijlGids> ingebouwdeGidsen() {
     netflix.maxDuurMs = 7000;
     netflix.minTussenruimteFrames = 2;
     netflix.frameRate = 24;
+    netflix.sluitGatenOnderFrames = 12; // its chaining rule: half a second closes to 2 frames
 
     // Reading speed in words; no fixed shortest or longest time on screen: the reading
     // speed already sets how long a cue must stay.

@@ -20,9 +20,14 @@ struct TStijlGids {
     int minTussenruimteFrames = 0;     // frames between one cue's end and the next one's start
     double frameRate = 25;             // frames a second, to turn those frames into ms
     bool aansluitenToegestaan = false; // cues that touch (no gap at all) need no gap
+    // Gaps shorter than this many frames close to the minimum gap when cues are extended
+    // into the pauses (Netflix: 12, half a second).
+    int sluitGatenOnderFrames = 0;
 
     // The gap in whole milliseconds: the frames at the frame rate, rounded (halves to even).
     qint64 minTussenruimteMs() const;
+    // The gap below which cues extended into the pauses close up, in whole ms the same way.
+    qint64 sluitGatenOnderMs() const;
 
     bool operator==(const TStijlGids& ander) const {
         return naam == ander.naam && tekensPerRegel == ander.tekensPerRegel &&
@@ -31,7 +36,8 @@ struct TStijlGids {
                maxWoordenPerMinuut == ander.maxWoordenPerMinuut && minDuurMs == ander.minDuurMs &&
                maxDuurMs == ander.maxDuurMs &&
                minTussenruimteFrames == ander.minTussenruimteFrames &&
-               frameRate == ander.frameRate && aansluitenToegestaan == ander.aansluitenToegestaan;
+               frameRate == ander.frameRate && aansluitenToegestaan == ander.aansluitenToegestaan &&
+               sluitGatenOnderFrames == ander.sluitGatenOnderFrames;
     }
     bool operator!=(const TStijlGids& ander) const { return !(*this == ander); }
 };
@@ -39,6 +45,10 @@ struct TStijlGids {
 // The characters of a text as a guide counts them: every character on screen, spaces and
 // punctuation included, a character outside the 16-bit range once.
 int tekensOpScherm(QStringView s);
+// What a guide's reading speeds count in a cue text ("|" between its lines): its characters
+// on screen without the line breaks, and its words.
+int leesTekens(QStringView cueTekst);
+int leesWoorden(QStringView cueTekst);
 
 // The guides the program knows, in the order a list shows them: "Netflix (English)",
 // "BBC", "DCMP".

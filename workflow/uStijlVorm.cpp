@@ -7,6 +7,7 @@
 #include "workflow/uBreekRegels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -204,13 +205,26 @@ struct TZetting {
     std::vector<int> breuken; // per line after the first: the index of its first word
 };
 
+// Room for rounding when a bound computed in one order is compared with costs summed in
+// another: a choice is left out only when it is worse by more than this.
+double afrondRuimte(double kosten) {
+    return 1e-3 + 1e-9 * qAbs(kosten);
+}
+
 // Chooses the lines of cues: a cue's words on as few lines as hold them (one line when they
 // fit on one), each line at most the guide's length, breaks chosen for balance and at good
 // places. Keeps its working tables from cue to cue: cutting a long sentence weighs the lines
 // of every cue it might cut.
+//
+// Lines of m lines about equal in length: a setting whose first l lines together stray e
+// characters from l such lines costs at least 2 |e| less what its m - 1 breaks are worth
+// (the lines after them stray back as far). So only the breaks near the even places are
+// weighed, the nearer the cheaper the best setting found: a guide of many long lines would
+// otherwise weigh every word against every other. The choice is the same as when every break
+// is weighed (alleKeuzes weighs them all, to prove it).
 class TRegelZetter {
 public:
-    explicit TRegelZetter(const TStijlGids& gids) : gids(gids) {}
+    TRegelZetter(const TStijlGids& gids, bool alleKeuzes) : gids(gids), alleKeuzes(alleKeuzes) {}
 
     TZetting kies(const std::vector<TStuk>& stukken, const std::vector<TBreekPlek>& plekken,
                   const TCueDeel& deel) {
@@ -227,11 +241,15 @@ public:
         if (minRegels <= 1)
             return beste; // one line, nothing to weigh
         beste.kosten = geen;
+        double hoogste = -geen; // the most one break of this cue is worth
+        for (int k = 1; k < n; ++k)
+            hoogste = qMax(hoogste, breekWaarde(plekken[static_cast<size_t>(deel.begin + k)]));
         for (int m = minRegels; m <= qMax(minRegels, gids.regelsPerCue); ++m) {
             // Each line more than needed must earn its place.
-            const double totaal =
-                (m == 2 ? vulTweeRegels(plekken, deel) : vulTabel(plekken, deel, m)) +
-                40.0 * (m - minRegels);
+            const double totaal = (m == 2 ? vulTweeRegels(plekken, deel)
+                                          : vulBegrensd(plekken, deel, m, hoogste,
+                                                        beste.kosten - 40.0 * (m - minRegels))) +
+                                  40.0 * (m - minRegels);
             if (totaal < beste.kosten) {
                 beste.kosten = totaal;
                 beste.breuken.clear();
@@ -279,18 +297,71 @@ private:
         return beste;
     }
 
+    // The least cost of the words on m lines, exact wherever it is below grens (geen: always
+    // exact); above grens it may come out higher, as only settings below grens matter. Weighs
+    // the breaks near the even places first, and more of them only when no setting that
+    // cheap lies there.
+    double vulBegrensd(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel, int m,
+                       double hoogste, double grens) {
+        const int n = deel.einde - deel.begin;
+        if (alleKeuzes || m > n) // more lines than words: no setting at all
+            return vulTabel(plekken, deel, m, geen);
+        // No setting costs less than its breaks can earn.
+        const double minst = -(m - 1) * hoogste;
+        if (grens < geen)
+            return grens + afrondRuimte(grens) < minst
+                       ? geen
+                       : vulTabel(plekken, deel, m, ruimte(grens, minst));
+        double gok = minst + 4.0 * m;
+        for (;;) {
+            const double ruim = ruimte(gok, minst);
+            const double kosten = vulTabel(plekken, deel, m, ruim);
+            // A setting found no dearer than gok is the best: none cheaper lay further out.
+            if (kosten <= gok || ruim >= eindPlek(n))
+                return kosten;
+            gok = kosten < geen ? kosten : minst + 4 * (gok - minst) + 1;
+        }
+    }
+
+    // How far the end of l lines may stray from the even place when the setting is to cost
+    // at most grens.
+    static double ruimte(double grens, double minst) {
+        return (grens - minst) / 2 + afrondRuimte(grens) + afrondRuimte(minst);
+    }
+
     // Fills kosten(l, j), the least cost of words 0 to j - 1 on l lines, for m lines of
-    // about equal length; gives the cost of all words on m lines.
-    double vulTabel(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel, int m) {
+    // about equal length; gives the cost of all words on m lines. Only ends of l lines that
+    // stray at most ruim characters from l even lines are filled; the others stay geen.
+    double vulTabel(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel, int m,
+                    double ruim) {
         const int n = deel.einde - deel.begin;
         const double doel = static_cast<double>(lengte(0, n) - (m - 1)) / m;
         kosten.assign((static_cast<size_t>(m) + 1) * tot.size(), geen);
         vanaf.assign(kosten.size(), -1);
         kosten[plaats(0, 0)] = 0;
+        // Per number of lines: the first and the last word their end may come before.
+        std::vector<int> eerste(static_cast<size_t>(m) + 1, 0);
+        std::vector<int> laatste(static_cast<size_t>(m) + 1, n);
+        if (ruim < geen) {
+            int a = 0;
+            int b = -1;
+            for (int l = 0; l <= m; ++l) {
+                const double midden = l * (1 + doel);
+                while (a <= n && eindPlek(a) < midden - ruim)
+                    ++a;
+                while (b < n && eindPlek(b + 1) <= midden + ruim)
+                    ++b;
+                eerste[static_cast<size_t>(l)] = a;
+                laatste[static_cast<size_t>(l)] = b;
+            }
+        }
         for (int l = 1; l <= m; ++l) {
-            for (int j = 1; j <= n; ++j) {
+            const int vorigEerste = eerste[static_cast<size_t>(l) - 1];
+            const int vorigLaatste = laatste[static_cast<size_t>(l) - 1];
+            for (int j = qMax(1, eerste[static_cast<size_t>(l)]);
+                 j <= laatste[static_cast<size_t>(l)]; ++j) {
                 double& hier = kosten[plaats(l, j)];
-                for (int i = j - 1; i >= 0; --i) {
+                for (int i = qMin(j - 1, vorigLaatste); i >= vorigEerste; --i) {
                     if (j > i + 1 && lengte(i, j) > gids.tekensPerRegel)
                         break;
                     const double voor = kosten[plaats(l - 1, i)];
@@ -309,7 +380,12 @@ private:
         return kosten[plaats(m, n)];
     }
 
+    // Characters of words 0 to j - 1 with a space after each: where a line ending before
+    // word j ends, counted as l lines of equal length count.
+    double eindPlek(int j) const { return tot[static_cast<size_t>(j)] + j; }
+
     const TStijlGids& gids;
+    const bool alleKeuzes;
     std::vector<int> tot; // characters of the first k words, without spaces
     std::vector<double> kosten;
     std::vector<int> vanaf; // the first word of the last line in kosten(l, j)
@@ -346,49 +422,145 @@ bool pastInCue(const std::vector<TStuk>& stukken, int begin, int einde, const TS
     return einde - begin <= 1 || (teller.regels <= gids.regelsPerCue && !teLang);
 }
 
-// Cuts a block into cues: every cue fits the guide's lines and maximum duration (a single
-// word always makes a cue); as few cues as allow cuts and lines that part no words that
-// belong together; and of those the cuts and lines worth most.
-std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
-                               const std::vector<TBreekPlek>& plekken, const TStijlGids& gids,
-                               TRegelZetter& zetter) {
-    const int n = static_cast<int>(stukken.size());
-    if (n == 0)
-        return {};
-    if (pastInCue(stukken, 0, n, gids) && zetter.kies(stukken, plekken, {0, n}).kosten < cueKosten)
-        return {{0, n}};
-    const double geen = std::numeric_limits<double>::infinity();
-    std::vector<double> kosten(static_cast<size_t>(n) + 1, geen);
-    std::vector<int> vanaf(static_cast<size_t>(n) + 1, -1);
-    kosten[0] = 0;
-    const double doel = gemiddeldeCueLengte(stukken, gids);
-    for (int i = 0; i < n; ++i) {
-        if (kosten[static_cast<size_t>(i)] == geen)
-            continue;
+// What a cue of some words is like before its lines are weighed.
+struct TCueMaat {
+    int tekens = 0;          // characters on one line
+    int regels = 0;          // the fewest lines that hold them
+    double hoogsteBreek = 0; // what the best place between two of its words is worth
+};
+
+// The cues a block may be cut into and what each costs. A cue costs cueKosten, more when
+// it is short or far from the even length, less what the cut after it is worth, and what
+// its lines cost (TRegelZetter), which is the dear part to weigh.
+class TCueWeger {
+public:
+    TCueWeger(const std::vector<TStuk>& stukken, const std::vector<TBreekPlek>& plekken,
+              const TStijlGids& gids, TRegelZetter& zetter)
+        : stukken(stukken), plekken(plekken), gids(gids), zetter(zetter),
+          n(static_cast<int>(stukken.size())), doel(gemiddeldeCueLengte(stukken, gids)) {}
+
+    // Calls doe(j, maat) for every cue of words i to j - 1 that fits the guide's lines and
+    // maximum duration (a single word always does), j rising.
+    template <typename F> void elkeCueVanaf(int i, F&& doe) const {
         TRegelTeller teller(gids.tekensPerRegel);
         int tekens = -1;
+        double hoogste = -std::numeric_limits<double>::infinity();
         qint64 eind = std::numeric_limits<qint64>::min();
         for (int j = i + 1; j <= n; ++j) {
             const TStuk& laatste = stukken[static_cast<size_t>(j - 1)];
+            if (j > i + 1)
+                hoogste = qMax(hoogste, breekWaarde(plekken[static_cast<size_t>(j - 1)]));
             teller.voegToe(laatste.lengte);
             tekens += 1 + laatste.lengte;
             eind = qMax(eind, laatste.et);
             const bool teLang =
                 gids.maxDuurMs > 0 && eind - stukken[static_cast<size_t>(i)].st > gids.maxDuurMs;
             if (j > i + 1 && (teller.regels > gids.regelsPerCue || teLang))
-                break;
-            // A short piece of a cut sentence reads as a fragment; of cuts worth the same,
-            // those that share the words out evenly win.
-            double k = kosten[static_cast<size_t>(i)] + cueKosten + qMax(0, 20 - tekens) * 20.0 +
-                       2 * qAbs(tekens - doel) + zetter.kies(stukken, plekken, {i, j}).kosten;
-            if (j < n)
-                k -= snijWaarde(plekken[static_cast<size_t>(j)],
-                                stukken[static_cast<size_t>(j)].st - laatste.et);
-            if (k < kosten[static_cast<size_t>(j)]) {
-                kosten[static_cast<size_t>(j)] = k;
+                return;
+            doe(j, TCueMaat{tekens, teller.regels, hoogste});
+        }
+    }
+
+    // What the cut after the words up to j - 1 costs, with the cue of words i to j - 1, when
+    // the cuts before it cost voor.
+    double kosten(double voor, int i, int j, int tekens) const {
+        // A short piece of a cut sentence reads as a fragment; of cuts worth the same,
+        // those that share the words out evenly win.
+        double k = voor + cueKosten + qMax(0, 20 - tekens) * 20.0 + 2 * qAbs(tekens - doel) +
+                   zetter.kies(stukken, plekken, {i, j}).kosten;
+        if (j < n)
+            k -= snijWaarde(plekken[static_cast<size_t>(j)],
+                            stukken[static_cast<size_t>(j)].st -
+                                stukken[static_cast<size_t>(j) - 1].et);
+        return k;
+    }
+
+    // The same without the lines, which cost no less than their breaks can earn: as cheap as
+    // the cue can be, without weighing its lines.
+    double minsteKosten(int j, const TCueMaat& maat) const {
+        double k = cueKosten + qMax(0, 20 - maat.tekens) * 20.0 + 2 * qAbs(maat.tekens - doel);
+        if (maat.regels > 1)
+            k -= (maat.regels - 1) * maat.hoogsteBreek;
+        if (j < n)
+            k -= snijWaarde(plekken[static_cast<size_t>(j)],
+                            stukken[static_cast<size_t>(j)].st -
+                                stukken[static_cast<size_t>(j) - 1].et);
+        return k;
+    }
+
+    const std::vector<TStuk>& stukken;
+    const std::vector<TBreekPlek>& plekken;
+    const TStijlGids& gids;
+    TRegelZetter& zetter;
+    const int n;
+    const double doel; // the characters of a cue of an even cut
+};
+
+// Cuts a block into cues: every cue fits the guide's lines and maximum duration (a single
+// word always makes a cue); as few cues as allow cuts and lines that part no words that
+// belong together; and of those the cuts and lines worth most.
+//
+// Every cue that may end a cut weighs its lines, and a guide of many long lines allows a
+// great many cues: so first, without weighing lines, the least the words from each word on
+// can cost (minstVanaf); a cut that cannot beat the cut found that way, lines weighed, is
+// left out. The choice is the same as when every cue is weighed (alleKeuzes).
+std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
+                               const std::vector<TBreekPlek>& plekken, const TStijlGids& gids,
+                               TRegelZetter& zetter, bool alleKeuzes) {
+    const int n = static_cast<int>(stukken.size());
+    if (n == 0)
+        return {};
+    if (pastInCue(stukken, 0, n, gids) && zetter.kies(stukken, plekken, {0, n}).kosten < cueKosten)
+        return {{0, n}};
+    const double geen = std::numeric_limits<double>::infinity();
+    const TCueWeger weger(stukken, plekken, gids, zetter);
+
+    std::vector<double> minstVanaf(static_cast<size_t>(n) + 1, alleKeuzes ? -geen : 0);
+    double grens = geen; // what the best cut costs at most
+    if (!alleKeuzes) {
+        std::vector<int> naar(static_cast<size_t>(n) + 1, n);
+        for (int i = n - 1; i >= 0; --i) {
+            double& minst = minstVanaf[static_cast<size_t>(i)];
+            minst = geen;
+            weger.elkeCueVanaf(i, [&](int j, const TCueMaat& maat) {
+                const double k = weger.minsteKosten(j, maat) + minstVanaf[static_cast<size_t>(j)];
+                if (k < minst) {
+                    minst = k;
+                    naar[static_cast<size_t>(i)] = j;
+                }
+            });
+        }
+        // The cut that looks cheapest before its lines are weighed, lines weighed.
+        double kosten = 0;
+        for (int i = 0; i < n; i = naar[static_cast<size_t>(i)]) {
+            const int j = naar[static_cast<size_t>(i)];
+            int tekens = -1;
+            for (int k = i; k < j; ++k)
+                tekens += 1 + stukken[static_cast<size_t>(k)].lengte;
+            kosten = weger.kosten(kosten, i, j, tekens);
+        }
+        grens = kosten + afrondRuimte(kosten);
+    }
+
+    std::vector<double> kosten(static_cast<size_t>(n) + 1, geen);
+    std::vector<int> vanaf(static_cast<size_t>(n) + 1, -1);
+    kosten[0] = 0;
+    for (int i = 0; i < n; ++i) {
+        const double voor = kosten[static_cast<size_t>(i)];
+        if (voor == geen || voor + minstVanaf[static_cast<size_t>(i)] > grens)
+            continue;
+        weger.elkeCueVanaf(i, [&](int j, const TCueMaat& maat) {
+            double& hier = kosten[static_cast<size_t>(j)];
+            const double minst = voor + weger.minsteKosten(j, maat);
+            if (minst + minstVanaf[static_cast<size_t>(j)] > grens ||
+                (!alleKeuzes && minst > hier + afrondRuimte(hier)))
+                return;
+            const double k = weger.kosten(voor, i, j, maat.tekens);
+            if (k < hier) {
+                hier = k;
                 vanaf[static_cast<size_t>(j)] = i;
             }
-        }
+        });
     }
     std::vector<TCueDeel> delen;
     for (int j = n; j > 0; j = vanaf[static_cast<size_t>(j)])
@@ -429,9 +601,50 @@ void verlengKorteCues(QVector<TCue>& cues, const std::vector<qint64>& spraakNaCu
     }
 }
 
+// How long a text must stay on screen at the reading speed: hoeveel characters or words
+// at grens a second (perMs 1000) or a minute (perMs 60000); whole ms, as the check reckons.
+qint64 leesDuur(int hoeveel, double perMs, double grens) {
+    if (grens <= 0 || hoeveel == 0)
+        return 0;
+    auto ms = static_cast<qint64>(std::ceil(hoeveel * perMs / grens));
+    while (hoeveel * perMs / static_cast<double>(ms) > grens)
+        ++ms;
+    return ms;
+}
+
+// The shortest time a cue may stay on screen: the guide's minimum duration, and the time
+// its text takes to read at the guide's reading speeds.
+qint64 nodigeDuur(const TCue& cue, const TStijlGids& gids) {
+    return qMax(gids.minDuurMs,
+                qMax(leesDuur(leesTekens(cue.T), 1000.0, gids.maxTekensPerSeconde),
+                     leesDuur(leesWoorden(cue.T), 60000.0, gids.maxWoordenPerMinuut)));
+}
+
+// A cue that reads too fast or is too short stays on into the pause after it, as long as
+// it needs, up to the guide's gap before the next cue and within its maximum duration; a
+// gap still shorter than the guide's "close gaps under" then closes to its gap, as
+// subtitlers chain cues that follow each other closely. Never ends sooner than it did.
+void verlengInPauzes(QVector<TCue>& cues, const TStijlGids& gids) {
+    const qint64 gat = gids.minTussenruimteMs();
+    const qint64 sluitOnder = gids.sluitGatenOnderMs();
+    for (qsizetype c = 0; c < cues.size(); ++c) {
+        TCue& cue = cues[c];
+        qint64 grens =
+            gids.maxDuurMs > 0 ? cue.st + gids.maxDuurMs : std::numeric_limits<qint64>::max();
+        if (c + 1 < cues.size())
+            grens = qMin(grens, cues.at(c + 1).st - gat);
+        cue.et = qMax(cue.et, qMin(cue.st + nodigeDuur(cue, gids), grens));
+        if (c + 1 < cues.size() && cues.at(c + 1).st - cue.et < sluitOnder)
+            cue.et = qMax(cue.et, grens);
+    }
+}
+
 // Consecutive cues leave the guide's gap: the earlier one ends sooner. Where the guide lets
-// cues touch, a gap too short is closed instead, unless that makes the cue too long. Only
-// words of no length at all leave no room for that: then the later cue starts later.
+// cues touch, a gap too short is closed instead, unless that makes the cue too long. No cue
+// leaves its words for a gap: where the next cue starts too soon after this one starts for
+// the gap to fit, this one ends when the next starts at the latest, and the check reports
+// the gap there. Only cues that start together (words of no length) leave no room at all:
+// then the later one starts 1 ms later.
 void houdTussenruimte(QVector<TCue>& cues, const TStijlGids& gids) {
     const qint64 gat = gids.minTussenruimteMs();
     for (qsizetype c = 0; c + 1 < cues.size(); ++c) {
@@ -443,9 +656,13 @@ void houdTussenruimte(QVector<TCue>& cues, const TStijlGids& gids) {
         const bool sluiten = gids.aansluitenToegestaan &&
                              (gids.maxDuurMs <= 0 || volgende.st - deze.st <= gids.maxDuurMs);
         const qint64 nodig = sluiten ? 0 : gat;
-        deze.et = qMax(deze.st + 1, volgende.st - nodig);
-        if (volgende.st < deze.et + nodig) {
-            volgende.st = deze.et + nodig;
+        if (volgende.st - nodig > deze.st)
+            deze.et = volgende.st - nodig;
+        else if (volgende.st > deze.st)
+            deze.et = qMin(deze.et, volgende.st);
+        else {
+            deze.et = deze.st + 1;
+            volgende.st = deze.et;
             volgende.et = qMax(volgende.et, volgende.st + 1);
         }
     }
@@ -486,7 +703,7 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
     reiniger.maxSTlengte = std::numeric_limits<float>::max();
     reiniger.maxRGlengte = std::numeric_limits<float>::max();
     const std::vector<qint64> spraakNa = volgendeSpraak(woorden);
-    TRegelZetter zetter(gids);
+    TRegelZetter zetter(gids, opties.alleKeuzes);
 
     QVector<TCue> cues;
     std::vector<qint64> spraakNaCue;
@@ -501,7 +718,7 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
                 plekken[k] = TBreekRegels::plek(vorige, deze);
             vorige = deze;
         }
-        for (const TCueDeel& deel : snijBlok(stukken, plekken, gids, zetter)) {
+        for (const TCueDeel& deel : snijBlok(stukken, plekken, gids, zetter, opties.alleKeuzes)) {
             TCue cue;
             cue.id = static_cast<qint32>(cues.size()) + 1;
             cue.st = stukken[static_cast<size_t>(deel.begin)].st;
@@ -515,7 +732,10 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
                 spraakNa[static_cast<size_t>(stukken[static_cast<size_t>(deel.einde) - 1].rij)]);
         }
     }
-    verlengKorteCues(cues, spraakNaCue, gids);
+    if (opties.verlengInPauze)
+        verlengInPauzes(cues, gids);
+    else
+        verlengKorteCues(cues, spraakNaCue, gids);
     houdTussenruimte(cues, gids);
     return cues;
 }

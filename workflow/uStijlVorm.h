@@ -25,6 +25,14 @@ struct TStijlWoord {
 struct TStijlVormOpties {
     bool skipSilence = true;   // silence rows give no word
     bool skipStarWords = true; // words holding a "*" give no word
+    // A cue that reads faster than the guide allows, or is shorter than its minimum duration,
+    // stays on into the pause after it as long as it needs, up to the guide's gap before the
+    // next cue and within its maximum duration; a gap shorter than the guide's "close gaps
+    // under frames" then closes to its minimum gap.
+    bool verlengInPauze = false;
+    // Weighs every cut and every line break, none left out by a bound: slow with a guide of
+    // many long lines, and the same cues; for proving that the bounds leave out no better one.
+    bool alleKeuzes = false;
 };
 
 // The rows of the word table (columns "StartTime", "EndTime", "FA-Word", "Text-word" and
@@ -48,7 +56,9 @@ QVector<TStijlWoord> stijlWoordenUitTabel(const TTekstTabel& woordTabel);
 // - A cue shorter than the minimum duration lasts longer into the silence after it, up to
 //   that minimum, but ends the guide's gap before the next speech.
 // - Consecutive cues leave the guide's gap (or touch, when it allows that): the earlier cue
-//   ends sooner.
+//   ends sooner. A cue never starts before its first word, nor later for a gap: where the
+//   next cue starts less than the gap after this one starts, this one ends when the next
+//   starts (at the latest) and the gap is left unmet, for the check to report.
 QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids& gids,
                            const TStijlVormOpties& opties = {});
 

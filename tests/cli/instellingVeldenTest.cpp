@@ -32,6 +32,7 @@ const TAndereWaarde andereWaarden[] = {
     {"speakerID", {QStringLiteral("--speaker-id"), QStringLiteral("[Spe")}},
     {"cdnHost", {QStringLiteral("--cdn-host"), QStringLiteral("cdn.example.org")}},
     {"karaokeScript", {QStringLiteral("--offline-page")}},
+    {"extendCues", {QStringLiteral("--extend-cues")}},
     {"style", {QStringLiteral("--style"), QStringLiteral("bbc")}},
     {"checkGuide", {QStringLiteral("--check"), QStringLiteral("netflix")}},
 };

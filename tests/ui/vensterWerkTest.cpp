@@ -395,6 +395,27 @@ TEST_F(WerkTest, TheSubtitleStyleAndItsCheckReachTheJobAndMarkTheBreakingCues) {
     EXPECT_FALSE(venster->huidigeInstellingen().stijl.has_value());
 }
 
+TEST_F(WerkTest, ExtendingCuesIntoPausesIsTickedBesideTheStyleAndOutdatesTheCues) {
+    auto* verleng = zoek<QCheckBox>("cbVerlengCues");
+    EXPECT_EQ(verleng->text(), u("Extend cues into pauses"));
+    EXPECT_EQ(verleng->parentWidget(), zoek<QComboBox>("cbStijl")->parentWidget());
+    EXPECT_FALSE(verleng->isChecked());
+    kiesInLijst(zoek<QComboBox>("cbStijl"), 1);
+    converteer();
+    const QVector<TCue> gewoon = venster->laatsteResultaten()->mijnSRTs.Cues;
+
+    verleng->click();
+    EXPECT_TRUE(venster->huidigeInstellingen().verlengCues);
+    EXPECT_TRUE(verouderd());
+    kies("miConvert");
+    const QVector<TCue> verlengd = venster->laatsteResultaten()->mijnSRTs.Cues;
+    ASSERT_EQ(verlengd.size(), gewoon.size());
+    for (qsizetype c = 0; c < verlengd.size(); ++c) {
+        EXPECT_EQ(verlengd[c].st, gewoon[c].st);
+        EXPECT_GE(verlengd[c].et, gewoon[c].et);
+    }
+}
+
 } // namespace
 
 namespace {

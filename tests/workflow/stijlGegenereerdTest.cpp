@@ -5,6 +5,7 @@
 
 #include "workflow/uBreekRegels.h"
 
+#include <QRegularExpression>
 #include <random>
 
 using namespace stijltest;
@@ -238,6 +239,43 @@ TEST(StijlGegenereerd, ShapedJobsMeetTheGuidesLayoutLengthAndGapAndKeepEveryWord
                 w += static_cast<size_t>(n);
             }
             EXPECT_GT(cues.size(), 300);
+        }
+    }
+}
+
+TEST(StijlGegenereerd, ShapingWeighsFewerCutsAndLinesAndChoosesAsWhenWeighingAll) {
+    const auto gidsVan = [](int tekens, int regels, qint64 maxDuur) {
+        TStijlGids g = maatwerkGids();
+        g.tekensPerRegel = tekens;
+        g.regelsPerCue = regels;
+        g.maxDuurMs = maxDuur;
+        return g;
+    };
+    QVector<TStijlGids> gidsen = ingebouwdeGidsen();
+    gidsen += {gidsVan(60, 3, 0), gidsVan(100, 5, 0), gidsVan(30, 4, 0), gidsVan(200, 8, 7000),
+               gidsVan(1000, 20, 0)};
+    for (const quint32 zaad : {7u, 20240611u}) {
+        const QVector<TStijlWoord> rijen = TJobMaker(zaad).maak(400).rijen;
+        // The same words without a sentence end, comma or speaker label: one long sentence.
+        QVector<TStijlWoord> zonderLeestekens = rijen.mid(0, 250);
+        for (TStijlWoord& w : zonderLeestekens) {
+            w.tekst.remove(QRegularExpression(QStringLiteral("[.?!,]")));
+            w.spreker.clear();
+        }
+        for (const TStijlGids& g : gidsen) {
+            for (const QVector<TStijlWoord>* woorden : {&rijen, &std::as_const(zonderLeestekens)}) {
+                SCOPED_TRACE(QStringLiteral("%1 x %2, %3 ms, seed %4, %5 rows")
+                                 .arg(g.tekensPerRegel)
+                                 .arg(g.regelsPerCue)
+                                 .arg(g.maxDuurMs)
+                                 .arg(zaad)
+                                 .arg(woorden->size())
+                                 .toStdString());
+                TStijlVormOpties alles;
+                alles.alleKeuzes = true;
+                EXPECT_EQ(beschrijf(vormNaarGids(*woorden, g)),
+                          beschrijf(vormNaarGids(*woorden, g, alles)));
+            }
         }
     }
 }

@@ -68,12 +68,14 @@ TEST(StijlGids, AGuideFileWritesEveryKeyAndReadsBackTheSameGuide) {
     eigen.minTussenruimteFrames = 3;
     eigen.frameRate = 23.976;
     eigen.aansluitenToegestaan = true;
-    EXPECT_EQ(gidsAlsRegels(eigen),
-              regels({"# Quillometer subtitle style guide; 0 sets no limit.",
-                      "name = Channel 4 = late", "characters per line = 38", "lines per cue = 3",
-                      "characters per second = 17.5", "words per minute = 160",
-                      "minimum duration ms = 1000", "maximum duration ms = 6000",
-                      "minimum gap frames = 3", "frame rate = 23.976", "cues may touch = yes"}));
+    eigen.sluitGatenOnderFrames = 12;
+    EXPECT_EQ(
+        gidsAlsRegels(eigen),
+        regels({"# Quillometer subtitle style guide; 0 sets no limit.", "name = Channel 4 = late",
+                "characters per line = 38", "lines per cue = 3", "characters per second = 17.5",
+                "words per minute = 160", "minimum duration ms = 1000",
+                "maximum duration ms = 6000", "minimum gap frames = 3", "frame rate = 23.976",
+                "cues may touch = yes", "close gaps under frames = 12"}));
 
     TTestMap map;
     const QString pad = map.pad("eigen.guide");

@@ -280,14 +280,131 @@ TEST(StijlVorm, ConsecutiveCuesKeepTheGuidesGap) {
         EXPECT_EQ(cues[1].st, g.startTweede);
     }
     // Words of no length leave the earlier cue no time to give up: the later one starts
-    // later instead, never before its word.
+    // 1 ms later, touching it, never before its word nor further for the gap.
     const QVector<TCue> puntjes = vormNaarGids(
         {rij("Oh.", 1000, 1000), rij("Ah.", 1000, 1000), rij("Eh.", 1050, 1050)}, gids("netflix"));
     EXPECT_EQ(beschrijf(puntjes),
-              regels({"1000-1001 Oh. @", "1084-1085 Ah. @", "1168-1883 Eh. @"}));
+              regels({"1000-1001 Oh. @", "1001-1002 Ah. @", "1050-1883 Eh. @"}));
     EXPECT_EQ(controleerStijl(puntjes, gids("netflix")).samenvatting,
-              u8("3 of 3 cues break Netflix (English): 3 are shorter than 833 ms; 2 read faster "
-                 "than 20 characters a second."));
+              u8("2 of 3 cues break Netflix (English): 2 read faster than 20 characters a second; "
+                 "2 are shorter than 833 ms; 2 leave less than 83 ms before the next cue."));
+}
+
+TEST(StijlVorm, AGapThatCannotBeMetLeavesEveryCueOnItsWordsAndTheCheckSaysWhere) {
+    TStijlGids breed = maatwerkGids(); // a gap of 400 ms
+    breed.minTussenruimteFrames = 10;
+    breed.frameRate = 25;
+    TStijlGids raakt = breed;
+    raakt.aansluitenToegestaan = true;
+    const struct {
+        const char* naam;
+        TStijlGids gids;
+        QVector<TStijlWoord> woorden;
+        std::vector<const char*> cues;
+        const char* samenvatting;
+    } gevallen[] = {
+        {"the next starts within the gap: the cue keeps its words' end",
+         breed,
+         {rij("Yes.", 0, 200), rij("No.", 300, 500), rij("Maybe.", 1500, 1900)},
+         {"0-200 Yes. @", "300-1100 No. @", "1500-2333 Maybe. @"},
+         "2 of 3 cues break Custom: 2 are shorter than 833 ms; 1 leaves less than 400 ms "
+         "before the next cue."},
+        {"the words overlap: the cue ends as the next starts",
+         breed,
+         {rij("Yes.", 0, 350), rij("No.", 300, 1500)},
+         {"0-300 Yes. @", "300-1500 No. @"},
+         "1 of 2 cues breaks Custom: 1 is shorter than 833 ms; 1 leaves less than 400 ms "
+         "before the next cue."},
+        {"room for the gap: the cue ends sooner",
+         breed,
+         {rij("Yes.", 0, 600), rij("No.", 700, 1600)},
+         {"0-300 Yes. @", "700-1600 No. @"},
+         "1 of 2 cues breaks Custom: 1 is shorter than 833 ms."},
+        {"cues may touch: the overlap is closed",
+         raakt,
+         {rij("Yes.", 0, 350), rij("No.", 300, 1500)},
+         {"0-300 Yes. @", "300-1500 No. @"},
+         "1 of 2 cues breaks Custom: 1 is shorter than 833 ms."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QVector<TCue> cues = vormNaarGids(g.woorden, g.gids);
+        QStringList verwacht;
+        for (const char* c : g.cues)
+            verwacht.append(u8(c));
+        EXPECT_EQ(beschrijf(cues), verwacht);
+        EXPECT_EQ(controleerStijl(cues, g.gids).samenvatting, u8(g.samenvatting));
+    }
+
+    // Twenty one-word sentences spoken within 4.75 s: every cue starts at its word and ends
+    // by the next one's start; the last ends its shortest time on screen after its word.
+    QVector<TStijlWoord> twintig;
+    for (int i = 0; i < 20; ++i)
+        twintig.append(rij("Yes.", i * 237, i * 237 + 200));
+    const QVector<TCue> cues = vormNaarGids(twintig, breed);
+    ASSERT_EQ(cues.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cues[i].st, i * 237);
+        EXPECT_EQ(cues[i].et, i < 19 ? i * 237 + 200 : i * 237 + 833);
+    }
+    const TStijlControle controle = controleerStijl(cues, breed);
+    EXPECT_EQ(controle.samenvatting,
+              u8("19 of 20 cues break Custom: 19 are shorter than 833 ms; 19 leave less than "
+                 "400 ms before the next cue."));
+    EXPECT_EQ(controle.breukenAlsCsv().split('\n').at(2),
+              QByteArray("1,\"00:00:00,000\",\"00:00:00,200\",gap,37,400"));
+}
+
+TEST(StijlVorm, ExtendedCuesStayOnIntoThePauseUntilTheyMeetTheGuide) {
+    const struct {
+        const char* naam;
+        const char* gids;
+        QVector<TStijlWoord> woorden;
+        std::vector<const char*> cues;
+    } gevallen[] = {
+        {"reads too fast: on until it reads at 20 characters a second",
+         "netflix",
+         {rij("Well, I see it now.", 0, 500), rij("Right.", 3000, 3300)},
+         {"0-950 Well, I see it now. @", "3000-3833 Right. @"}},
+        {"too short: on to the minimum duration, over a passed-over word",
+         "netflix",
+         {rij("Yes.", 0, 300), rij("*uh", 500, 600), rij("Right.", 3000, 3300)},
+         {"0-833 Yes. @", "3000-3833 Right. @"}},
+        {"the next cue comes first: on to the gap before it",
+         "netflix",
+         {rij("Well, I see it now.", 0, 500), rij("Right.", 700, 1600)},
+         {"0-617 Well, I see it now. @", "700-1600 Right. @"}},
+        {"long enough, but a gap under 12 frames: closed to 2 frames",
+         "netflix",
+         {rij("Yes, I see.", 0, 1200), rij("Right, fine.", 1600, 2600)},
+         {"0-1517 Yes, I see. @", "1600-2600 Right, fine. @"}},
+        {"a gap of 12 frames stays",
+         "netflix",
+         {rij("Yes, I see.", 0, 1200), rij("Right, fine.", 1700, 2700)},
+         {"0-1200 Yes, I see. @", "1700-2700 Right, fine. @"}},
+        {"words a minute: on until 180 words a minute; no chaining in the guide",
+         "bbc",
+         {rij("One, two, three, four, five, six.", 0, 1000), rij("Seven.", 2400, 2700)},
+         {"0-2000 One, two, three, four, five, six. @", "2400-2734 Seven. @"}},
+    };
+    TStijlVormOpties verleng;
+    verleng.verlengInPauze = true;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList verwacht;
+        for (const char* c : g.cues)
+            verwacht.append(u8(c));
+        const QVector<TCue> cues = vormNaarGids(g.woorden, gids(g.gids), verleng);
+        EXPECT_EQ(beschrijf(cues), verwacht);
+    }
+
+    // Never past the maximum duration: at 5 characters a second the cue needs 3,800 ms.
+    TStijlGids traag = maatwerkGids();
+    traag.maxTekensPerSeconde = 5;
+    traag.maxDuurMs = 3000;
+    EXPECT_EQ(beschrijf(vormNaarGids({rij("Well, I see it now.", 0, 500)}, traag, verleng)),
+              regels({"0-3000 Well, I see it now. @"}));
 }
 
 TEST(StijlVorm, WordsComeFromTheWordTable) {
