@@ -52,6 +52,32 @@ QVariant gidsWaarde(const std::optional<TStijlGids>& gids) {
     return gids ? gidsAlsRegels(*gids).join(QLatin1Char('\n')) : QString();
 }
 
+// The key of a guide file's line: the text before its "=".
+QString sleutelVan(const QString& regel) {
+    return regel.section(QLatin1Char('='), 0, 0).trimmed();
+}
+
+// A built-in guide remembered before it gained a key is that guide still: the keys the
+// remembered lines hold have the built-in's values, and the new keys take the built-in's too.
+TStijlGids ingebouwdeAlsBewaard(const TStijlGids& gelezen, const QStringList& bewaard) {
+    QStringList sleutels;
+    for (const QString& regel : bewaard)
+        sleutels.append(sleutelVan(regel));
+    const auto alleenBewaard = [&sleutels](const QStringList& regels) {
+        QStringList uit;
+        for (const QString& regel : regels)
+            if (sleutels.contains(sleutelVan(regel)))
+                uit.append(regel);
+        return uit;
+    };
+    const QStringList gelezenRegels = alleenBewaard(gidsAlsRegels(gelezen));
+    for (const TStijlGids& ingebouwd : ingebouwdeGidsen())
+        if (ingebouwd.naam == gelezen.naam &&
+            alleenBewaard(gidsAlsRegels(ingebouwd)) == gelezenRegels)
+            return ingebouwd;
+    return gelezen;
+}
+
 bool zetGids(std::optional<TStijlGids>& doel, const QVariant& waarde, const char* naam) {
     if (!waarde.isValid())
         return false;
@@ -65,6 +91,7 @@ bool zetGids(std::optional<TStijlGids>& doel, const QVariant& waarde, const char
     } catch (const EQuillometer&) {
         return false;
     }
+    doel = ingebouwdeAlsBewaard(*doel, regels.split(QLatin1Char('\n')));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/uBatchStempel.h"
 #include "cli/uJobOpties.h"
 #include "workflow/uInstellingVelden.h"
+#include "workflow/uStijlGids.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -108,4 +109,25 @@ TEST(InstellingVelden, AValueASettingDoesNotTakeChangesNothing) {
             instellingVeld(QString::fromLatin1(geval.naam))->zetWaarde(instellingen, geval.waarde));
         EXPECT_EQ(instellingenHash(instellingen), voor);
     }
+}
+
+// Remembered before a built-in guide gained a key (the Netflix guide's gap closing), the
+// guide is the built-in one still, new key included; a guide of the user's own stays as read.
+TEST(InstellingVelden, ABuiltInGuideRememberedBeforeANewKeyIsTheBuiltInStill) {
+    const TInstellingVeld* stijl = instellingVeld(QStringLiteral("style"));
+    ASSERT_NE(stijl, nullptr);
+    for (const TStijlGids& ingebouwd : ingebouwdeGidsen()) {
+        SCOPED_TRACE(ingebouwd.naam.toStdString());
+        QStringList regels = gidsAlsRegels(ingebouwd);
+        regels.removeIf(
+            [](const QString& regel) { return regel.startsWith(QLatin1String("close gaps")); });
+        TJobInstellingen instellingen;
+        ASSERT_TRUE(stijl->zetWaarde(instellingen, regels.join(QLatin1Char('\n'))));
+        EXPECT_TRUE(instellingen.stijl == ingebouwd);
+    }
+    TStijlGids eigen = ingebouwdeGidsen().first();
+    eigen.tekensPerRegel = 30;
+    TJobInstellingen instellingen;
+    ASSERT_TRUE(stijl->zetWaarde(instellingen, gidsAlsRegels(eigen).join(QLatin1Char('\n'))));
+    EXPECT_EQ(instellingen.stijl->tekensPerRegel, 30);
 }
