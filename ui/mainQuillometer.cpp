@@ -467,12 +467,12 @@ bool TformQuillometer::laadCTM(const QString& gegeven) {
         nieuwBestandGeopend(true);
         zoekOpname();
         paVoorbeeld->zetWoordenEinde(eindeVan(job.woorden()));
-        // Word timings of another format than CTM say which one was read.
-        const QString formaat =
-            job.formaat() == TWoordFormaat::CTM
-                ? QString()
-                : QStringLiteral(" (") + formaatNaam(job.formaat()) + QLatin1Char(')');
-        laFooter1->setText(QStringLiteral("CTM-file: ") + pad + formaat);
+        // Word timings of another format than CTM are not called a CTM file, and say which
+        // format was read.
+        laFooter1->setText(job.formaat() == TWoordFormaat::CTM
+                               ? QStringLiteral("CTM-file: ") + pad
+                               : QStringLiteral("Word timings: ") + pad + QStringLiteral(" (") +
+                                     formaatNaam(job.formaat()) + QLatin1Char(')'));
         toonWoordFormaat();
         tcData->setCurrentWidget(tiCTM);
         gelukt = true;

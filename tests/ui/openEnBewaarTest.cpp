@@ -249,6 +249,8 @@ TEST_F(OpenEnBewaarTest, WordTimingsOfAnotherFormatAreNotCalledCTM) {
                   {"word": "world.", "start": 0.5, "end": 1.0}]}]})";
     openCTM(schrijf("job.json", json));
     ASSERT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
+    EXPECT_TRUE(footer(1).startsWith(u("Word timings: ") + map.filePath(u("job.json")) + u(" (")))
+        << footer(1).toStdString();
     const auto* kop = zoek<QTableView>("sgCTM")->model();
     EXPECT_EQ(tabs->tabText(tab), u("Word timings"));
     EXPECT_EQ(kop->headerData(3, Qt::Horizontal).toString(), u("Aligned word"));
