@@ -865,10 +865,9 @@ void TformQuillometer::toonUitlijning() {
     } else if (job.eindenVoorStart()) {
         regel = TUitlijnControle::duurHint(duurKeuze);
         regel[0] = regel[0].toUpper();
-    } else if (job.ctmNaam().isEmpty() && job.tekstNaam().isEmpty()) {
-        // The first window says where to start.
-        regel = QStringLiteral("Open the word timings with Open, CTM /  SPK (Ctrl+O) and the "
-                               "transcript with Open, Text (Ctrl+T), then Convert (Ctrl+R).");
+    } else {
+        // Until both files are open, the line says what Convert waits for.
+        regel = nogTeOpenen();
     }
     paWoorden->toonControle(controle, regel,
                             controle != nullptr && !controle->slips.empty() &&
@@ -877,6 +876,24 @@ void TformQuillometer::toonUitlijning() {
     paZinnen->toonStijl(r != nullptr && r->stijlControle ? r->stijlControle->samenvatting
                                                          : QString(),
                         brekendeZinnen());
+}
+
+QString TformQuillometer::nogTeOpenen() const {
+    const bool geenWoorden = job.ctmNaam().isEmpty();
+    const bool geenTekst = job.tekstNaam().isEmpty();
+    if (geenWoorden && geenTekst) {
+        return QStringLiteral("Open the word timings with Open, CTM /  SPK (Ctrl+O) and the "
+                              "transcript with Open, Text (Ctrl+T), then Convert (Ctrl+R).");
+    }
+    if (geenTekst) {
+        return QStringLiteral("Open the transcript with Open, Text (Ctrl+T), then Convert "
+                              "(Ctrl+R).");
+    }
+    if (geenWoorden) {
+        return QStringLiteral("Open the word timings with Open, CTM /  SPK (Ctrl+O), then "
+                              "Convert (Ctrl+R).");
+    }
+    return QString();
 }
 
 void TformQuillometer::vulZichtbareWeergaven() {

@@ -96,6 +96,8 @@ private:
     void voerUit(TTabellen tabellen, const std::function<void()>& opdracht);
     void ververs(TTabellen tabellen);
     void toonUitlijning();
+    // What Convert waits for: the files still to open; empty once both are.
+    QString nogTeOpenen() const;
     const TResultaten* resultatenVanJob() const;
     const TUitlijnControle* getoondeControle() const;
     void vulZichtbareWeergaven();

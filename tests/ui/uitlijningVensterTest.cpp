@@ -112,7 +112,9 @@ TEST_F(UitlijningVensterTest, ShowsTintsAndWalksTheDisagreeingRows) {
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
 
     openCTM(schrijf("job.ctm", ctmMetWoorden()));
-    EXPECT_EQ(laUitlijning->text(), QString()) << "nothing to say before Convert";
+    EXPECT_EQ(laUitlijning->text(),
+              u("Open the transcript with Open, Text (Ctrl+T), then Convert (Ctrl+R)."))
+        << "before Convert, what it waits for";
     EXPECT_FALSE(btVolgend->isEnabled());
     openText(schrijf("job.txt", tekstMetVerschillen()));
     zoek<QTabWidget>("tcData")->setCurrentWidget(zoek<QWidget>("tiText"));
