@@ -60,12 +60,17 @@ constexpr bool isTeken(char16_t u) {
     }
 }
 
-// Whether a word ends a sentence: its last character is "!", "." or "?".
+// Whether a word ends a sentence: its last character is "!", "." or "?", or one of them
+// stands before closing double quotes (straight or curly), which only a word as the
+// transcript writes it keeps: the scraping drops them.
 inline bool isZinseinde(QChar laatste) {
     return laatste == QLatin1Char('!') || laatste == QLatin1Char('.') ||
            laatste == QLatin1Char('?');
 }
 inline bool isZinseinde(QStringView woord) {
+    while (!woord.isEmpty() &&
+           (woord.back() == u'"' || woord.back() == u'\u201C' || woord.back() == u'\u201D'))
+        woord.chop(1);
     return !woord.isEmpty() && isZinseinde(woord.back());
 }
 

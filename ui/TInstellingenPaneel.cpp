@@ -139,6 +139,14 @@ QWidget* TInstellingenPaneel::maakGroepen() {
         "Each subtitle cut from a long phrase shows while its own words are spoken, instead of "
         "a share of the phrase's time by its characters"));
     toonTijd->addWidget(cbKnipOpWoorden);
+    cbTekstAlsGeschreven =
+        voor(metNaam(new QCheckBox(QStringLiteral("Transcript text: as written")),
+                     "cbTekstAlsGeschreven"),
+             "text");
+    cbTekstAlsGeschreven->setToolTip(QStringLiteral(
+        "The subtitles and the page show the transcript's words as it writes them (\"1,250\", "
+        "\"and/or\", quotation marks, dashes); pairing still reads them cleaned"));
+    toonTijd->addWidget(cbTekstAlsGeschreven);
     toonTijd->addWidget(metNaam(
         new QLabel(QStringLiteral("Time before the calculated StartTime in msec")), "Label3"));
     toonTijd->addWidget(spinVak("Panel1", "sbBefore", sbBefore));

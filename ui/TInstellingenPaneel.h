@@ -72,6 +72,7 @@ private:
     QCheckBox* cbEnlarge = nullptr;
     QCheckBox* cbTijdcodes = nullptr;
     QCheckBox* cbKnipOpWoorden = nullptr;
+    QCheckBox* cbTekstAlsGeschreven = nullptr;
     QSpinBox* sbBefore = nullptr;
     QSpinBox* sbAfter = nullptr;
     QCheckBox* cbSilence = nullptr;

@@ -34,6 +34,10 @@ struct TJobInstellingen {
     // Shaping to a guide: a cue that reads too fast or is too short stays on into the pause
     // after it ("Extend cues into pauses").
     bool verlengCues = false;
+    // "Transcript text: as written": the subtitles and the page show the transcript's words as
+    // it writes them ("1,250", "and/or", quotation marks, dashes); pairing still reads them
+    // cleaned. Off: as the scraping cleans them.
+    bool tekstAlsGeschreven = false;
     // The guide the cues are shaped to; none: the classic shaping ("Classic").
     std::optional<TStijlGids> stijl;
     // The guide the cues are checked against after Convert, whatever shaped them; none: the

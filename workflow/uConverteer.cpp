@@ -8,6 +8,7 @@
 #include "workflow/uPositieKoppeling.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
+#include "workflow/uTranscriptScraper.h"
 #include "workflow/uWoordKoppeling.h"
 
 #include <algorithm>
@@ -589,6 +590,42 @@ TResultaten::TResultaten() : sgCTM(woordTabelKoppen()), sgSRT(zinTabelKoppen()) 
 
 namespace {
 
+// The transcript's words in the word table as the transcript writes them, once they are
+// paired and checked as cleaned. The cells hold the cleaned words in order (a cell may hold
+// more than one, between silences); where they do not, the table stays as paired.
+void zetGeschrevenWoorden(TTekstTabel& tabel, const QStringList& woorden,
+                          const QStringList& geschreven) {
+    if (geschreven.size() != woorden.size())
+        return;
+    std::vector<std::pair<int, QString>> nieuw;
+    qsizetype w = 0;
+    for (int r = 0; r < tabel.rowCount(); ++r) {
+        const QStringView cel = tabel.cell(r, kolTekstWoord);
+        if (cel.isEmpty())
+            continue;
+        QStringList delen;
+        bool anders = false;
+        for (const QStringView deel : cel.split(u' ', Qt::SkipEmptyParts)) {
+            if (w < woorden.size() && deel == woorden.at(w)) {
+                if (!geschreven.at(w).isEmpty())
+                    delen.append(geschreven.at(w));
+                anders = anders || geschreven.at(w) != woorden.at(w);
+                ++w;
+            } else if (isStilte(deel)) {
+                delen.append(deel.toString());
+            } else {
+                return;
+            }
+        }
+        if (anders)
+            nieuw.emplace_back(r, delen.join(QLatin1Char(' ')));
+    }
+    if (w != woorden.size())
+        return;
+    for (const auto& [rij, geschrevenTekst] : nieuw)
+        tabel.setCell(rij, kolTekstWoord, geschrevenTekst);
+}
+
 // The steps that read the job: the document and the word table with the transcript's words.
 std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& instellingen) {
     // Without one timed word every cue would stand at 0: nothing to pair with.
@@ -616,6 +653,9 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
                                job.eindenVoorStart());
     }
     r->controle.woordenUitSegment = job.woordenUitSegment();
+    if (instellingen.tekstAlsGeschreven)
+        zetGeschrevenWoorden(r->sgCTM, job.gescraapteWoorden(),
+                             geschrevenWoorden(job.tekst(), instellingen.speakerID));
     return r;
 }
 

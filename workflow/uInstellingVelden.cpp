@@ -183,6 +183,15 @@ std::vector<TInstellingVeld> maakVelden() {
              st.knipOpWoordTijden = w == QLatin1String("words");
              return QString();
          }},
+        {"text", converteren, [](const TSt& st) { return TWaarde(st.tekstAlsGeschreven); },
+         [](TSt& st, const TWaarde& w) { return zetVlag(st.tekstAlsGeschreven, w); }, "text",
+         "FORM",
+         [](TSt& st, const QString& w) {
+             if (w != QLatin1String("cleaned") && w != QLatin1String("as-written"))
+                 return QStringLiteral("--text takes cleaned or as-written");
+             st.tekstAlsGeschreven = w == QLatin1String("as-written");
+             return QString();
+         }},
         {"field4", openen, [](const TSt& st) { return alsGetal(st.veld4); },
          [](TSt& st, const TWaarde& w) { return zetKeuze(st.veld4, w, TVeld4::Duur); }, "duration",
          nullptr,

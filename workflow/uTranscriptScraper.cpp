@@ -268,30 +268,119 @@ QString schoonTekstregel(const QString& regel) {
     return schoon;
 }
 
-void schraapRegels(const QStringList& regels, const QString& speakerID, QStringList& woorden,
-                   QStringList& sprekers) {
+namespace {
+
+// The text of a line after its labels: text typed after a label on the same line is spoken
+// after it, and it may begin with another label ("[StartTime: 0 ms][Speaker: SP_1 - A]
+// Hello."). bijSpreker gets each speaker label.
+template <typename F>
+QString tekstNaLabels(const QString& regel, const QString& speakerID, F&& bijSpreker) {
     const QStringView startTijd = u"[StartTime:";
     const QStringView eindTijd = u"[EndTime:";
+    QString t = tekst::trim(regel);
+    for (;;) {
+        const bool spreker = begintMet(t, speakerID);
+        if (!spreker && !begintMet(t, startTijd) && !begintMet(t, eindTijd))
+            break;
+        const qsizetype haakEinde = labelEinde(t);
+        if (spreker)
+            bijSpreker(t.left(haakEinde));
+        t = haakEinde < t.size() ? tekst::trim(t.mid(haakEinde)) : QString();
+    }
+    return t;
+}
+
+// The written forms of one line's cleaned words (see geschrevenWoorden); false when a
+// cleaned word is not found in the line. The cleaning only drops characters, turns them
+// into spaces and moves a comma before a space, so each word's characters stand in the line
+// in order: the stretches between spaces that hold a word's first and last character are
+// the words' written text.
+bool voegGeschrevenToe(const QString& t, QStringList& uit) {
+    struct TStuk {
+        qsizetype begin, einde;
+    };
+    std::vector<TStuk> stukken;
+    for (qsizetype i = 0; i < t.size();) {
+        if (t.at(i) == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        const qsizetype begin = i;
+        while (i < t.size() && t.at(i) != QLatin1Char(' '))
+            ++i;
+        stukken.push_back({begin, i});
+    }
+    const auto stukVan = [&stukken](qsizetype plek) {
+        size_t k = 0;
+        while (k + 1 < stukken.size() && stukken[k + 1].begin <= plek)
+            ++k;
+        return k;
+    };
+    // Per word, the stretches its first and last character stand in.
+    const QStringList schoon = schoonTekstregel(t).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<std::pair<size_t, size_t>> bereik;
+    qsizetype plek = 0;
+    for (const QString& woord : schoon) {
+        std::pair<size_t, size_t> stuk{0, 0};
+        for (qsizetype c = 0; c < woord.size(); ++c) {
+            while (plek < t.size() && t.at(plek) != woord.at(c))
+                ++plek;
+            if (plek == t.size())
+                return false;
+            (c == 0 ? stuk.first : stuk.second) = stukVan(plek);
+            if (c == 0)
+                stuk.second = stuk.first;
+            ++plek;
+        }
+        bereik.push_back(stuk);
+    }
+    // Runs of words over the same stretches; stretches without a word join the run before
+    // them (the first run takes those before it).
+    for (size_t w = 0; w < bereik.size();) {
+        size_t laatste = w;
+        size_t totStuk = bereik[w].second;
+        while (laatste + 1 < bereik.size() && bereik[laatste + 1].first <= totStuk) {
+            ++laatste;
+            totStuk = std::max(totStuk, bereik[laatste].second);
+        }
+        const size_t vanStuk = w == 0 ? 0 : bereik[w].first;
+        if (laatste + 1 == bereik.size())
+            totStuk = stukken.size() - 1;
+        else
+            totStuk = bereik[laatste + 1].first - 1;
+        for (size_t k = w; k < laatste; ++k)
+            uit.append(QString());
+        const qsizetype van = stukken[vanStuk].begin;
+        uit.append(t.mid(van, stukken[totStuk].einde - van).simplified());
+        w = laatste + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList geschrevenWoorden(const QStringList& regels, const QString& speakerID) {
+    QStringList uit;
+    for (const QString& regel : regels) {
+        const QString t = tekstNaLabels(regel, speakerID, [](QStringView) {});
+        if (!t.isEmpty() && !voegGeschrevenToe(t, uit))
+            return QStringList();
+    }
+    return uit;
+}
+
+void schraapRegels(const QStringList& regels, const QString& speakerID, QStringList& woorden,
+                   QStringList& sprekers) {
     TSchoonmaker schoonmaker;
     TWoordVoorraad voorraad;
     // The words as numbers first: the list of texts is then made at its exact size, without
     // growing as it is filled.
     std::vector<quint32> volgorde;
     for (const QString& regel : regels) {
-        QString t = tekst::trim(regel);
-        // Text typed after a label on the same line is spoken after it; it may begin with
-        // another label ("[StartTime: 0 ms][Speaker: SP_1 - A] Hello.").
-        for (;;) {
-            const bool spreker = begintMet(t, speakerID);
-            if (!spreker && !begintMet(t, startTijd) && !begintMet(t, eindTijd))
-                break;
-            const qsizetype haakEinde = labelEinde(t);
-            if (spreker) {
-                const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
-                sprekers.append(QString::number(aantal) + QLatin1Char('|') + t.left(haakEinde));
-            }
-            t = haakEinde < t.size() ? tekst::trim(t.mid(haakEinde)) : QString();
-        }
+        const QString t = tekstNaLabels(regel, speakerID, [&](QStringView label) {
+            const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
+            sprekers.append(QString::number(aantal) + QLatin1Char('|') + label.toString());
+        });
         if (t.isEmpty())
             continue;
         voegWoordenToe(getrimd(schoonmaker.vervangen(t)), voorraad, volgorde);

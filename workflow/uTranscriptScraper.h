@@ -17,3 +17,10 @@ qsizetype labelEinde(const QString& labelRegel);
 // Text after a label's "]" on the same line is scraped as words after the label.
 void schraapRegels(const QStringList& regels, const QString& speakerID, QStringList& woorden,
                    QStringList& sprekers);
+
+// The words of schraapRegels as the transcript writes them: one entry per scraped word, the
+// written text of a run of words that the cleaning split out of one stretch of the line
+// ("1,250" became "1," and "250"; "and/or" "and" and "or"; "\"Yes,\"" "Yes,") on the last
+// word of the run and empty texts on the others; quotation marks and dashes standing alone
+// join the run before them. Empty when the words do not follow from the lines.
+QStringList geschrevenWoorden(const QStringList& regels, const QString& speakerID);

@@ -212,3 +212,51 @@ TEST_F(Convert, AResultNamedByALinkReplacesTheFileTheLinkPointsTo) {
     EXPECT_EQ(TTestMap::lees(doel), TTestMap::lees(map.pad("plain.srt")));
     EXPECT_EQ(TTestMap::lees(map.pad("gone.vtt")), TTestMap::lees(map.pad("plain.vtt")));
 }
+
+// "Transcript text: as written": the subtitles, their documents and the page show the
+// transcript's words as written while pairing reads them cleaned, under both pairings and a
+// guide; by default they are cleaned, and the document keeps the transcript either way.
+TEST(ConvertTekst, AsWrittenKeepsNumbersSlashesQuotesAndDashes) {
+    TTestMap map;
+    const QByteArray transcript = "He paid \"$600,000\" for 1,250 acres and/or more \xE2\x80\x93 "
+                                  "really.\n\"Yes.\" She said fine.\n";
+    map.schrijf("j.txt", transcript);
+    QByteArray ctm;
+    double t = 0;
+    for (const char* woord : {"he", "paid", "600", "000", "for", "1", "250", "acres", "and", "or",
+                              "more", "really", "yes", "she", "said", "fine"}) {
+        ctm += "j\t1\t" + QByteArray::number(t, 'f', 2) + "\t" +
+               QByteArray::number(t + 0.3, 'f', 2) + "\t" + woord + "\t0.9\n";
+        t += 0.4;
+    }
+    map.schrijf("j.ctm", ctm);
+    const QStringList opties[] = {{}, {u8("--pairing"), u8("match")}, {u8("--style"), u8("bbc")}};
+    for (const QStringList& extra : opties) {
+        SCOPED_TRACE(extra.join(u8(" ")).toStdString());
+        const TUitkomst u = voerUit(QStringList{u8("convert"), map.pad("j.ctm"), map.pad("j.txt"),
+                                                u8("--text"), u8("as-written"), u8("--ttml")} +
+                                    extra);
+        ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+        const QByteArray srt = TTestMap::lees(map.pad("j.srt"));
+        for (const char* geschreven :
+             {"\"$600,000\"", "1,250", "and/or", "more \xE2\x80\x93 really.", "She said fine."}) {
+            EXPECT_TRUE(srt.contains(geschreven)) << geschreven << "\n" << srt.toStdString();
+            EXPECT_TRUE(TTestMap::lees(map.pad("j.vtt")).contains(geschreven)) << geschreven;
+        }
+        // A sentence ends at a full stop before closing quotation marks.
+        EXPECT_TRUE(srt.contains("\n\"Yes.\"\r\n") || srt.contains("\n\"Yes.\"\n"))
+            << srt.toStdString();
+        EXPECT_TRUE(TTestMap::lees(map.pad("j.ttml")).contains("1,250"));
+        const QByteArray pagina = TTestMap::lees(map.pad("j.html"));
+        EXPECT_TRUE(pagina.contains("1,250") && pagina.contains("and/or"));
+    }
+    const TUitkomst schoon = voerUit({u8("convert"), map.pad("j.ctm"), map.pad("j.txt")});
+    ASSERT_EQ(schoon.status, 0) << schoon.fout.toStdString();
+    EXPECT_TRUE(TTestMap::lees(map.pad("j.srt")).contains("$600, 000 for 1, 250"));
+    EXPECT_TRUE(
+        TTestMap::lees(map.pad("j_word.txt")).contains("\"$600,000\" for 1,250 acres and/or"));
+    const TUitkomst fout =
+        voerUit({u8("convert"), map.pad("j.ctm"), map.pad("j.txt"), u8("--text"), u8("raw")});
+    EXPECT_EQ(fout.status, 2);
+    EXPECT_TRUE(fout.fout.contains(u8("--text takes cleaned or as-written")));
+}

@@ -86,7 +86,10 @@ TEST(Memory, TooLittleForAThreadFailsWithTheMessage) {
         SCOPED_TRACE(megabytes);
         const TUitkomst u = voerUitMetGrens({u8("convert"), map.pad("job.ctm"), map.pad("job.txt")},
                                             megabytes << 20);
-        if (u.fout.contains(u8("error while loading shared libraries")))
+        // Below the smallest limit the libraries load at, the loader or a library's own
+        // start (libgomp, which the BLAKE2 library brings) fails before the program runs.
+        if (u.fout.contains(u8("error while loading shared libraries")) ||
+            u.fout.contains(u8("libgomp: Out of memory")))
             break;
         ++gelezen;
         if (u.status != 0) {

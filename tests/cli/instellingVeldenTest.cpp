@@ -20,6 +20,7 @@ const TAndereWaarde andereWaarden[] = {
     {"separator", {QStringLiteral("--separator"), QStringLiteral("blanks")}},
     {"pairing", {QStringLiteral("--pairing"), QStringLiteral("match")}},
     {"cut", {QStringLiteral("--cut"), QStringLiteral("words")}},
+    {"text", {QStringLiteral("--text"), QStringLiteral("as-written")}},
     {"media", {QStringLiteral("--media"), QStringLiteral("mp4")}},
     {"before", {QStringLiteral("--before"), QStringLiteral("250")}},
     {"after", {QStringLiteral("--after"), QStringLiteral("0")}},

@@ -141,3 +141,36 @@ TEST(TranscriptScraper, KeepsEveryDistinctWordAndSharesTheTextOfARepeat) {
     }
     EXPECT_EQ(woorden.at(1).constData(), woorden.at(15).constData()); // "W0," twice
 }
+
+// The written form of each scraped word: a run of words the cleaning split out of one
+// stretch of the line stands on its last word, the others empty; signs standing alone join
+// the run before them. Every schoonGevallen line keeps one entry per scraped word.
+TEST(TranscriptScraper, GivesEachWordAsTheTranscriptWritesIt) {
+    const struct {
+        const char* regel;
+        QStringList geschreven;
+    } gevallen[] = {
+        {"He paid \"$600,000\" for 1,250 acres and/or more \u2013 really.",
+         regels({"He", "paid", "", "\"$600,000\"", "for", "", "1,250", "acres", "", "and/or",
+                 "more \u2013", "really."})},
+        {"\"Yes,\" she said.", regels({"\"Yes,\"", "she", "said."})},
+        // Scraped as "Hi" "," "a," "b": the comma after the quote is a word of its own.
+        {"[Speaker: SP_1 - Ann] \u201CHi\u201D, a ,b", regels({"", "\u201CHi\u201D,", "", "a ,b"})},
+        {"- well", regels({"- well"})},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        QStringList woorden;
+        QStringList sprekers;
+        schraapRegels({u8(g.regel)}, u8("[Speaker:"), woorden, sprekers);
+        EXPECT_EQ(geschrevenWoorden({u8(g.regel)}, u8("[Speaker:")), g.geschreven);
+        EXPECT_EQ(g.geschreven.size(), woorden.size());
+    }
+    for (const TSchoonGeval& g : schoonGevallen) {
+        SCOPED_TRACE(g.regel);
+        QStringList woorden;
+        QStringList sprekers;
+        schraapRegels({u8(g.regel)}, u8("[Speaker:"), woorden, sprekers);
+        EXPECT_EQ(geschrevenWoorden({u8(g.regel)}, u8("[Speaker:")).size(), woorden.size());
+    }
+}
