@@ -462,7 +462,7 @@ bool TformQuillometer::laadCTM(const QString& gegeven) {
             if (lijktTranscript(begin)) {
                 throw EQuillometer(transcriptAlsWoordTijdenBoodschap(pad));
             }
-            throw EQuillometer(metHint(fout.message(), pad, true));
+            throw EQuillometer(metHint(fout.message(), pad));
         }
         nieuwBestandGeopend(true);
         zoekOpname();
@@ -550,15 +550,9 @@ void TformQuillometer::miConvertClick() {
     });
 }
 
-// For word timings the hint goes under the reader's message; a recording opened as a
-// transcript gets a message of its own before anything is read (empty when the file is
-// no recording).
-QString TformQuillometer::metHint(const QString& boodschap, const QString& pad, bool alsCTM) const {
-    const QByteArray begin = beginVan(pad);
-    if (!alsCTM) {
-        return isOpname(begin) ? opnameAlsTekstBoodschap(pad) : QString();
-    }
-    const QString hint = ctmHint(begin, instellingen.scheiding);
+// The hint for word timings that could not be read goes under the reader's message.
+QString TformQuillometer::metHint(const QString& boodschap, const QString& pad) const {
+    const QString hint = ctmHint(beginVan(pad), instellingen.scheiding);
     return hint.isEmpty() ? boodschap : boodschap + QStringLiteral("\n\n") + hint;
 }
 

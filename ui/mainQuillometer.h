@@ -153,8 +153,9 @@ private:
     void instellingGewijzigd();
     // Asks the questions before Save writes; false when the user cancels.
     bool magBewaren(const TBewaarNamen& namen);
-    // The result of an Open that failed, with what to do when the likely cause is known.
-    QString metHint(const QString& boodschap, const QString& pad, bool alsCTM) const;
+    // The message of word timings that could not be read, with what to do when the likely
+    // cause is known (another separator).
+    QString metHint(const QString& boodschap, const QString& pad) const;
 
     TJob job;
     TJobInstellingen instellingen;
