@@ -114,6 +114,16 @@ QString leesGids(std::optional<TStijlGids>& doel, const QString& naamOfBestand, 
     return QString();
 }
 
+// An option that takes one of two words, the second setting the flag: "--cut words".
+QString leesTweeKeuze(bool& doel, const QString& waarde, const char* optie, const char* uit,
+                      const char* aan) {
+    if (waarde != QLatin1String(uit) && waarde != QLatin1String(aan))
+        return QString::fromLatin1(optie) + QStringLiteral(" takes ") + QLatin1String(uit) +
+               QStringLiteral(" or ") + QLatin1String(aan);
+    doel = waarde == QLatin1String(aan);
+    return QString();
+}
+
 QString leesMarge(qint64& doel, const QString& waarde, const char* optie) {
     bool ok = false;
     const int ms = waarde.toInt(&ok);
@@ -178,19 +188,13 @@ std::vector<TInstellingVeld> maakVelden() {
         {"cut", converteren, [](const TSt& st) { return TWaarde(st.knipOpWoordTijden); },
          [](TSt& st, const TWaarde& w) { return zetVlag(st.knipOpWoordTijden, w); }, "cut", "HOW",
          [](TSt& st, const QString& w) {
-             if (w != QLatin1String("characters") && w != QLatin1String("words"))
-                 return QStringLiteral("--cut takes characters or words");
-             st.knipOpWoordTijden = w == QLatin1String("words");
-             return QString();
+             return leesTweeKeuze(st.knipOpWoordTijden, w, "--cut", "characters", "words");
          }},
         {"text", converteren, [](const TSt& st) { return TWaarde(st.tekstAlsGeschreven); },
          [](TSt& st, const TWaarde& w) { return zetVlag(st.tekstAlsGeschreven, w); }, "text",
          "FORM",
          [](TSt& st, const QString& w) {
-             if (w != QLatin1String("cleaned") && w != QLatin1String("as-written"))
-                 return QStringLiteral("--text takes cleaned or as-written");
-             st.tekstAlsGeschreven = w == QLatin1String("as-written");
-             return QString();
+             return leesTweeKeuze(st.tekstAlsGeschreven, w, "--text", "cleaned", "as-written");
          }},
         {"field4", openen, [](const TSt& st) { return alsGetal(st.veld4); },
          [](TSt& st, const TWaarde& w) { return zetKeuze(st.veld4, w, TVeld4::Duur); }, "duration",
