@@ -12,6 +12,7 @@
 #include "model/uTtml.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
+#include "workflow/uJobBestand.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ const QString convertGebruik = QStringLiteral(
     "                       [--style classic|netflix|bbc|dcmp|FILE] [--check GUIDE]\n"
     "                       [--extend-cues] [--style-report FILE] [--pairing position|match]\n"
     "                       [--cut characters|words] [--text cleaned|as-written]\n"
-    "                       [--report FILE] [--strict]\n"
+    "                       [--report FILE] [--strict] [--edits JOB.quill]\n"
     "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
     "                       [--force] [--quiet] [--strict] [--report] [--style-report]\n"
     "                       [convert options]\n"
@@ -115,6 +116,9 @@ const QString hulpTekst = QStringLiteral(
     "  --report FILE         also write every row whose words disagree to FILE as CSV:\n"
     "                        row,start,end,fa_word,text_word,kind (kind: substitution,\n"
     "                        slip-extra, slip-missing or slip)\n"
+    "  --edits JOB.quill     the window's job file: its settings (the options given here\n"
+    "                        override them) and its edits of the cues, applied to the cues\n"
+    "                        of this conversion where their words are unchanged\n"
     "  --strict              exit with status 3 when a word disagrees or is left unpaired,\n"
     "                        or a cue breaks the checked guide\n"
     "                        (after writing every result)\n"
@@ -217,8 +221,11 @@ int TCommandLine::convert(const QStringList& args) {
     const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"), QString(),
                                                QStringLiteral("FILE"));
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
+    const QCommandLineOption bewerkingenOptie(QStringLiteral("edits"), QString(),
+                                              QStringLiteral("JOB.quill"));
     const TJobOpties jobOpties;
-    parser.addOptions({uitOptie, tabellenOptie, rapportOptie, stijlRapportOptie, strengOptie});
+    parser.addOptions(
+        {uitOptie, tabellenOptie, rapportOptie, stijlRapportOptie, strengOptie, bewerkingenOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
@@ -226,7 +233,14 @@ int TCommandLine::convert(const QStringList& args) {
     const QStringList bestanden = parser.positionalArguments();
     if (bestanden.size() != 2)
         return verkeerd(QStringLiteral("convert needs a CTM file and a transcript"));
-    TJobInstellingen instellingen;
+    // A job file's settings are those the window converted with; options given override them.
+    const QString jobBestand = parser.isSet(bewerkingenOptie)
+                                   ? tekst::fullPath(parser.value(bewerkingenOptie))
+                                   : QString();
+    TJobBestand bewaardeJob;
+    if (!jobBestand.isEmpty())
+        bewaardeJob = leesJobBestand(jobBestand, TJobInstellingen());
+    TJobInstellingen instellingen = bewaardeJob.instellingen;
     const QString fouteWaarde = jobOpties.lees(parser, instellingen);
     if (!fouteWaarde.isEmpty())
         return verkeerd(fouteWaarde);
@@ -248,7 +262,11 @@ int TCommandLine::convert(const QStringList& args) {
 
     // Each input is opened once: a pipe or FIFO gives its bytes only once, and a second open
     // of a FIFO whose writer has finished waits for ever.
-    TJobInvoer invoer{leesBytes(ctm), leesBytes(transcript)};
+    QStringList gelezen{ctm, transcript};
+    if (!jobBestand.isEmpty())
+        gelezen << jobBestand;
+    TJobInvoer invoer{leesBytes(ctm), leesBytes(transcript), std::move(bewaardeJob.bewerkingen)};
+    const auto aantalBewerkingen = static_cast<int>(invoer.bewerkingen.size());
     const QString document = documentBijPijp(transcript, srt);
     TResultaten voorspeld;
     voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
@@ -256,9 +274,8 @@ int TCommandLine::convert(const QStringList& args) {
     // No result of this run, the reports included, may replace a file it reads or another
     // result: refused before anything is written.
     const QStringList uitvoerNamen = voorspeldeNamen.alle() + QStringList{rapport, stijlRapport};
-    weigerInvoerAlsUitvoer(
-        uitvoerNamen, leesInvoer(QStringList{ctm, transcript} + jobOpties.gidsBestanden(parser),
-                                 voorspeldeNamen.html, instellingen.media));
+    weigerInvoerAlsUitvoer(uitvoerNamen, leesInvoer(gelezen + jobOpties.gidsBestanden(parser),
+                                                    voorspeldeNamen.html, instellingen.media));
     weigerDubbeleUitvoer(uitvoerNamen);
     TUitvoerSet uitvoer;
     const TJobUitkomst uitkomst = voerJobUit({ctm, transcript, srt, document, tabellen},
@@ -290,6 +307,8 @@ int TCommandLine::convert(const QStringList& args) {
     if (!rapport.isEmpty())
         uit << "Saved: " << rapport << '\n';
     uit << controle.samenvatting(QStringLiteral("--duration")) << '\n';
+    if (!jobBestand.isEmpty())
+        uit << bewerkingenSamenvatting(aantalBewerkingen, uitkomst.bewerkingenNietGevonden) << '\n';
     if (stijl) {
         if (!stijlRapport.isEmpty())
             uit << "Saved: " << stijlRapport << '\n';

@@ -39,6 +39,7 @@ TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,
         uitkomst.formaat = job.formaat();
         uitkomst.resultaten = converteer(std::move(job), instellingen);
     }
+    uitkomst.bewerkingenNietGevonden = pasBewerkingenToe(*uitkomst.resultaten, invoer.bewerkingen);
     uitkomst.namen = bewaarNamen(*uitkomst.resultaten, instellingen, paden.srt, paden.tabellen);
     // The document's text names only its file, not its folder: moving it changes no byte.
     if (!paden.document.isEmpty())

@@ -5,6 +5,7 @@
 #include "workflow/TJobInstellingen.h"
 #include "workflow/TResultaten.h"
 #include "workflow/uBewaar.h"
+#include "workflow/uCueBewerkingen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,8 @@ struct TJobPaden {
 struct TJobInvoer {
     QByteArray woordTijden;
     QByteArray transcript;
+    // The edits of the cues a job file holds, applied after Convert.
+    TCueBewerkingen bewerkingen;
 };
 
 // What one job made and where it went.
@@ -31,6 +34,8 @@ struct TJobUitkomst {
     std::unique_ptr<TResultaten> resultaten;
     TBewaarNamen namen;
     TWoordFormaat formaat = TWoordFormaat::CTM;
+    // Of the edits given: those whose cues this Convert no longer made.
+    int bewerkingenNietGevonden = 0;
 };
 
 // Runs the job on the inputs' bytes; no output may be an input. Its results

@@ -70,17 +70,6 @@ bool heeftOpTeSchonen(const QString& s) {
     return false;
 }
 
-// Cleans one cue text: bracketed remarks out, line feeds to spaces, single spaces, trimmed.
-// Trimming after every removal, as the remarks are taken out one by one, only ever removes
-// what the final trim removes, so it is done once at the end.
-QString schoneCueTekst(const QString& s) {
-    if (!heeftOpTeSchonen(s))
-        return tekst::trim(s);
-    QString schoon = zonderHaken(s, QString(spatie));
-    schoon.replace(QLatin1Char('\n'), spatie);
-    return tekst::trim(tekst::collapseSpaces(schoon));
-}
-
 // The tags of SRT cue text that WebVTT has too, with the same meaning.
 bool isOpmaakTag(QStringView s) {
     static const QLatin1String tags[] = {
@@ -380,6 +369,16 @@ private:
 };
 
 } // namespace
+
+// Trimming after every removal, as the remarks are taken out one by one, only ever removes
+// what the final trim removes, so it is done once at the end.
+QString schoneCueTekst(const QString& s) {
+    if (!heeftOpTeSchonen(s))
+        return tekst::trim(s);
+    QString schoon = zonderHaken(s, QString(spatie));
+    schoon.replace(QLatin1Char('\n'), spatie);
+    return tekst::trim(tekst::collapseSpaces(schoon));
+}
 
 void TleesSRTs::leesBestand() {
     TLeesSubtitles::leesBestand();

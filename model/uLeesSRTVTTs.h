@@ -15,7 +15,14 @@ struct TCue {
     qint64 et = 0; // end, milliseconds
     QString T;     // text; "|" marks a line break
     QString sp;    // speaker (WebVTT voice), empty for none
+    // The rows of the word table whose words the cue shows, first and last; -1 where they
+    // are not known (a cue read from a file, or before they were looked up).
+    qint32 eersteWoord = -1;
+    qint32 laatsteWoord = -1;
 };
+
+// Cleans one cue text: bracketed remarks out, line feeds to spaces, single spaces, trimmed.
+QString schoneCueTekst(const QString& s);
 
 // A word of a cue's text with its own time: a long cue can be cut at its words' times.
 struct TCueWoord {
@@ -66,6 +73,9 @@ public:
     void cleanReserve();
     // trim(T) of cue sr (1-based); empty outside 1..aantalCues.
     QString geefRegel(qint32 sr) const;
+    // A one-line text longer than maxRGlengte with its line break ("|") marked at the space
+    // nearest its middle; a shorter one as it is.
+    QString breekRegel(QString s) const;
 
     qint32 aantalCues = 0;
     float maxSTlengte = 95.0f;
@@ -83,7 +93,6 @@ private:
     void leesCues();
     QString vervangDoorSpatie(const QString& teken, const QString& s) const;
     int zoekSpatie(const QString& s, int p) const;
-    QString breekRegel(QString s) const;
     // Puts the cues in order of start time when they are not (a stable sort, so cues that
     // start together keep their order) and numbers them by place again.
     void zetOpVolgorde();

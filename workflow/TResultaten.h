@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 struct TResultaten {
@@ -21,7 +22,13 @@ struct TResultaten {
     // Pairing by matching words: per row of the word table its kind (TKoppelSoort as a
     // number, -1 for a silence); empty under pairing by position.
     std::vector<qint8> rijSoorten;
-    TleesSRTs mijnSRTs;        // the shaped cues
+    TleesSRTs mijnSRTs; // the shaped cues, as edited
+    // From the first edit of the cues on: the cues as Convert made them, per cue of mijnSRTs
+    // its place among them (-1: made by an edit), and the word table before an edit corrected
+    // its words. Empty while the cues are as Convert made them.
+    QVector<TCue> gemaakteCues;
+    std::vector<qint32> cueBron;
+    std::optional<TTekstTabel> gemaakteWoordTabel;
     TTekstBestand srt;         // the SRT file
     TTekstBestand vtt;         // the WebVTT file
     QString fnWord;            // the transcript document, beside the transcript

@@ -5,6 +5,7 @@
 #include "model/EQuillometer.h"
 #include "model/uHerstelOverlap.h"
 #include "model/uTekst.h"
+#include "workflow/uCueBewerkingen.h"
 #include "workflow/uPositieKoppeling.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
@@ -673,18 +674,27 @@ void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
     } else {
         vulCues(r.sgSRT, instellingen, r.mijnSRTs, opWoorden ? &zinWoorden : nullptr);
     }
+    rendeerCues(r);
+    // Rendering puts the cues in their final order: each now learns its words.
+    zoekCueWoorden(r.mijnSRTs.Cues, r.sgCTM);
+}
+
+} // namespace
+
+void rendeerCues(TResultaten& r) {
     r.srt = r.mijnSRTs.srtBestand();
     r.vtt = r.mijnSRTs.vttBestand();
+    const TJobInstellingen& instellingen = r.instellingen;
     const std::optional<TStijlGids>& gids =
         instellingen.controleGids ? instellingen.controleGids : instellingen.stijl;
     if (gids) {
+        TStijlVormOpties vormOpties{instellingen.skipSilence, instellingen.skipStarWords};
+        vormOpties.verlengInPauze = instellingen.verlengCues;
         const QVector<TCue>& cues = r.mijnSRTs.Cues;
         r.stijlControle = controleerStijl(
             cues, *gids, gesprokenDuren(cues, stijlWoordenUitTabel(r.sgCTM), vormOpties));
     }
 }
-
-} // namespace
 
 std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen& instellingen) {
     std::unique_ptr<TResultaten> r = koppelJob(job, instellingen);

@@ -26,6 +26,9 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
 // With woorden (from maakPhrases), a long phrase is cut at its words' times.
 void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts,
              const std::vector<std::vector<TCueWoord>>* woorden = nullptr);
+// The SRT and WebVTT renderings of the results' cues and their style check, under the
+// settings the results were made with.
+void rendeerCues(TResultaten& r);
 // The transcript document of the transcript's lines, for the file fnWord. A line that cannot
 // be read is named by its place in the transcript fnText.
 QStringList maakDocument(const QStringList& tekst, const QString& fnWord, const QString& fnText);

@@ -1,0 +1,470 @@
+// Edits of the cues after Convert, on words with their own times.
+#include "workflow/uCueBewerkingen.h"
+
+#include "model/EQuillometer.h"
+#include "model/defWaves.h"
+#include "model/uLeesCTM.h"
+#include "model/uTekst.h"
+#include "workflow/uConverteer.h"
+#include "workflow/uTabelKolommen.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// How far ahead the next word of a cue is looked for among the table's words: cleaning and
+// the settings leave out a few (silences, starred words, remarks), never a long run.
+constexpr size_t zoekVenster = 64;
+
+struct TTabelWoord {
+    QString tekst; // cleaned as a cue's text is
+    qint32 rij = 0;
+};
+
+// The words of rows [van, tot) as a cue's text would show them, in order.
+std::vector<TTabelWoord> tabelWoorden(const TTekstTabel& tabel, int van, int tot) {
+    std::vector<TTabelWoord> woorden;
+    for (int rij = std::max(0, van); rij < std::min(tot, tabel.rowCount()); ++rij) {
+        const QStringView cel = tabel.cell(rij, kolTekstWoord);
+        if (cel.trimmed().isEmpty())
+            continue;
+        const QString schoon = schoneCueTekst(cel.toString());
+        for (const QStringView deel : QStringView(schoon).split(u' ', Qt::SkipEmptyParts))
+            woorden.push_back({deel.toString(), rij});
+    }
+    return woorden;
+}
+
+// The words of a cue's text, its line breaks as spaces.
+QStringList cueTekstWoorden(const QString& tekst) {
+    QString zonderBreuken = tekst;
+    zonderBreuken.replace(QLatin1Char('|'), QLatin1Char(' '));
+    return zonderBreuken.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Finds the words in order from woorden[vanaf] on, each within zoekVenster of the one
+// before; the places found, or empty when one is not.
+std::vector<size_t> vindOpVolgorde(const QStringList& gezocht,
+                                   const std::vector<TTabelWoord>& woorden, size_t vanaf) {
+    std::vector<size_t> plekken;
+    size_t w = vanaf;
+    for (const QString& woord : gezocht) {
+        const size_t grens = std::min(woorden.size(), w + zoekVenster);
+        while (w < grens && woorden[w].tekst != woord)
+            ++w;
+        if (w == grens)
+            return {};
+        plekken.push_back(w++);
+    }
+    return plekken;
+}
+
+qint64 celMs(const TTekstTabel& tabel, int rij, int kolom) {
+    double waarde = 0;
+    return tekst::isReal(tabel.cell(rij, kolom).trimmed(), waarde) ? tekst::roundHalfEven(waarde)
+                                                                   : 0;
+}
+
+bool zelfdeCue(const TCue& a, const TCue& b) {
+    return a.st == b.st && a.et == b.et && a.T == b.T && a.sp == b.sp;
+}
+
+// The results keep the cues as Convert made them from the first edit on.
+void beginBewerken(TResultaten& r) {
+    if (!r.cueBron.empty() || r.mijnSRTs.Cues.isEmpty())
+        return;
+    r.gemaakteCues = r.mijnSRTs.Cues;
+    r.cueBron.resize(static_cast<size_t>(r.mijnSRTs.Cues.size()));
+    std::iota(r.cueBron.begin(), r.cueBron.end(), 0);
+    r.gemaakteWoordTabel = r.sgCTM;
+}
+
+// Back to no edits at all once the list is as Convert made it again (every edit undone).
+void stopBewerkenAlsOngewijzigd(TResultaten& r) {
+    if (r.cueBron.size() != static_cast<size_t>(r.gemaakteCues.size()))
+        return;
+    for (size_t i = 0; i < r.cueBron.size(); ++i) {
+        if (r.cueBron[i] != static_cast<qint32>(i))
+            return;
+    }
+    r.gemaakteCues.clear();
+    r.cueBron.clear();
+    r.gemaakteWoordTabel.reset();
+}
+
+// A word corrected in a cue's text is corrected in the word table, and so on the page: where
+// the edited text has as many words as the cue's rows, each differing word goes into its row.
+void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue) {
+    if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
+        return;
+    const QStringList nieuw = cueTekstWoorden(cue.T);
+    std::vector<TTabelWoord> oud;
+    for (TTabelWoord& woord : tabelWoorden(tabel, cue.eersteWoord, cue.laatsteWoord + 1)) {
+        if (!isStilte(woord.tekst))
+            oud.push_back(std::move(woord));
+    }
+    if (static_cast<size_t>(nieuw.size()) != oud.size())
+        return;
+    for (size_t i = 0; i < oud.size(); ++i) {
+        if (oud[i].tekst == nieuw.at(static_cast<qsizetype>(i)))
+            continue;
+        // The word's place among the cell's words: cells of one word are the rule.
+        QStringList delen = tabel.cell(oud[i].rij, kolTekstWoord)
+                                .toString()
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype plek = delen.indexOf(oud[i].tekst);
+        if (plek < 0)
+            continue;
+        delen[plek] = nieuw.at(static_cast<qsizetype>(i));
+        tabel.setCell(oud[i].rij, kolTekstWoord, delen.join(QLatin1Char(' ')));
+    }
+}
+
+// After every change of the list: numbers by place, the corrected words, the renderings.
+void werkBij(TResultaten& r) {
+    QVector<TCue>& cues = r.mijnSRTs.Cues;
+    for (qsizetype i = 0; i < cues.size(); ++i)
+        cues[i].id = static_cast<qint32>(i) + 1;
+    r.mijnSRTs.aantalCues = static_cast<qint32>(cues.size());
+    if (r.gemaakteWoordTabel) {
+        r.sgCTM = *r.gemaakteWoordTabel;
+        for (size_t i = 0; i < r.cueBron.size(); ++i) {
+            if (r.cueBron[i] < 0)
+                corrigeerWoorden(r.sgCTM, cues[static_cast<qsizetype>(i)]);
+        }
+    }
+    rendeerCues(r);
+}
+
+const TCue& cueOp(const TResultaten& r, int cue) {
+    if (cue < 0 || cue >= r.mijnSRTs.Cues.size())
+        throw EQuillometer(QStringLiteral("There is no cue %1.").arg(cue + 1));
+    return r.mijnSRTs.Cues.at(cue);
+}
+
+// The words of a cue, for an edit that needs them.
+std::vector<TCueWoordRij> woordenVoorBewerking(const TResultaten& r, int cue) {
+    std::vector<TCueWoordRij> woorden = woordenVanCue(cueOp(r, cue), r.sgCTM);
+    if (woorden.empty())
+        throw EQuillometer(
+            QStringLiteral("The text of cue %1 no longer shows its words: edit its text instead.")
+                .arg(cue + 1));
+    return woorden;
+}
+
+// A cue's text of words, its line broken as the list's lines are.
+QString tekstVanWoorden(const TResultaten& r, const std::vector<TCueWoordRij>& woorden, size_t van,
+                        size_t tot) {
+    QStringList delen;
+    for (size_t i = van; i < tot; ++i)
+        delen << woorden[i].tekst;
+    TleesSRTs breker;
+    breker.maxRGlengte = r.instellingen.stijl
+                             ? static_cast<float>(r.instellingen.stijl->tekensPerRegel)
+                             : r.mijnSRTs.maxRGlengte;
+    return breker.breekRegel(delen.join(QLatin1Char(' ')));
+}
+
+TCueReeks bewerkt(QVector<TCue> cues) {
+    TCueReeks reeks;
+    reeks.bron.assign(static_cast<size_t>(cues.size()), -1);
+    reeks.cues = std::move(cues);
+    return reeks;
+}
+
+qint64 minTussenruimte(const TResultaten& r) {
+    const std::optional<TStijlGids>& gids =
+        r.instellingen.controleGids ? r.instellingen.controleGids : r.instellingen.stijl;
+    return gids ? gids->minTussenruimteMs() : 0;
+}
+
+} // namespace
+
+bool TCueBewerking::operator==(const TCueBewerking& ander) const {
+    const auto zelfde = [](const QVector<TCue>& a, const QVector<TCue>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), zelfdeCue);
+    };
+    return zelfde(oud, ander.oud) && zelfde(nieuw, ander.nieuw);
+}
+
+void zoekCueWoorden(QVector<TCue>& cues, const TTekstTabel& woordTabel) {
+    const std::vector<TTabelWoord> woorden = tabelWoorden(woordTabel, 0, woordTabel.rowCount());
+    size_t w = 0;
+    for (TCue& cue : cues) {
+        const std::vector<size_t> plekken = vindOpVolgorde(cueTekstWoorden(cue.T), woorden, w);
+        if (plekken.empty()) {
+            cue.eersteWoord = cue.laatsteWoord = -1;
+            continue;
+        }
+        cue.eersteWoord = woorden[plekken.front()].rij;
+        cue.laatsteWoord = woorden[plekken.back()].rij;
+        w = plekken.back() + 1;
+    }
+}
+
+std::vector<TCueWoordRij> woordenVanCue(const TCue& cue, const TTekstTabel& woordTabel) {
+    if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
+        return {};
+    const std::vector<TTabelWoord> woorden =
+        tabelWoorden(woordTabel, cue.eersteWoord, cue.laatsteWoord + 1);
+    const QStringList tekst = cueTekstWoorden(cue.T);
+    const std::vector<size_t> plekken = vindOpVolgorde(tekst, woorden, 0);
+    std::vector<TCueWoordRij> uit;
+    for (size_t i = 0; i < plekken.size(); ++i) {
+        const qint32 rij = woorden[plekken[i]].rij;
+        uit.push_back({tekst.at(static_cast<qsizetype>(i)), celMs(woordTabel, rij, kolStart),
+                       celMs(woordTabel, rij, kolEind), rij});
+    }
+    return uit;
+}
+
+bool heeftBewerkingen(const TResultaten& r) {
+    return !r.cueBron.empty();
+}
+
+TCueBewerkingen bewerkingenVan(const TResultaten& r) {
+    TCueBewerkingen bewerkingen;
+    if (r.cueBron.empty())
+        return bewerkingen;
+    const QVector<TCue>& cues = r.mijnSRTs.Cues;
+    TCueBewerking lopend;
+    qint32 vorige = -1; // the last cue passed that is as Convert made it
+    const auto sluit = [&](qint32 volgende) {
+        for (qint32 k = vorige + 1; k < volgende; ++k)
+            lopend.oud.append(r.gemaakteCues.at(k));
+        if (!lopend.oud.isEmpty() || !lopend.nieuw.isEmpty())
+            bewerkingen.push_back(std::move(lopend));
+        lopend = TCueBewerking();
+    };
+    for (size_t i = 0; i < r.cueBron.size(); ++i) {
+        const qint32 bron = r.cueBron[i];
+        if (bron < 0) {
+            lopend.nieuw.append(cues.at(static_cast<qsizetype>(i)));
+            continue;
+        }
+        sluit(bron);
+        vorige = bron;
+    }
+    sluit(static_cast<qint32>(r.gemaakteCues.size()));
+    return bewerkingen;
+}
+
+int pasBewerkingenToe(TResultaten& r, const TCueBewerkingen& bewerkingen) {
+    if (bewerkingen.empty())
+        return 0;
+    beginBewerken(r);
+    QVector<TCue>& cues = r.mijnSRTs.Cues;
+    int nietGevonden = 0;
+    qsizetype cursor = 0;
+    for (const TCueBewerking& bewerking : bewerkingen) {
+        const qsizetype lengte = bewerking.oud.size();
+        const auto pastOp = [&](qsizetype p) {
+            for (qsizetype k = 0; k < lengte; ++k) {
+                if (r.cueBron[static_cast<size_t>(p + k)] < 0 ||
+                    !zelfdeCue(cues.at(p + k), bewerking.oud.at(k)))
+                    return false;
+            }
+            return true;
+        };
+        qsizetype plek = -1;
+        for (qsizetype p = cursor; lengte > 0 && p + lengte <= cues.size(); ++p) {
+            if (pastOp(p)) {
+                plek = p;
+                break;
+            }
+        }
+        if (plek < 0) {
+            ++nietGevonden;
+            continue;
+        }
+        cues.remove(plek, lengte);
+        r.cueBron.erase(r.cueBron.begin() + plek, r.cueBron.begin() + plek + lengte);
+        for (qsizetype k = 0; k < bewerking.nieuw.size(); ++k) {
+            cues.insert(plek + k, bewerking.nieuw.at(k));
+            r.cueBron.insert(r.cueBron.begin() + plek + k, -1);
+        }
+        cursor = plek + bewerking.nieuw.size();
+    }
+    stopBewerkenAlsOngewijzigd(r);
+    werkBij(r);
+    return nietGevonden;
+}
+
+QString bewerkingenSamenvatting(int aantal, int nietGevonden) {
+    if (aantal == 0)
+        return QStringLiteral("Edits: none.");
+    if (nietGevonden == 0)
+        return aantal == 1 ? QStringLiteral("Edits: 1 applied.")
+                           : QStringLiteral("Edits: all %1 applied.").arg(aantal);
+    return QStringLiteral("Edits: %1 of %2 applied; %3 left out: the cues %4 are no longer "
+                          "made so.")
+        .arg(aantal - nietGevonden)
+        .arg(aantal)
+        .arg(nietGevonden)
+        .arg(nietGevonden == 1 ? QStringLiteral("it changed") : QStringLiteral("they changed"));
+}
+
+TCueWijziging voerWijzigingUit(TResultaten& r, TCueWijziging wijziging) {
+    beginBewerken(r);
+    QVector<TCue>& cues = r.mijnSRTs.Cues;
+    TCueWijziging terug;
+    terug.van = wijziging.van;
+    terug.aantal = static_cast<int>(wijziging.nieuw.cues.size());
+    terug.naam = wijziging.naam;
+    const auto van = static_cast<qsizetype>(wijziging.van);
+    for (qsizetype k = 0; k < wijziging.aantal; ++k) {
+        terug.nieuw.cues.append(cues.at(van + k));
+        terug.nieuw.bron.push_back(r.cueBron[static_cast<size_t>(van + k)]);
+    }
+    cues.remove(van, wijziging.aantal);
+    r.cueBron.erase(r.cueBron.begin() + van, r.cueBron.begin() + van + wijziging.aantal);
+    for (qsizetype k = 0; k < wijziging.nieuw.cues.size(); ++k) {
+        cues.insert(van + k, wijziging.nieuw.cues.at(k));
+        r.cueBron.insert(r.cueBron.begin() + van + k, wijziging.nieuw.bron[static_cast<size_t>(k)]);
+    }
+    stopBewerkenAlsOngewijzigd(r);
+    werkBij(r);
+    return terug;
+}
+
+TCueWijziging wijzigTekst(const TResultaten& r, int cue, const QString& tekst) {
+    TCue nieuw = cueOp(r, cue);
+    QStringList regels;
+    for (const QString& regel : QString(tekst)
+                                    .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                    .split(QLatin1Char('\n'))) {
+        const QString schoon = regel.simplified();
+        if (!schoon.isEmpty())
+            regels << schoon;
+    }
+    if (regels.isEmpty())
+        throw EQuillometer(QStringLiteral("A cue needs a text."));
+    nieuw.T = regels.join(QLatin1Char('|'));
+    return {cue, 1, bewerkt({nieuw}), QStringLiteral("Edit Cue Text")};
+}
+
+TCueWijziging wijzigTijden(const TResultaten& r, int cue, qint64 st, qint64 et) {
+    TCue nieuw = cueOp(r, cue);
+    const QVector<TCue>& cues = r.mijnSRTs.Cues;
+    const qint64 vanaf = cue > 0 ? cues.at(cue - 1).et : 0;
+    const qint64 tot =
+        cue + 1 < cues.size() ? cues.at(cue + 1).st : std::numeric_limits<qint64>::max();
+    nieuw.st = std::clamp(st, vanaf, tot);
+    nieuw.et = std::clamp(et, vanaf, tot);
+    if (nieuw.et - nieuw.st < eenBeeldMs)
+        throw EQuillometer(
+            QStringLiteral("Cue %1 needs at least one frame between its neighbours.").arg(cue + 1));
+    return {cue, 1, bewerkt({nieuw}), QStringLiteral("Change Cue Times")};
+}
+
+TCueWijziging splitsCue(const TResultaten& r, int cue, int woord) {
+    const TCue& oud = cueOp(r, cue);
+    const std::vector<TCueWoordRij> woorden = woordenVoorBewerking(r, cue);
+    if (woorden.size() < 2)
+        throw EQuillometer(QStringLiteral("Cue %1 has only one word.").arg(cue + 1));
+    const auto k = static_cast<size_t>(std::clamp<int>(woord, 1, int(woorden.size()) - 1));
+    TCue links = oud;
+    TCue rechts = oud;
+    links.T = tekstVanWoorden(r, woorden, 0, k);
+    rechts.T = tekstVanWoorden(r, woorden, k, woorden.size());
+    // Each part is shown while its words are spoken, never overlapping the other.
+    rechts.st = std::clamp(woorden[k].st, oud.st + eenBeeldMs, oud.et - eenBeeldMs);
+    links.et = std::clamp(woorden[k - 1].et, oud.st + eenBeeldMs, rechts.st);
+    links.laatsteWoord = woorden[k - 1].rij;
+    rechts.eersteWoord = woorden[k].rij;
+    if (rechts.et - rechts.st < eenBeeldMs || links.et - links.st < eenBeeldMs)
+        throw EQuillometer(QStringLiteral("Cue %1 is too short to split.").arg(cue + 1));
+    return {cue, 1, bewerkt({links, rechts}), QStringLiteral("Split Cue")};
+}
+
+TCueWijziging voegSamenMetVolgende(const TResultaten& r, int cue) {
+    const TCue& eerste = cueOp(r, cue);
+    if (cue + 1 >= r.mijnSRTs.Cues.size())
+        throw EQuillometer(QStringLiteral("Cue %1 is the last cue.").arg(cue + 1));
+    const TCue& tweede = r.mijnSRTs.Cues.at(cue + 1);
+    TCue samen = eerste;
+    samen.et = std::max(eerste.et, tweede.et);
+    QStringList woorden = cueTekstWoorden(eerste.T) + cueTekstWoorden(tweede.T);
+    std::vector<TCueWoordRij> alsWoorden;
+    for (const QString& w : woorden)
+        alsWoorden.push_back({w, 0, 0, 0});
+    samen.T = tekstVanWoorden(r, alsWoorden, 0, alsWoorden.size());
+    if (samen.sp.isEmpty())
+        samen.sp = tweede.sp;
+    if (samen.eersteWoord < 0)
+        samen.eersteWoord = tweede.eersteWoord;
+    samen.laatsteWoord = tweede.laatsteWoord >= 0 ? tweede.laatsteWoord : eerste.laatsteWoord;
+    if (eerste.eersteWoord < 0 || tweede.eersteWoord < 0)
+        samen.eersteWoord = samen.laatsteWoord = -1;
+    return {cue, 2, bewerkt({samen}), QStringLiteral("Merge Cues")};
+}
+
+TCueWijziging verplaatsEersteWoord(const TResultaten& r, int cue) {
+    if (cue == 0)
+        throw EQuillometer(QStringLiteral("Cue 1 is the first cue."));
+    const std::vector<TCueWoordRij> woorden = woordenVoorBewerking(r, cue);
+    const std::vector<TCueWoordRij> vorigeWoorden = woordenVoorBewerking(r, cue - 1);
+    if (woorden.size() < 2)
+        throw EQuillometer(QStringLiteral("Cue %1 has only one word.").arg(cue + 1));
+    TCue vorige = r.mijnSRTs.Cues.at(cue - 1);
+    TCue deze = r.mijnSRTs.Cues.at(cue);
+    std::vector<TCueWoordRij> samen = vorigeWoorden;
+    samen.push_back(woorden.front());
+    vorige.T = tekstVanWoorden(r, samen, 0, samen.size());
+    deze.T = tekstVanWoorden(r, woorden, 1, woorden.size());
+    deze.st = std::clamp(woorden[1].st, deze.st, deze.et - eenBeeldMs);
+    vorige.et = std::clamp(woorden.front().et, vorige.et, deze.st);
+    vorige.laatsteWoord = woorden.front().rij;
+    deze.eersteWoord = woorden[1].rij;
+    return {cue - 1, 2, bewerkt({vorige, deze}), QStringLiteral("Move Word to Previous Cue")};
+}
+
+TCueWijziging verplaatsLaatsteWoord(const TResultaten& r, int cue) {
+    if (cue + 1 >= r.mijnSRTs.Cues.size())
+        throw EQuillometer(QStringLiteral("Cue %1 is the last cue.").arg(cue + 1));
+    const std::vector<TCueWoordRij> woorden = woordenVoorBewerking(r, cue);
+    const std::vector<TCueWoordRij> volgendeWoorden = woordenVoorBewerking(r, cue + 1);
+    if (woorden.size() < 2)
+        throw EQuillometer(QStringLiteral("Cue %1 has only one word.").arg(cue + 1));
+    TCue deze = r.mijnSRTs.Cues.at(cue);
+    TCue volgende = r.mijnSRTs.Cues.at(cue + 1);
+    std::vector<TCueWoordRij> samen{woorden.back()};
+    samen.insert(samen.end(), volgendeWoorden.begin(), volgendeWoorden.end());
+    volgende.T = tekstVanWoorden(r, samen, 0, samen.size());
+    deze.T = tekstVanWoorden(r, woorden, 0, woorden.size() - 1);
+    deze.et = std::clamp(woorden[woorden.size() - 2].et, deze.st + eenBeeldMs, deze.et);
+    volgende.st = std::clamp(woorden.back().st, deze.et, volgende.st);
+    deze.laatsteWoord = woorden[woorden.size() - 2].rij;
+    volgende.eersteWoord = woorden.back().rij;
+    return {cue, 2, bewerkt({deze, volgende}), QStringLiteral("Move Word to Next Cue")};
+}
+
+qint64 snapTijd(const TResultaten& r, int cue, qint64 t, qint64 marge) {
+    const QVector<TCue>& cues = r.mijnSRTs.Cues;
+    cueOp(r, cue);
+    const qint64 gat = minTussenruimte(r);
+    std::vector<qint64> randen;
+    for (const TCueWoordRij& woord : woordenVanCue(cues.at(cue), r.sgCTM)) {
+        randen.push_back(woord.st);
+        randen.push_back(woord.et);
+    }
+    const qint64 vanaf = cue > 0 ? cues.at(cue - 1).et : 0;
+    const qint64 tot =
+        cue + 1 < cues.size() ? cues.at(cue + 1).st : std::numeric_limits<qint64>::max();
+    if (cue > 0)
+        randen.push_back(vanaf + gat);
+    if (cue + 1 < cues.size())
+        randen.push_back(tot - gat);
+    qint64 beste = t;
+    qint64 afstand = marge + 1;
+    for (const qint64 rand : randen) {
+        if (std::abs(rand - t) < afstand) {
+            afstand = std::abs(rand - t);
+            beste = rand;
+        }
+    }
+    return std::clamp(beste, vanaf, std::max(vanaf, tot));
+}
