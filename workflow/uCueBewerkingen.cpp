@@ -19,25 +19,6 @@ namespace {
 // the settings leave out a few (silences, starred words, remarks), never a long run.
 constexpr size_t zoekVenster = 64;
 
-struct TTabelWoord {
-    QString tekst; // cleaned as a cue's text is
-    qint32 rij = 0;
-};
-
-// The words of rows [van, tot) as a cue's text would show them, in order.
-std::vector<TTabelWoord> tabelWoorden(const TTekstTabel& tabel, int van, int tot) {
-    std::vector<TTabelWoord> woorden;
-    for (int rij = std::max(0, van); rij < std::min(tot, tabel.rowCount()); ++rij) {
-        const QStringView cel = tabel.cell(rij, kolTekstWoord);
-        if (cel.trimmed().isEmpty())
-            continue;
-        const QString schoon = schoneCueTekst(cel.toString());
-        for (const QStringView deel : QStringView(schoon).split(u' ', Qt::SkipEmptyParts))
-            woorden.push_back({deel.toString(), rij});
-    }
-    return woorden;
-}
-
 // The words of a cue's text, its line breaks as spaces.
 QStringList cueTekstWoorden(const QString& tekst) {
     QString zonderBreuken = tekst;
@@ -45,21 +26,76 @@ QStringList cueTekstWoorden(const QString& tekst) {
     return zonderBreuken.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// Finds the words in order from woorden[vanaf] on, each within zoekVenster of the one
-// before; the places found, or empty when one is not.
-std::vector<size_t> vindOpVolgorde(const QStringList& gezocht,
-                                   const std::vector<TTabelWoord>& woorden, size_t vanaf) {
-    std::vector<size_t> plekken;
-    size_t w = vanaf;
-    for (const QString& woord : gezocht) {
-        const size_t grens = std::min(woorden.size(), w + zoekVenster);
-        while (w < grens && woorden[w].tekst != woord)
-            ++w;
-        if (w == grens)
-            return {};
-        plekken.push_back(w++);
+// The table's words one after another as a cue's text shows them, without copying them: a
+// cell is cleaned (into a text of its own) only when it holds a remark or a line feed. A
+// copy of a reader reads on from where the original stood.
+class TWoordLezer {
+public:
+    TWoordLezer(const TTekstTabel& tabel, int van, int tot)
+        : tabel(&tabel), rij(std::max(0, van)), tot(std::min(tot, tabel.rowCount())) {}
+
+    bool volgende(QStringView& woord, qint32& woordRij) {
+        for (;;) {
+            while (!rest.isEmpty() && rest.front() == u' ')
+                rest = rest.mid(1);
+            if (!rest.isEmpty())
+                break;
+            if (rij >= tot)
+                return false;
+            const QStringView cel = tabel->cell(rij++, kolTekstWoord);
+            if (tekst::bevatTeken(cel, u'[') || tekst::bevatTeken(cel, u'\n')) {
+                schoon = schoneCueTekst(cel.toString());
+                rest = schoon;
+            } else {
+                rest = cel.trimmed();
+            }
+        }
+        const qsizetype spatie = rest.indexOf(u' ');
+        woord = spatie < 0 ? rest : rest.left(spatie);
+        rest = spatie < 0 ? QStringView() : rest.mid(spatie + 1);
+        woordRij = rij - 1;
+        return true;
     }
-    return plekken;
+
+private:
+    const TTekstTabel* tabel;
+    int rij;
+    int tot;
+    QStringView rest; // what is left of the current cell
+    QString schoon;   // the current cell cleaned, where it needed that
+};
+
+// The words of a cue's text, found in order in the reader, each within zoekVenster of the
+// one before; per word its row, or empty (and the reader where it stood) when one is not.
+std::vector<qint32> vindOpVolgorde(const QString& cueTekst, TWoordLezer& lezer) {
+    std::vector<qint32> rijen;
+    const TWoordLezer begin = lezer;
+    qsizetype p = 0;
+    while (p < cueTekst.size()) {
+        qsizetype eind = p;
+        while (eind < cueTekst.size() && cueTekst.at(eind) != u' ' && cueTekst.at(eind) != u'|')
+            ++eind;
+        const QStringView gezocht = QStringView(cueTekst).mid(p, eind - p);
+        p = eind + 1;
+        if (gezocht.isEmpty())
+            continue;
+        QStringView woord;
+        qint32 rij = 0;
+        size_t gelezen = 0;
+        bool gevonden = false;
+        while (gelezen++ < zoekVenster && lezer.volgende(woord, rij)) {
+            if (woord == gezocht) {
+                gevonden = true;
+                break;
+            }
+        }
+        if (!gevonden) {
+            lezer = begin;
+            return {};
+        }
+        rijen.push_back(rij);
+    }
+    return rijen;
 }
 
 qint64 celMs(const TTekstTabel& tabel, int rij, int kolom) {
@@ -101,25 +137,29 @@ void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue) {
     if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
         return;
     const QStringList nieuw = cueTekstWoorden(cue.T);
-    std::vector<TTabelWoord> oud;
-    for (TTabelWoord& woord : tabelWoorden(tabel, cue.eersteWoord, cue.laatsteWoord + 1)) {
-        if (!isStilte(woord.tekst))
-            oud.push_back(std::move(woord));
+    std::vector<std::pair<QString, qint32>> oud; // the rows' words, silences left out
+    TWoordLezer lezer(tabel, cue.eersteWoord, cue.laatsteWoord + 1);
+    QStringView woord;
+    qint32 rij = 0;
+    while (lezer.volgende(woord, rij)) {
+        if (!isStilte(woord))
+            oud.emplace_back(woord.toString(), rij);
     }
     if (static_cast<size_t>(nieuw.size()) != oud.size())
         return;
     for (size_t i = 0; i < oud.size(); ++i) {
-        if (oud[i].tekst == nieuw.at(static_cast<qsizetype>(i)))
+        const auto& [oudWoord, oudRij] = oud[i];
+        if (oudWoord == nieuw.at(static_cast<qsizetype>(i)))
             continue;
         // The word's place among the cell's words: cells of one word are the rule.
-        QStringList delen = tabel.cell(oud[i].rij, kolTekstWoord)
+        QStringList delen = tabel.cell(oudRij, kolTekstWoord)
                                 .toString()
                                 .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const qsizetype plek = delen.indexOf(oud[i].tekst);
+        const qsizetype plek = delen.indexOf(oudWoord);
         if (plek < 0)
             continue;
         delen[plek] = nieuw.at(static_cast<qsizetype>(i));
-        tabel.setCell(oud[i].rij, kolTekstWoord, delen.join(QLatin1Char(' ')));
+        tabel.setCell(oudRij, kolTekstWoord, delen.join(QLatin1Char(' ')));
     }
 }
 
@@ -191,33 +231,24 @@ bool TCueBewerking::operator==(const TCueBewerking& ander) const {
 }
 
 void zoekCueWoorden(QVector<TCue>& cues, const TTekstTabel& woordTabel) {
-    const std::vector<TTabelWoord> woorden = tabelWoorden(woordTabel, 0, woordTabel.rowCount());
-    size_t w = 0;
+    TWoordLezer lezer(woordTabel, 0, woordTabel.rowCount());
     for (TCue& cue : cues) {
-        const std::vector<size_t> plekken = vindOpVolgorde(cueTekstWoorden(cue.T), woorden, w);
-        if (plekken.empty()) {
-            cue.eersteWoord = cue.laatsteWoord = -1;
-            continue;
-        }
-        cue.eersteWoord = woorden[plekken.front()].rij;
-        cue.laatsteWoord = woorden[plekken.back()].rij;
-        w = plekken.back() + 1;
+        const std::vector<qint32> rijen = vindOpVolgorde(cue.T, lezer);
+        cue.eersteWoord = rijen.empty() ? -1 : rijen.front();
+        cue.laatsteWoord = rijen.empty() ? -1 : rijen.back();
     }
 }
 
 std::vector<TCueWoordRij> woordenVanCue(const TCue& cue, const TTekstTabel& woordTabel) {
     if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
         return {};
-    const std::vector<TTabelWoord> woorden =
-        tabelWoorden(woordTabel, cue.eersteWoord, cue.laatsteWoord + 1);
+    TWoordLezer lezer(woordTabel, cue.eersteWoord, cue.laatsteWoord + 1);
+    const std::vector<qint32> rijen = vindOpVolgorde(cue.T, lezer);
     const QStringList tekst = cueTekstWoorden(cue.T);
-    const std::vector<size_t> plekken = vindOpVolgorde(tekst, woorden, 0);
     std::vector<TCueWoordRij> uit;
-    for (size_t i = 0; i < plekken.size(); ++i) {
-        const qint32 rij = woorden[plekken[i]].rij;
-        uit.push_back({tekst.at(static_cast<qsizetype>(i)), celMs(woordTabel, rij, kolStart),
-                       celMs(woordTabel, rij, kolEind), rij});
-    }
+    for (size_t i = 0; i < rijen.size(); ++i)
+        uit.push_back({tekst.at(static_cast<qsizetype>(i)), celMs(woordTabel, rijen[i], kolStart),
+                       celMs(woordTabel, rijen[i], kolEind), rijen[i]});
     return uit;
 }
 
