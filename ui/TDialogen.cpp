@@ -30,6 +30,13 @@ QString openVraag() {
     return QStringLiteral("The results of the last Convert have not been saved. Open anyway?");
 }
 
+QString cueBewerkingenVraag(int vallend, int aantal) {
+    return QStringLiteral("%1 of the %2 edits of the cues no longer fit the words this Convert "
+                          "pairs and would be dropped. Convert anyway?")
+        .arg(vallend)
+        .arg(aantal);
+}
+
 QString bewerkingenVraag(const QString& tekstNaam) {
     return QStringLiteral("The transcript \"") + QFileInfo(tekstNaam).fileName() +
            QStringLiteral("\" has edits that are not saved. Save them?");
@@ -111,6 +118,10 @@ bool TBestandsDialogen::bewaarMetVerschillen(int aantal, const QString& woordBes
 
 bool TBestandsDialogen::sluitZonderBewaren() {
     return vraag(sluitVraag(), QStringLiteral("Exit"));
+}
+
+bool TBestandsDialogen::laatCueBewerkingenVallen(int vallend, int aantal) {
+    return vraag(cueBewerkingenVraag(vallend, aantal), QStringLiteral("Convert"));
 }
 
 bool TBestandsDialogen::openZonderBewaren() {

@@ -39,6 +39,9 @@ public:
     virtual bool openZonderBewaren() = 0;
     // Asks what to do with the transcript's unsaved edits: save them, drop them, or cancel.
     virtual TAntwoord bewaarBewerkingen(const QString& vraag) = 0;
+    // Asks whether Convert may drop the edits of the cues whose words it no longer makes so
+    // (vallend of aantal); true to convert, false to keep the results as they are.
+    virtual bool laatCueBewerkingenVallen(int vallend, int aantal) = 0;
 };
 
 // The questions' texts, the same in the real and the test dialogs.
@@ -48,6 +51,7 @@ QString sluitVraag();
 QString openVraag();
 // The question about the transcript's unsaved edits before what would drop them.
 QString bewerkingenVraag(const QString& tekstNaam);
+QString cueBewerkingenVraag(int vallend, int aantal);
 
 // The real dialogs: Qt's file dialogs and a message box, modal to the window.
 class TBestandsDialogen : public TDialogen {
@@ -63,6 +67,7 @@ public:
     bool bewaarMetVerschillen(int aantal, const QString& woordBestand) override;
     bool sluitZonderBewaren() override;
     bool openZonderBewaren() override;
+    bool laatCueBewerkingenVallen(int vallend, int aantal) override;
     TAntwoord bewaarBewerkingen(const QString& vraag) override;
 
 private:

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -262,18 +263,13 @@ void TInstellingenPaneel::bindControles() {
             veld->zetWaarde(instellingen, waarde);
             Q_EMIT gewijzigd();
         };
-        const QVariant waarde = veld->waarde(instellingen);
+        toonWaarde(controle, veld->waarde(instellingen));
         if (auto* vak = qobject_cast<QCheckBox*>(controle)) {
-            vak->setChecked(waarde.toBool());
             connect(vak, &QCheckBox::toggled, this, zet);
         } else if (auto* spin = qobject_cast<QSpinBox*>(controle)) {
-            spin->setValue(waarde.toInt());
             connect(spin, &QSpinBox::valueChanged, this, zet);
         } else if (auto* knop = qobject_cast<QRadioButton*>(controle)) {
             const int keuze = knop->property("keuze").toInt();
-            if (waarde.toInt() == keuze) {
-                knop->setChecked(true);
-            }
             connect(knop, &QRadioButton::toggled, this, [zet, keuze](bool aan) {
                 if (aan) {
                     zet(keuze);
@@ -281,6 +277,29 @@ void TInstellingenPaneel::bindControles() {
             });
         }
     }
+}
+
+void TInstellingenPaneel::toonWaarde(QWidget* controle, const QVariant& waarde) {
+    const QSignalBlocker stil(controle);
+    if (auto* vak = qobject_cast<QCheckBox*>(controle)) {
+        vak->setChecked(waarde.toBool());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(controle)) {
+        spin->setValue(waarde.toInt());
+    } else if (auto* knop = qobject_cast<QRadioButton*>(controle)) {
+        if (waarde.toInt() == knop->property("keuze").toInt()) {
+            knop->setChecked(true);
+        }
+    }
+}
+
+void TInstellingenPaneel::toonWaarden() {
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        if (const TInstellingVeld* veld =
+                instellingVeld(controle->property("instelling").toString())) {
+            toonWaarde(controle, veld->waarde(instellingen));
+        }
+    }
+    toonStijlKeuze();
 }
 
 QWidget* TInstellingenPaneel::maakUitlegEnSprekers(QObject* sleepFilter) {

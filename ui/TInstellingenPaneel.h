@@ -28,6 +28,9 @@ public:
 
     // The style boxes show the style and the check guide the settings hold.
     void toonStijlKeuze();
+    // Every control shows what the settings hold now (a job file's settings were taken
+    // over), without saying so as a change.
+    void toonWaarden();
     // Chooses a pairing as a click on its button would.
     void kiesKoppeling(TKoppeling koppeling);
     // The caption of the choice "field 4 holds durations", which hints name.
@@ -56,6 +59,7 @@ private:
     QWidget* maakUitlegEnSprekers(QObject* sleepFilter);
     QGroupBox* maakSprekerGroep(QObject* sleepFilter);
     void bindControles();
+    void toonWaarde(QWidget* controle, const QVariant& waarde);
     void toonUitleg();
     void verbind();
     void cbStijlChange(int keuze);

@@ -4,6 +4,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
+#include "ui/TCuePaneel.h"
 #include "ui/TInstellingenPaneel.h"
 #include "ui/TMenuBalkStijl.h"
 #include "ui/TTekstWeergave.h"
@@ -14,7 +15,9 @@
 #include "ui/uWidgetHulp.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
+#include "workflow/uCueBewerkingen.h"
 #include "workflow/uFoutHints.h"
+#include "workflow/uJobBestand.h"
 #include "workflow/uSprekerLijst.h"
 #include "workflow/uStijlGids.h"
 
@@ -37,6 +40,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -66,7 +70,7 @@ QPixmap kopPlaatje(const char* naam, const QSize& maat, qreal pixelVerhouding) {
     return plaatje;
 }
 
-enum class TSoortBestand { Onbekend, CTM, Text, Opname };
+enum class TSoortBestand { Onbekend, CTM, Text, Opname, Job };
 
 TSoortBestand soortVan(const QString& pad) {
     const QString extensie = QFileInfo(pad).suffix().toLower();
@@ -80,14 +84,19 @@ TSoortBestand soortVan(const QString& pad) {
     if (extensie == QLatin1String("txt")) {
         return TSoortBestand::Text;
     }
+    if (extensie == QLatin1String("quill")) {
+        return TSoortBestand::Job;
+    }
     return TSoortBestand::Onbekend;
 }
 
 // Open, CTM /  SPK starts on the first, which shows every format of word timings it reads.
-const QStringList openFilters = {
-    QStringLiteral("Word timings (*.ctm *.spk *.json *.TextGrid)"),
-    QStringLiteral("Text-files (*.txt)"), QStringLiteral("CTM/SPK-files (*.ctm *.spk)"),
-    QStringLiteral("Other word timings (*.json *.TextGrid)"), QStringLiteral("all files (*)")};
+const QStringList openFilters = {QStringLiteral("Word timings (*.ctm *.spk *.json *.TextGrid)"),
+                                 QStringLiteral("Text-files (*.txt)"),
+                                 QStringLiteral("CTM/SPK-files (*.ctm *.spk)"),
+                                 QStringLiteral("Other word timings (*.json *.TextGrid)"),
+                                 QStringLiteral("Quillometer jobs (*.quill)"),
+                                 QStringLiteral("all files (*)")};
 
 const QString bewaardTekst = QStringLiteral("Saved: ");
 
@@ -178,6 +187,7 @@ TformQuillometer::TformQuillometer(std::unique_ptr<TDialogen> gegevenDialogen, Q
 TformQuillometer::~TformQuillometer() {
     paWoorden->toon(nullptr, nullptr);
     paZinnen->toon(nullptr, {});
+    paCues->toon(nullptr);
 }
 
 void TformQuillometer::maakKop(QWidget* bovenkant) {
@@ -267,6 +277,7 @@ void TformQuillometer::maakTabs() {
     paInstellingen = new TInstellingenPaneel(instellingen, this);
     paWoorden = new TWoordenPaneel(&job.ctmTabel(), this);
     paZinnen = new TZinnenPaneel(&legeZinTabel);
+    paCues = new TCuePaneel(this);
     meText = new TTekstWeergave("meText", this);
     meSRT = new TTekstWeergave("meSRT", this);
     meVTT = new TTekstWeergave("meVTT", this);
@@ -292,9 +303,28 @@ void TformQuillometer::maakTabs() {
     tiCTM = voegToe(paWoorden, "tiCTM", "file-sketch-with-text-lines", "CTM");
     tiText = voegToe(meText, "tiText", "edit-document", "Text");
     voegToe(paZinnen, "tiPhrases", "documents-symbol", "Phrases");
+    tiCues = voegToe(paCues, "tiCues", "image-file-sketch", "Cues");
     voegToe(meSRT, "tiSRT", "image-file-sketch", "SRT");
     voegToe(meVTT, "tiVTT", "image-file-sketch", "VTT");
     voegToe(meWord, "tiWord", "documents-symbol", "Word");
+
+    // The Edit menu: the edits of the cues, undone and done again.
+    miBewerk = metNaam(new QMenu(QStringLiteral("Edit"), this), "miBewerk");
+    QAction* ongedaan = paCues->geschiedenis()->createUndoAction(this, QStringLiteral("Undo"));
+    ongedaan->setObjectName(QStringLiteral("miUndo"));
+    ongedaan->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QAction* opnieuw = paCues->geschiedenis()->createRedoAction(this, QStringLiteral("Redo"));
+    opnieuw->setObjectName(QStringLiteral("miRedo"));
+    opnieuw->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    miBewerk->addAction(ongedaan);
+    miBewerk->addAction(opnieuw);
+    miBewerk->addSeparator();
+    miBewerk->addActions(paCues->cueActies());
+    miBewerk->setToolTipsVisible(true);
+    mbTarnwell->addMenu(miBewerk);
+    // The shortcuts work whatever has the focus; a text being typed keeps its own undo.
+    addActions({ongedaan, opnieuw});
+    addActions(paCues->cueActies());
 }
 
 void TformQuillometer::maakVoet(QWidget* midden) {
@@ -360,6 +390,15 @@ void TformQuillometer::verbind() {
         miConvertClick();
     });
     connect(paZinnen, &TZinnenPaneel::rijGeklikt, this, &TformQuillometer::speelZinRij);
+    connect(paCues, &TCuePaneel::cueGeklikt, this, &TformQuillometer::speelCue);
+    connect(paCues, &TCuePaneel::cuesGewijzigd, this, &TformQuillometer::cuesBewerkt);
+    connect(paCues, &TCuePaneel::wilInBeeld, this, [this] { tcData->setCurrentWidget(tiCues); });
+    connect(paCues, &TCuePaneel::lusGevraagd, this, [this](int cue) {
+        lusCue = cue;
+        speelCue(cue);
+    });
+    connect(paCues, &TCuePaneel::fout, this,
+            [this](const QString& boodschap) { dialogen->toonFout(boodschap); });
 
     connect(tcData, &QTabWidget::currentChanged, this, [this] { vulZichtbareWeergaven(); });
     connect(meSRT, &TTekstWeergave::gevuld, this, &TformQuillometer::markeerSRTBlokken);
@@ -384,18 +423,28 @@ void TformQuillometer::miCTMClick() {
     if (!magOpenen(false)) {
         return;
     }
-    const QString pad = dialogen->openBestand(openFilters, 0, jobMap());
-    if (!pad.isEmpty()) {
-        laadCTM(pad);
-    }
+    laadGekozen(dialogen->openBestand(openFilters, 0, jobMap()), true);
 }
 
 void TformQuillometer::miTextClick() {
     if (!magOpenen(true)) {
         return;
     }
-    const QString pad = dialogen->openBestand(openFilters, 1, jobMap());
-    if (!pad.isEmpty()) {
+    laadGekozen(dialogen->openBestand(openFilters, 1, jobMap()), false);
+}
+
+// A job file chosen in either Open dialog opens the whole job.
+void TformQuillometer::laadGekozen(const QString& pad, bool woordTijden) {
+    if (pad.isEmpty()) {
+        return;
+    }
+    if (soortVan(pad) == TSoortBestand::Job) {
+        if (!woordTijden || magTekstLaten()) {
+            openJobBestand(pad);
+        }
+    } else if (woordTijden) {
+        laadCTM(pad);
+    } else {
         laadText(pad);
     }
 }
@@ -529,10 +578,14 @@ void TformQuillometer::miConvertClick() {
     neemTekstViewOver();
     voerUit(TTabellen::KunnenWijzigen, [this] {
         std::unique_ptr<TResultaten> nieuw = converteer(job, instellingen);
+        if (!neemBewerkingenOver(*nieuw)) {
+            return;
+        }
         // The views let go of the old results' tables before those go; ververs shows the
         // new ones.
         paWoorden->toon(&job.ctmTabel(), nullptr);
         paZinnen->toon(&legeZinTabel, {});
+        paCues->toon(nullptr);
         resultaten = std::move(nieuw);
         voorbeeldResultaten = resultaten.get();
         paVoorbeeld->toonResultaten(voorbeeldResultaten);
@@ -554,6 +607,62 @@ void TformQuillometer::miConvertClick() {
 QString TformQuillometer::metHint(const QString& boodschap, const QString& pad) const {
     const QString hint = ctmHint(beginVan(pad), instellingen.scheiding);
     return hint.isEmpty() ? boodschap : boodschap + QStringLiteral("\n\n") + hint;
+}
+
+// The edits of the cues go on into the new results where their cues are made the same; the
+// user says whether the others may go.
+bool TformQuillometer::neemBewerkingenOver(TResultaten& nieuw) {
+    if (!resultaten || !heeftBewerkingen(*resultaten)) {
+        return true;
+    }
+    const TCueBewerkingen bewerkingen = bewerkingenVan(*resultaten);
+    const int vallend = pasBewerkingenToe(nieuw, bewerkingen);
+    return vallend == 0 ||
+           dialogen->laatCueBewerkingenVallen(vallend, static_cast<int>(bewerkingen.size()));
+}
+
+bool TformQuillometer::openJobBestand(const QString& gegeven) {
+    const QString pad = QFileInfo(gegeven).absoluteFilePath();
+    if (!magOpenen(true)) {
+        return false;
+    }
+    TJobBestand bewaard;
+    bool gelezen = false;
+    voerUit(TTabellen::Blijven, [this, &pad, &bewaard, &gelezen] {
+        bewaard = leesJobBestand(pad, instellingen);
+        controleerLeesbaar(bewaard.woordTijden);
+        controleerLeesbaar(bewaard.transcript);
+        gelezen = true;
+    });
+    if (!gelezen) {
+        return false;
+    }
+    // The job's settings first: they say how its files are read.
+    instellingen = bewaard.instellingen;
+    paInstellingen->toonWaarden();
+    TVoorkeuren::schrijfInstellingen(instellingen);
+    if (!laadCTM(bewaard.woordTijden) || !laadText(bewaard.transcript)) {
+        return false;
+    }
+    bool geconverteerd = false;
+    voerUit(TTabellen::KunnenWijzigen, [this, &bewaard, &geconverteerd] {
+        std::unique_ptr<TResultaten> nieuw = converteer(job, instellingen);
+        const int vallend = pasBewerkingenToe(*nieuw, bewaard.bewerkingen);
+        paWoorden->toon(&job.ctmTabel(), nullptr);
+        paZinnen->toon(&legeZinTabel, {});
+        paCues->toon(nullptr);
+        resultaten = std::move(nieuw);
+        onbewaard = false;
+        laFooter4->setText(QStringLiteral("Word-file: ") +
+                           QFileInfo(resultaten->fnWord).absoluteFilePath());
+        tcData->setCurrentWidget(tiCues);
+        geconverteerd = true;
+        if (vallend > 0) {
+            throw EQuillometer(
+                bewerkingenSamenvatting(static_cast<int>(bewaard.bewerkingen.size()), vallend));
+        }
+    });
+    return geconverteerd;
 }
 
 // An edit of the transcript not yet taken over makes them out of date as well.
@@ -624,6 +733,12 @@ void TformQuillometer::toonRecenteJobs(const QVector<TRecenteJob>& jobs) {
 
 // Both files or neither: a job whose file went is said so before anything changes.
 void TformQuillometer::openRecenteJob(const TRecenteJob& recent) {
+    // A job saved with its edits comes back with them.
+    const QString jobNaam = jobBestandNaam(recent.tekst);
+    if (QFileInfo::exists(jobNaam)) {
+        openJobBestand(jobNaam);
+        return;
+    }
     if (!magOpenen(true)) {
         return;
     }
@@ -639,6 +754,7 @@ void TformQuillometer::openRecenteJob(const TRecenteJob& recent) {
 }
 
 void TformQuillometer::miSaveClick() {
+    paCues->sluitBewerking();
     if (!resultatenActueel()) {
         return;
     }
@@ -659,6 +775,11 @@ void TformQuillometer::miSaveClick() {
         // The page plays the recording the preview plays, by its name beside the page.
         if (!paVoorbeeld->opname().isEmpty()) {
             namen.opname = QFileInfo(paVoorbeeld->opname()).fileName();
+        }
+        // The job file keeps the edits of the cues; once there is one, it follows every Save.
+        const QString jobNaam = jobBestandNaam(job.tekstNaam());
+        if (heeftBewerkingen(*resultaten) || QFileInfo::exists(jobNaam)) {
+            namen.jobBestand = jobNaam;
         }
         if (!magBewaren(namen)) {
             return;
@@ -817,6 +938,10 @@ void TformQuillometer::ververs(TTabellen tabellen) {
         const TResultaten* r = resultatenVanJob();
         paWoorden->toon(r != nullptr ? &r->sgCTM : &job.ctmTabel(), getoondeControle());
         paZinnen->toon(resultaten ? &resultaten->sgSRT : &legeZinTabel, gemarkeerdeZinnen());
+        TResultaten* vanJob = resultatenVanJob() != nullptr ? resultaten.get() : nullptr;
+        if (paCues->getoond() != vanJob) {
+            paCues->toon(vanJob);
+        }
     }
     meText->toonRegels(job.tekst());
     meSRT->toonRegels(resultaten ? resultaten->srt : QStringList());
@@ -1016,6 +1141,29 @@ void TformQuillometer::volgAfspelen(qint64 ms) {
     if (paZinnen->getoond() == &resultaten->sgSRT) {
         paZinnen->volg(model.zinRijOp(ms));
     }
+    if (paCues->getoond() == resultaten.get()) {
+        paCues->volg(ms);
+        // A looped cue plays again from its start once it ends.
+        const QVector<TCue>& cues = resultaten->mijnSRTs.Cues;
+        if (lusCue >= 0 && lusCue < cues.size() && ms >= cues.at(lusCue).et &&
+            paVoorbeeld->speelt()) {
+            paVoorbeeld->zoekNaar(cues.at(lusCue).st);
+        }
+    }
+}
+
+void TformQuillometer::speelCue(int cue) {
+    if (resultaten && paCues->getoond() == resultaten.get() && cue >= 0 &&
+        cue < resultaten->mijnSRTs.Cues.size()) {
+        paVoorbeeld->speelVanaf(resultaten->mijnSRTs.Cues.at(cue).st);
+    }
+}
+
+void TformQuillometer::cuesBewerkt() {
+    onbewaard = true;
+    voerUit(TTabellen::KunnenWijzigen, [] {});
+    // The strip and the cue under the player show the edited cues.
+    paVoorbeeld->toonResultaten(voorbeeldResultaten);
 }
 
 void TformQuillometer::speelWoordRij(int rij) {
@@ -1077,6 +1225,9 @@ void TformQuillometer::openBestanden(const QStringList& paden) {
             break;
         case TSoortBestand::Opname:
             laadOpname(pad);
+            break;
+        case TSoortBestand::Job:
+            openJobBestand(pad);
             break;
         case TSoortBestand::Text:
         case TSoortBestand::Onbekend:

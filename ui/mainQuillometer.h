@@ -23,6 +23,7 @@ class QMenuBar;
 class QMimeData;
 class QSplitter;
 class QTabWidget;
+class TCuePaneel;
 class TInstellingenPaneel;
 class TTekstWeergave;
 class TVoorbeeld;
@@ -62,6 +63,10 @@ public:
     // Previous / Next disagreeing row of the word table (Shift+F3 / F3).
     void btVorigVerschilClick();
     void btVolgendVerschilClick();
+
+    // Opens a job file (NAME.quill): its files with its settings, converted, with its edits
+    // of the cues. False when it could not (the message shown).
+    bool openJobBestand(const QString& pad);
 
     // Open, CTM and Open, Text after the dialog: also what a dropped file does.
     void openCTMBestand(const QString& pad);
@@ -117,6 +122,14 @@ private:
     // A click on a row plays from its start.
     void speelWoordRij(int rij);
     void speelZinRij(int rij);
+    void speelCue(int cue);
+    // An edit of the cues, its undo or redo: the renderings, the tables and the strip follow.
+    void cuesBewerkt();
+    // The results of a Convert with the edits of the results before it that still fit;
+    // false when some do not and the user keeps the old results.
+    bool neemBewerkingenOver(TResultaten& nieuw);
+    // Opens the file as its kind says: a job file, word timings, or a transcript.
+    void laadGekozen(const QString& pad, bool woordTijden);
     // A step to a slip: the player goes to the row's time, playing on if it played.
     void zoekWoordRij(int rij);
 
@@ -183,6 +196,7 @@ private:
     QAction* miConvert = nullptr;
     QAction* miSave = nullptr;
     QAction* miSaveText = nullptr;
+    QMenu* miBewerk = nullptr;
     QMenu* miRecent = nullptr;
     QAction* miOpname = nullptr;
     TVoorbeeld* paVoorbeeld = nullptr;
@@ -192,6 +206,9 @@ private:
     TInstellingenPaneel* paInstellingen = nullptr;
     TWoordenPaneel* paWoorden = nullptr;
     TZinnenPaneel* paZinnen = nullptr;
+    TCuePaneel* paCues = nullptr;
+    QWidget* tiCues = nullptr;
+    int lusCue = -1; // the cue played over and over, or -1
     QWidget* tiCTM = nullptr;
     QWidget* tiText = nullptr;
     TTekstWeergave* meText = nullptr;

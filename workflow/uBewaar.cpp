@@ -1,6 +1,7 @@
 // Save: the SRT, WebVTT, TTML and EBU-TT-D files, the karaoke page, the transcript document
 // and the tables.
 #include "workflow/uBewaar.h"
+#include "workflow/uJobBestand.h"
 
 #include "karaoke/defKaraoke.h"
 #include "model/EQuillometer.h"
@@ -108,7 +109,8 @@ QString dubbeleUitvoerBericht(const QString& pad) {
 
 QStringList TBewaarNamen::alle() const {
     QStringList namen;
-    for (const QString* naam : {&srt, &vtt, &ttml, &ebuTtD, &html, &word, &woordenCsv, &zinnenCsv})
+    for (const QString* naam :
+         {&srt, &vtt, &ttml, &ebuTtD, &html, &word, &woordenCsv, &zinnenCsv, &jobBestand})
         if (!naam->isEmpty())
             namen << *naam;
     return namen;
@@ -231,5 +233,10 @@ void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstelling
             const TBewaarNamen& namen) {
     TUitvoerSet uitvoer;
     schrijfResultaten(uitvoer, resultaten, {job.ctmNaam(), job.tekstNaam()}, instellingen, namen);
+    if (!namen.jobBestand.isEmpty())
+        uitvoer.schrijfBytes(namen.jobBestand,
+                             jobBestandTekst({job.ctmNaam(), job.tekstNaam(), instellingen,
+                                              bewerkingenVan(resultaten)},
+                                             namen.jobBestand));
     uitvoer.zetOpZijnPlaats();
 }

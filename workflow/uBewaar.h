@@ -20,6 +20,9 @@ struct TBewaarNamen {
     QString woordenCsv;
     QString zinnenCsv;
     QString tabellenMap;
+    // The job file (NAME.quill beside the transcript) with the job's files, settings and
+    // edits of the cues; empty: none.
+    QString jobBestand;
     // The recording the page plays, named as it is beside the page; empty: the page's name
     // with the media setting's extension.
     QString opname;

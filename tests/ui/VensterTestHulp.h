@@ -62,6 +62,9 @@ public:
     }
     bool sluitZonderBewaren() override { return beantwoord(sluitVraag()); }
     bool openZonderBewaren() override { return beantwoord(openVraag()); }
+    bool laatCueBewerkingenVallen(int vallend, int aantal) override {
+        return beantwoord(cueBewerkingenVraag(vallend, aantal));
+    }
     // Without a prepared answer the edits are dropped, as before the question was asked.
     TAntwoord bewaarBewerkingen(const QString& vraag) override {
         vragen.append(vraag);
