@@ -9,7 +9,9 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QApplication>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -280,8 +282,13 @@ private:
 TCuePaneel::TCuePaneel(QWidget* parent) : QWidget(parent) {
     metNaam(this, "paCues");
     stapel = new QUndoStack(this);
-    model = new TCueModel(
-        this, [this](int rij, int kolom, const QString& waarde) { bewerkCel(rij, kolom, waarde); });
+    // An edit resets the list, which must not happen while the view hands over its editor's
+    // text: the edit follows once the editor is closed.
+    model = new TCueModel(this, [this](int rij, int kolom, const QString& waarde) {
+        QMetaObject::invokeMethod(
+            this, [this, rij, kolom, waarde] { bewerkCel(rij, kolom, waarde); },
+            Qt::QueuedConnection);
+    });
     lijst = maakTabel(model, "sgCues");
     lijst->setItemDelegateForColumn(kTekst, new TTekstDelegate(lijst));
     lijst->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
@@ -442,17 +449,20 @@ void TCuePaneel::bewerkTekst() {
 }
 
 QWidget* TCuePaneel::open() const {
-    auto* editor = lijst->findChild<QPlainTextEdit*>(QStringLiteral("meCueTekst"));
-    return editor != nullptr && editor->isVisible() ? editor : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus != lijst && lijst->isAncestorOf(focus) ? focus : nullptr;
 }
 
 void TCuePaneel::sluitBewerking() {
     QWidget* editor = open();
-    auto* delegate = lijst->itemDelegateForColumn(kTekst);
-    if (editor != nullptr && delegate != nullptr) {
-        Q_EMIT delegate->commitData(editor);
-        Q_EMIT delegate->closeEditor(editor);
+    if (editor == nullptr) {
+        return;
     }
+    QAbstractItemDelegate* delegate = lijst->itemDelegateForIndex(lijst->currentIndex());
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor);
+    // The edit waits for the editor to close; the caller needs it made.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TCuePaneel::splitsHuidige(int woord) {

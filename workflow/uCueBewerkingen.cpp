@@ -128,6 +128,8 @@ void stopBewerkenAlsOngewijzigd(TResultaten& r) {
     }
     r.gemaakteCues.clear();
     r.cueBron.clear();
+    if (r.gemaakteWoordTabel)
+        r.sgCTM = std::move(*r.gemaakteWoordTabel);
     r.gemaakteWoordTabel.reset();
 }
 

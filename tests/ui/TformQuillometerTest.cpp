@@ -136,7 +136,7 @@ TEST_F(VensterTest, StartsWithTheDefaults) {
     const auto* tabs = zoek<QTabWidget>("tcData");
     EXPECT_EQ(tabTitels(tabs),
               regels({"Settings:tiSettings", "CTM:tiCTM", "Text:tiText", "Phrases:tiPhrases",
-                      "SRT:tiSRT", "VTT:tiVTT", "Word:tiWord"}));
+                      "Cues:tiCues", "SRT:tiSRT", "VTT:tiVTT", "Word:tiWord"}));
     EXPECT_EQ(tabs->currentWidget()->objectName(), u("tiCTM"));
     for (const char* voet : {"laFooter1", "laFooter2", "laFooter3", "laFooter4"}) {
         EXPECT_EQ(zoek<QLabel>(voet)->text(), QString()) << voet;
@@ -218,10 +218,12 @@ TEST_F(VensterTest, CancelledOpenDialogsChangeNothing) {
     kies("miCTM");
     kies("miText");
     ASSERT_EQ(dialogen->openVragen.size(), 2u);
-    // Open, CTM /  SPK starts on a type that shows every format of word timings.
-    const QStringList filters = regels({"Word timings (*.ctm *.spk *.json *.TextGrid)",
-                                        "Text-files (*.txt)", "CTM/SPK-files (*.ctm *.spk)",
-                                        "Other word timings (*.json *.TextGrid)", "all files (*)"});
+    // Open, CTM /  SPK starts on a type that shows every format of word timings; either
+    // dialog opens a job file whole.
+    const QStringList filters =
+        regels({"Word timings (*.ctm *.spk *.json *.TextGrid)", "Text-files (*.txt)",
+                "CTM/SPK-files (*.ctm *.spk)", "Other word timings (*.json *.TextGrid)",
+                "Quillometer jobs (*.quill)", "all files (*)"});
     EXPECT_EQ(dialogen->openVragen[0].filters, filters);
     EXPECT_EQ(dialogen->openVragen[0].filterIndex, 0);
     EXPECT_EQ(dialogen->openVragen[1].filters, filters);

@@ -113,6 +113,7 @@ TEST(CueBewerkingen, EditsTakeTheirWordsTimesAndUndoToTheSameBytes) {
         const std::unique_ptr<TResultaten> r = job.converteer();
         const QByteArray srt = r->srt.bytes();
         const QByteArray vtt = r->vtt.bytes();
+        const QStringList woordenVoor = kolom(r->sgCTM, kolTekstWoord);
         const TCueWijziging terug = voerWijzigingUit(*r, geval.maak(*r));
         EXPECT_EQ(cues(*r), regels(geval.verwacht));
         EXPECT_TRUE(heeftBewerkingen(*r));
@@ -121,6 +122,7 @@ TEST(CueBewerkingen, EditsTakeTheirWordsTimesAndUndoToTheSameBytes) {
         EXPECT_FALSE(heeftBewerkingen(*r));
         EXPECT_EQ(r->srt.bytes(), srt);
         EXPECT_EQ(r->vtt.bytes(), vtt);
+        EXPECT_EQ(kolom(r->sgCTM, kolTekstWoord), woordenVoor);
     }
 }
 
