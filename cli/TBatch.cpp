@@ -12,6 +12,7 @@
 #include "workflow/TStijlControle.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
+#include "workflow/uJobBestand.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -307,13 +308,21 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
         TJobInvoer invoer;
         invoer.woordTijden = leesBytesOnderSlot(job.woordTijden, slot.descriptor);
         invoer.transcript = leesBytes(job.transcript);
+        // The window's job file beside the transcript brings its edits of the cues, applied
+        // where this batch makes the same cues; the record vouches for them too.
+        const QString jobBestand = jobBestandNaam(job.transcript);
+        QByteArray bewerkingenHash;
+        if (QFileInfo::exists(jobBestand)) {
+            invoer.bewerkingen = leesJobBestand(jobBestand, instellingen).bewerkingen;
+            bewerkingenHash = inhoudHash(leesBytes(jobBestand));
+        }
         const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
         const QString stempel = stempelNaam(namen.srt);
         TStempel nieuw;
         nieuw.versie = programmaVersie();
         nieuw.instellingen = instellingenSleutel;
         nieuw.woordTijden = inhoudHash(invoer.woordTijden);
-        nieuw.transcript = inhoudHash(invoer.transcript);
+        nieuw.transcript = inhoudHash(invoer.transcript) + bewerkingenHash;
         maakUitvoerMap(job.uitMap);
         TStempel oud;
         if (!forceer && leesActueleStempel(stempel, nieuw, namen.alle, oud)) {

@@ -2,6 +2,9 @@
 // up to date, --out and list files.
 #include "cliTestHulp.h"
 #include "model/slechteInvoer.h"
+#include "workflow/uConverteer.h"
+#include "workflow/uCueBewerkingen.h"
+#include "workflow/uJobBestand.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -430,4 +433,28 @@ TEST_F(Batch, ReportsGoBesideEachJobsResultsAndFailedJobsLeaveNoFolder) {
     EXPECT_EQ(zonderGids.status, 2);
     EXPECT_TRUE(zonderGids.fout.startsWith(u8("quillometer-cli: --style-report needs --style or "
                                               "--check\n")));
+}
+
+// The window's job file beside a transcript: its edits go into that job's results, and a
+// changed job file makes the job stale.
+TEST_F(Batch, AJobFileBesideATranscriptBringsItsEdits) {
+    TJobInstellingen instellingen;
+    TJob job;
+    job.openCTM(map.pad("archief/a.ctm"), instellingen);
+    job.openText(map.pad("archief/a.txt"), instellingen);
+    std::unique_ptr<TResultaten> r = converteer(job, instellingen);
+    voerWijzigingUit(*r, wijzigTekst(*r, 0, u8("An edited first cue.")));
+    TJobBestand bewaard{job.ctmNaam(), job.tekstNaam(), instellingen, bewerkingenVan(*r)};
+    const QString jobPad = map.pad("archief/a.quill");
+    map.schrijf("archief/a.quill", jobBestandTekst(bewaard, jobPad));
+
+    ASSERT_EQ(batch().status, 1);
+    EXPECT_EQ(TTestMap::lees(map.pad("archief/a.srt")), r->srt.bytes());
+    EXPECT_FALSE(TTestMap::lees(map.pad("archief/sub/b.srt")).contains("An edited first cue."));
+    EXPECT_EQ(laatsteRegel(batch()), u8("0 converted, 2 up to date, 2 failed."));
+
+    bewaard.bewerkingen.clear();
+    map.schrijf("archief/a.quill", jobBestandTekst(bewaard, jobPad));
+    EXPECT_EQ(laatsteRegel(batch()), u8("1 converted, 1 up to date, 2 failed."));
+    EXPECT_FALSE(TTestMap::lees(map.pad("archief/a.srt")).contains("An edited first cue."));
 }

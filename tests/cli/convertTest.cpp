@@ -260,3 +260,26 @@ TEST(ConvertTekst, AsWrittenKeepsNumbersSlashesQuotesAndDashes) {
     EXPECT_EQ(fout.status, 2);
     EXPECT_TRUE(fout.fout.contains(u8("--text takes cleaned or as-written")));
 }
+
+// A job file's edits whose cues this conversion does not make are told and left out; the
+// job file is an input like the others; one that is none says so.
+TEST_F(Convert, EditsFromAJobFileAreAppliedOrToldWhyNot) {
+    const QString job = map.schrijf(
+        "interview.quill",
+        "{\"format\": \"Quillometer job\", \"version\": 1, \"settings\": {\"enlarge\": false}, "
+        "\"edits\": [{\"from\": [{\"start\": \"00:00:09,000\", \"end\": \"00:00:10,000\", "
+        "\"text\": \"Not a cue of this job.\"}], \"to\": []}]}");
+    TUitkomst u = voerUit({u8("convert"), ctm, tekst, u8("--edits"), job});
+    EXPECT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains(u8("Edits: 0 of 1 applied; 1 left out: the cues it changed are "
+                                  "no longer made so.\n")));
+
+    u = voerUit({u8("convert"), ctm, tekst, u8("--edits"), job, u8("-o"), job});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(u.fout,
+              u8("Cannot create file \"") + job + u8("\". It is one of the opened input files.\n"));
+
+    u = voerUit({u8("convert"), ctm, tekst, u8("--edits"), tekst});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(u.fout, tekst + u8(": not a Quillometer job file\n"));
+}
