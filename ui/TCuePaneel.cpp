@@ -465,6 +465,20 @@ void TCuePaneel::sluitBewerking() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
+void TCuePaneel::versleepRand(int cue, bool in, qint64 ms, qint64 marge) {
+    if (resultaten == nullptr || cue < 0 || cue >= model->rowCount()) {
+        return;
+    }
+    kiesCue(cue);
+    voerUit([in, ms, marge](const TResultaten& r, int c) {
+        const TCue& oud = r.mijnSRTs.Cues.at(c);
+        const qint64 t = snapTijd(r, c, ms, marge);
+        TCueWijziging w = in ? wijzigTijden(r, c, t, oud.et) : wijzigTijden(r, c, oud.st, t);
+        w.naam = in ? QStringLiteral("Move Cue In Point") : QStringLiteral("Move Cue Out Point");
+        return w;
+    });
+}
+
 void TCuePaneel::splitsHuidige(int woord) {
     voerUit([woord](const TResultaten& r, int cue) { return splitsCue(r, cue, woord); });
 }

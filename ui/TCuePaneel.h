@@ -41,6 +41,9 @@ public:
     void bewerkTekst();
     // Commits a text being edited, as Enter would (Save does this first).
     void sluitBewerking();
+    // An edge of a cue dragged to ms (in: its in point): snapped to the edges of its words or
+    // to its neighbours less the guide's gap within marge ms, never overlapping them.
+    void versleepRand(int cue, bool in, qint64 ms, qint64 marge);
     // Splits the current cue before its word woord (1 up to its words less one).
     void splitsHuidige(int woord);
     // The results shown, or null.

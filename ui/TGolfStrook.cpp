@@ -253,18 +253,70 @@ void TGolfStrook::tekenCues(QPainter& schilder, const QRect& vak) const {
         schilder.drawText(tekstVak, Qt::AlignVCenter | Qt::AlignLeft, tekst);
         schilder.restore();
     }
+    // The edge being dragged, where it would land before snapping.
+    if (sleepCue >= 0) {
+        schilder.setPen(QPen(Qt::darkBlue, 2));
+        schilder.drawLine(pixelVan(sleepMs), vak.top(), pixelVan(sleepMs), vak.bottom());
+    }
 }
 
-void TGolfStrook::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        Q_EMIT gekozen(std::max<qint64>(0, tijdOp(event->position().toPoint().x())));
+int TGolfStrook::cueRandBij(int x, bool& in) const {
+    if (model == nullptr) {
+        return -1;
     }
+    constexpr int greep = 4; // pixels either side of an edge that take hold of it
+    const auto& cues = model->cues();
+    for (int c = 0; c < static_cast<int>(cues.size()); ++c) {
+        const TAfspeelModel::TCueBlok& cue = cues[static_cast<size_t>(c)];
+        if (cue.et < begin || cue.st > begin + breedte) {
+            continue;
+        }
+        for (const bool links : {true, false}) {
+            if (std::abs(pixelVan(links ? cue.st : cue.et) - x) <= greep) {
+                in = links;
+                return c;
+            }
+        }
+    }
+    return -1;
+}
+
+// A press on the edge of a cue's box takes hold of it; anywhere else it seeks.
+void TGolfStrook::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int x = event->position().toPoint().x();
+    sleepCue = cueRandBij(x, sleepIn);
+    if (sleepCue >= 0) {
+        sleepMs = std::max<qint64>(0, tijdOp(x));
+        setCursor(Qt::SizeHorCursor);
+        return;
+    }
+    Q_EMIT gekozen(std::max<qint64>(0, tijdOp(x)));
 }
 
 void TGolfStrook::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        Q_EMIT gekozen(std::max<qint64>(0, tijdOp(event->position().toPoint().x())));
+    if (!(event->buttons() & Qt::LeftButton)) {
+        return;
     }
+    const qint64 ms = std::max<qint64>(0, tijdOp(event->position().toPoint().x()));
+    if (sleepCue >= 0) {
+        sleepMs = ms;
+        update();
+        return;
+    }
+    Q_EMIT gekozen(ms);
+}
+
+void TGolfStrook::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || sleepCue < 0) {
+        return;
+    }
+    const int cue = std::exchange(sleepCue, -1);
+    unsetCursor();
+    update();
+    Q_EMIT randVersleept(cue, sleepIn, sleepMs, tijdOp(8) - tijdOp(0));
 }
 
 // A wheel notch zooms by a fifth around the mouse; with Shift (or a sideways wheel) it

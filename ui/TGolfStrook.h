@@ -51,12 +51,16 @@ public:
 Q_SIGNALS:
     // A click (or a drag) on the strip: the player goes there.
     void gekozen(qint64 ms);
+    // An edge of a cue's box dragged to ms: its in point (in) or its out point; marge is
+    // what a few pixels are in ms, how far it may snap.
+    void randVersleept(int cue, bool in, qint64 ms, qint64 marge);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -66,6 +70,8 @@ private:
     void tekenLiniaal(QPainter& schilder, const QRect& vak) const;
     void schuifNaar(qint64 nieuwBegin);
     qint64 grootsteBreedte() const;
+    // The cue whose box has an edge within a few pixels of x (in: its left edge), or -1.
+    int cueRandBij(int x, bool& in) const;
 
     const TAfspeelModel* model = nullptr;
     const TGolfVorm* golfVorm = nullptr;
@@ -74,4 +80,8 @@ private:
     qint64 begin = 0;
     qint64 breedte = standaardBreedteMs;
     qint64 lengte = 0;
+    // An edge being dragged: its cue (-1: none), which edge, and where it is now.
+    int sleepCue = -1;
+    bool sleepIn = false;
+    qint64 sleepMs = 0;
 };

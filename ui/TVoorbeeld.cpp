@@ -144,6 +144,7 @@ TVoorbeeld::TVoorbeeld(QWidget* parent) : QWidget(parent) {
     connect(btAfspelen, &QPushButton::clicked, this, &TVoorbeeld::speelOfPauzeer);
     connect(slPositie, &QSlider::sliderMoved, this, [this](int ms) { zoekNaar(ms); });
     connect(stGolf, &TGolfStrook::gekozen, this, &TVoorbeeld::zoekNaar);
+    connect(stGolf, &TGolfStrook::randVersleept, this, &TVoorbeeld::cueRandVersleept);
     connect(lader, &TGolfVormLader::klaar, this, [this] {
         stGolf->update();
         toonDuur();

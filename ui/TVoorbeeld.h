@@ -70,6 +70,8 @@ public:
 Q_SIGNALS:
     // The playback position moved (by playing, a seek or a click on the strip).
     void positieGewijzigd(qint64 ms);
+    // An edge of a cue dragged on the strip (see TGolfStrook::randVersleept).
+    void cueRandVersleept(int cue, bool in, qint64 ms, qint64 marge);
 
 private:
     void maakSpeler();

@@ -362,6 +362,7 @@ void TformQuillometer::verbind() {
     connect(miSaveText, &QAction::triggered, this, &TformQuillometer::miSaveTextClick);
     connect(miOpname, &QAction::triggered, this, &TformQuillometer::miOpnameClick);
     connect(paVoorbeeld, &TVoorbeeld::positieGewijzigd, this, &TformQuillometer::volgAfspelen);
+    connect(paVoorbeeld, &TVoorbeeld::cueRandVersleept, paCues, &TCuePaneel::versleepRand);
 
     // A setting the user changes is in the job's settings at once; one that Convert reads
     // makes the last results out of date, which Save shows.

@@ -5,11 +5,13 @@
 // command line writes the same SRT file.
 #include "VensterTestHulp.h"
 
+#include "ui/TGolfStrook.h"
 #include "workflow/uJobBestand.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -161,6 +163,23 @@ TEST_F(CueLijstTest, EditsAreWordAwareAndUndoneFromTheEditMenu) {
     EXPECT_TRUE(dialogen->fouten.isEmpty());
     typTijd(1, 2, "soon");
     EXPECT_EQ(dialogen->fouten, QStringList({u("Type a time such as 00:01:02,500.")}));
+}
+
+TEST_F(CueLijstTest, AnEdgeDraggedOnTheStripSnapsToTheEndOfTheLastWord) {
+    openEnConverteer();
+    auto* strook = zoek<TGolfStrook>("stGolf");
+    strook->pasInVenster();
+    const int y = strook->height() / 2;
+    const int van = strook->pixelVan(1500); // the first cue's out point, widened
+    // Dropped a few pixels off the end of "world" (1300 ms): it snaps there.
+    const int naar = strook->pixelVan(1300) + 3;
+    QTest::mousePress(strook, Qt::LeftButton, Qt::NoModifier, QPoint(van, y));
+    QMouseEvent beweging(QEvent::MouseMove, QPointF(naar, y), strook->mapToGlobal(QPointF(naar, y)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(strook, &beweging);
+    QTest::mouseRelease(strook, Qt::LeftButton, Qt::NoModifier, QPoint(naar, y));
+    EXPECT_EQ(cel(0, 2), u("00:00:01,300"));
+    EXPECT_EQ(zoek<QAction>("miUndo")->text(), u("Undo Move Cue Out Point"));
 }
 
 TEST_F(CueLijstTest, SaveWritesTheJobFileThatOpensTheJobWithItsEditsAndTheCommandLineReads) {

@@ -160,6 +160,26 @@ TEST(CueBewerkingen, EditsThatCannotBeMadeSayWhy) {
     }
 }
 
+TEST(CueBewerkingen, ADraggedEdgeSnapsToItsWordsAndStopsAtItsNeighbours) {
+    TDrieZinnen job;
+    const std::unique_ptr<TResultaten> r = job.converteer();
+    // Cue 2 shows words at 3000-3400, 3500-3900, 4000-4400 and 4500-4900; cue 1 ends at 2900.
+    const struct {
+        qint64 naar;
+        qint64 marge;
+        qint64 verwacht;
+    } gevallen[] = {
+        {3420, 50, 3400},  // the nearest word edge within the margin
+        {3300, 50, 3300},  // none near: where it was dropped
+        {2950, 100, 3000}, // a word edge before the neighbour at the same distance
+        {2000, 100, 2900}, // never over the previous cue
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naar);
+        EXPECT_EQ(snapTijd(*r, 1, geval.naar, geval.marge), geval.verwacht);
+    }
+}
+
 TEST(CueBewerkingen, ACorrectedWordIsCorrectedOnThePage) {
     TDrieZinnen job;
     std::unique_ptr<TResultaten> r = job.converteer();
