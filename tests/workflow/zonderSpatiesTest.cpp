@@ -198,6 +198,33 @@ TEST(ZonderSpaties, GuidesShapeLinesOfCharacters) {
     }
 }
 
+// Where a line breaks between characters no space leaves the line: the bounds that spare
+// weighing every break still choose as weighing all of them does, on two lines and on more.
+TEST(ZonderSpaties, ShapingChoosesAsWhenWeighingAll) {
+    QVector<TStijlWoord> woorden = langeZin();
+    woorden += langeZin();
+    for (qsizetype k = langeZin().size(); k < woorden.size(); ++k) {
+        woorden[k].st += 20000;
+        woorden[k].et += 20000;
+    }
+    for (const int regels : {2, 3, 4}) {
+        SCOPED_TRACE(regels);
+        TStijlGids gids = *zoekGids(u8("netflix-zh"));
+        gids.regelsPerCue = regels;
+        gids.tekensPerRegel = 10;
+        TStijlVormOpties alle;
+        alle.alleKeuzes = true;
+        const QVector<TCue> begrensd = vormNaarGids(woorden, gids);
+        const QVector<TCue> gewogen = vormNaarGids(woorden, gids, alle);
+        ASSERT_EQ(begrensd.size(), gewogen.size());
+        for (qsizetype c = 0; c < begrensd.size(); ++c) {
+            EXPECT_EQ(begrensd[c].T, gewogen[c].T);
+            EXPECT_EQ(begrensd[c].st, gewogen[c].st);
+            EXPECT_EQ(begrensd[c].et, gewogen[c].et);
+        }
+    }
+}
+
 // A full-width character counts one, a Thai vowel or tone mark none.
 TEST(ZonderSpaties, GuidesCountWhatTheReaderSees) {
     EXPECT_EQ(tekensOpScherm(u8("你好，世界！")), 6);
