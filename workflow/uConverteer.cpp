@@ -653,7 +653,8 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
     // Text written without spaces was scraped a unit per character: the units that stand
     // for one aligned word are paired, and shown, as that word.
     const std::optional<TSamengevoegd> samen =
-        voegEenhedenSamen(job.gescraapteWoorden(), job.gescraapteSprekers(), job.ctmTabel());
+        voegEenhedenSamen(job.gescraapteWoorden(), job.gescraapteSprekers(), job.ctmTabel(),
+                          instellingen.koppeling == TKoppeling::OpPositie);
     const QStringList& woorden = samen ? samen->woorden : job.gescraapteWoorden();
     const QStringList& sprekers = samen ? samen->sprekers : job.gescraapteSprekers();
     if (instellingen.koppeling == TKoppeling::DoorMatchen) {

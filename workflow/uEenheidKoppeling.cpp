@@ -81,7 +81,8 @@ std::vector<QStringView> faWoordenVan(const TTekstTabel& woordTabel) {
 
 std::optional<TSamengevoegd> voegEenhedenSamen(const QStringList& woorden,
                                                const QStringList& sprekers,
-                                               const std::vector<QStringView>& faWoorden) {
+                                               const std::vector<QStringView>& faWoorden,
+                                               bool losseBijBuur) {
     if (!heeftZonderSpaties(woorden))
         return std::nullopt;
     // A label before a unit keeps that unit the first of its word.
@@ -96,16 +97,21 @@ std::optional<TSamengevoegd> voegEenhedenSamen(const QStringList& woorden,
     const std::vector<qint32> faVan = faWoordPerEenheid(woorden, stukkenVan(faWoorden));
     TSamengevoegd uit;
     std::vector<qsizetype> woordVanEenheid(static_cast<size_t>(woorden.size()) + 1, 0);
+    qint32 woordFa = -1; // the aligned word of the joined word being made; -1: none yet
     for (qsizetype e = 0; e < woorden.size(); ++e) {
         const size_t i = static_cast<size_t>(e);
-        const bool verder = e > 0 && faVan[i] >= 0 && faVan[i] == faVan[i - 1] && !labelVoor[i] &&
+        const bool zelfdeFa = faVan[i] >= 0 && faVan[i] == woordFa;
+        const bool erbij = zelfdeFa || (losseBijBuur && (faVan[i] < 0 || woordFa < 0));
+        const bool verder = e > 0 && erbij && !labelVoor[i] && !sluitZin(uit.woorden.last()) &&
                             schrift::lijmt(woorden.at(e - 1), woorden.at(e));
         if (verder) {
             uit.woorden.last() += woorden.at(e);
         } else {
             uit.woorden.append(woorden.at(e));
             uit.eersteEenheid.push_back(e);
+            woordFa = -1;
         }
+        woordFa = woordFa < 0 ? faVan[i] : woordFa;
         woordVanEenheid[i] = uit.woorden.size() - 1;
     }
     woordVanEenheid.back() = uit.woorden.size();
@@ -126,8 +132,8 @@ std::optional<TSamengevoegd> voegEenhedenSamen(const QStringList& woorden,
 
 std::optional<TSamengevoegd> voegEenhedenSamen(const QStringList& woorden,
                                                const QStringList& sprekers,
-                                               const TTekstTabel& woordTabel) {
+                                               const TTekstTabel& woordTabel, bool losseBijBuur) {
     if (!heeftZonderSpaties(woorden))
         return std::nullopt;
-    return voegEenhedenSamen(woorden, sprekers, faWoordenVan(woordTabel));
+    return voegEenhedenSamen(woorden, sprekers, faWoordenVan(woordTabel), losseBijBuur);
 }

@@ -30,14 +30,19 @@ std::vector<QStringView> faWoordenVan(const TTekstTabel& woordTabel);
 // one aligned word: consecutive units written together (schrift::lijmt), with no speaker
 // label between them, that pair with the characters of the same aligned word when both
 // sides are matched character by character ("今" "天" against "今天"; "今" "日" against
-// "今天", a corrected character, as well). Units that pair with no aligned word, and words
-// of other scripts, stay as they are. None when the transcript holds no text written without
-// spaces: then there is nothing to join.
+// "今天", a corrected character, as well). A joined word never reaches past a sentence end.
+// Units that pair with no aligned word, and words of other scripts, stay as they are; with
+// losseBijBuur units that pair with none join the word they are written together with (the
+// one before them, or the one after them at the start of a run), so that each word stands
+// for one aligned word as pairing by position needs. None when the transcript holds no text
+// written without spaces: then there is nothing to join.
 std::optional<TSamengevoegd> voegEenhedenSamen(const QStringList& woorden,
                                                const QStringList& sprekers,
-                                               const std::vector<QStringView>& faWoorden);
+                                               const std::vector<QStringView>& faWoorden,
+                                               bool losseBijBuur = false);
 // The same against the aligned words of the word table (faWoordenVan), read only when there
 // is something to join.
 std::optional<TSamengevoegd> voegEenhedenSamen(const QStringList& woorden,
                                                const QStringList& sprekers,
-                                               const TTekstTabel& woordTabel);
+                                               const TTekstTabel& woordTabel,
+                                               bool losseBijBuur = false);

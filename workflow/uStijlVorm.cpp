@@ -146,6 +146,12 @@ std::vector<TStuk> stukkenVanBlok(const TBlok& blok, const QVector<TStijlWoord>&
     return stukken;
 }
 
+// Whether two pieces are characters of one aligned word written without spaces: a line
+// may break between them, but a reader takes the word in more easily whole.
+bool binnenWoord(const TStuk& voor, const TStuk& na) {
+    return na.spatie == 0 && voor.rij == na.rij;
+}
+
 // What a cut between two words of a cue is worth: a long pause, then a clause boundary.
 // A cut between words that belong together costs more than any pause earns.
 double snijWaarde(TBreekPlek plek, qint64 pauzeMs) {
@@ -153,6 +159,8 @@ double snijWaarde(TBreekPlek plek, qint64 pauzeMs) {
     switch (plek) {
     case TBreekPlek::Lijm:
         return pauze - lijmKosten;
+    case TBreekPlek::BinnenWoord:
+        return pauze - 150;
     case TBreekPlek::NaVoorzetsel:
         return pauze - 100;
     case TBreekPlek::Gewoon:
@@ -174,6 +182,8 @@ double breekWaarde(TBreekPlek plek) {
     switch (plek) {
     case TBreekPlek::Lijm:
         return -lijmKosten;
+    case TBreekPlek::BinnenWoord:
+        return -12;
     case TBreekPlek::NaVoorzetsel:
         return -10;
     case TBreekPlek::Gewoon:
@@ -765,7 +775,9 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
         for (size_t k = 0; k < stukken.size(); ++k) {
             const TWoordKenmerken deze = regels.kenmerken(stukken[k].tekst);
             if (k > 0)
-                plekken[k] = TBreekRegels::plek(vorige, deze);
+                plekken[k] = binnenWoord(stukken[k - 1], stukken[k])
+                                 ? TBreekPlek::BinnenWoord
+                                 : TBreekRegels::plek(vorige, deze);
             vorige = deze;
         }
         for (const TCueDeel& deel : snijBlok(stukken, plekken, gids, zetter, opties.alleKeuzes)) {

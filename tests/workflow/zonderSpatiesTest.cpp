@@ -64,12 +64,17 @@ TEST(ZonderSpaties, JoinsTheUnitsOfOneAlignedWord) {
         const char* eenheden;
         const char* fa;
         const char* samen;
+        bool losseBijBuur = false; // as pairing by position asks
     } gevallen[] = {
         {"words", "我 们 今 天 很 高 兴。", "我们 今天 很 高兴", "我们 今天 很 高兴。"},
         {"characters", "我 们 今 天", "我 们 今 天", "我 们 今 天"},
         {"corrected", "今 日 很 好", "今天 很好", "今日 很好"},
         {"missing", "我 们 真 的 很 好", "我们 很好", "我们 真 的 很好"},
+        {"missing, by position", "我 们 真 的 很 好", "我们 很好", "我们真的 很好", true},
+        {"missing first, by position", "真 的 很 好", "很好", "真的很好", true},
         {"added", "很 好", "嗯 很好", "很好"},
+        {"sentence end", "好。 我 们", "好我们", "好。 我们"},
+        {"sentence end, by position", "好。 真 我 们", "好 我们", "好。 真我们", true},
         {"Latin inside", "用 Python 写 代 码", "用 python 写 代码", "用 Python 写 代码"},
         {"Japanese", "「東 京 タ ワー」 に 行 き ま し た。", "東京 タワー に 行き ました",
          "「東京 タワー」 に 行き ました。"},
@@ -78,7 +83,7 @@ TEST(ZonderSpaties, JoinsTheUnitsOfOneAlignedWord) {
         SCOPED_TRACE(g.naam);
         const QStringList fa = gesplitst(g.fa);
         const std::optional<TSamengevoegd> samen =
-            voegEenhedenSamen(gesplitst(g.eenheden), {}, views(fa));
+            voegEenhedenSamen(gesplitst(g.eenheden), {}, views(fa), g.losseBijBuur);
         ASSERT_TRUE(samen);
         EXPECT_EQ(samen->woorden, gesplitst(g.samen));
         EXPECT_EQ(samen->voegSamen(gesplitst(g.eenheden)), samen->woorden);
