@@ -178,8 +178,8 @@ char32_t laatsteTeken(QStringView s) {
     return s[n - 1].unicode();
 }
 
-bool heeftZonderSpaties(QStringView s) {
-    for (qsizetype i = 0; i < s.size(); ++i) {
+bool heeftZonderSpatiesVanaf(QStringView s, qsizetype vanaf) {
+    for (qsizetype i = vanaf; i < s.size(); ++i) {
         const char16_t u = s[i].unicode();
         if (u < 0x0E00)
             continue;

@@ -28,9 +28,20 @@ bool openend(char32_t c);
 char32_t eersteTeken(QStringView s);
 char32_t laatsteTeken(QStringView s);
 
+// Whether s holds a character written without spaces, from its character at index vanaf on.
+bool heeftZonderSpatiesVanaf(QStringView s, qsizetype vanaf);
 // Whether s holds a character written without spaces. Text below U+0E00 holds none, which
-// running Latin text shows without a look-up.
-bool heeftZonderSpaties(QStringView s);
+// running Latin text shows in a plain pass over its code units, without a look-up: every
+// word of a job passes here.
+inline bool heeftZonderSpaties(QStringView s) {
+    const char16_t* const begin = s.utf16();
+    const char16_t* const einde = begin + s.size();
+    for (const char16_t* p = begin; p != einde; ++p) {
+        if (*p >= 0x0E00)
+            return heeftZonderSpatiesVanaf(s, p - begin);
+    }
+    return false;
+}
 
 // Whether the text ending in links and the text starting with rechts are written together,
 // without a space between them: either side is written without spaces ("我" "Python" gives
