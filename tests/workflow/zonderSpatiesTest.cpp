@@ -237,3 +237,15 @@ TEST(ZonderSpaties, GuidesCountWhatTheReaderSees) {
     EXPECT_EQ(tekensOpScherm(u8("สวัสดีครับ")), 7);
     EXPECT_EQ(tekensOpScherm(u8("e\u0301")), 2); // as before for Latin
 }
+
+// The document joins a turn's lines as their text is written: without a space between lines
+// written without spaces, with one between others.
+TEST(ZonderSpaties, TheDocumentJoinsLinesAsWritten) {
+    const QStringList document =
+        maakDocument(regels({"[Speaker: SP_1 - A]", "大家好。", "我们走吧。", "[Speaker: SP_2 - B]",
+                             "Hello.", "World."}),
+                     u8("job_word.txt"), u8("job.txt"));
+    EXPECT_TRUE(document.contains(u8("A\t大家好。我们走吧。")))
+        << document.join(u8("\n")).toStdString();
+    EXPECT_TRUE(document.contains(u8("B\tHello. World."))) << document.join(u8("\n")).toStdString();
+}
