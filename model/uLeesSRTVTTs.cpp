@@ -6,6 +6,7 @@
 #include "model/defWaves.h"
 #include "model/uHerstelOverlap.h"
 #include "model/uLeesFile.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
@@ -289,15 +290,30 @@ bool startEerder(const TCue& a, const TCue& b) {
     return a.st < b.st;
 }
 
+// Whether a cue or a line may be cut just before s[i], where no space stands: between two
+// characters of text written without spaces, as its lines break (schrift::magBrekenTussen),
+// never inside a character of two code units or before a mark that belongs to the one
+// before it.
+bool tussenTekensTeBreken(const QString& s, qsizetype i) {
+    if (i <= 0 || i >= s.size() || s.at(i) == spatie || s.at(i - 1) == spatie ||
+        s.at(i).isLowSurrogate() || s.at(i).isMark())
+        return false;
+    return schrift::magBrekenTussen(schrift::laatsteTeken(QStringView(s).left(i)),
+                                    schrift::eersteTeken(QStringView(s).mid(i)));
+}
+
 // The positions (0-based) of the spaces of a text, to find the space nearest a point of any
-// remainder of it without scanning the text again.
+// remainder of it without scanning the text again. Text written without spaces may also be
+// cut between its characters: there the position is that of the character after the cut,
+// where no space stands.
 class TSpatieIndex {
 public:
     explicit TSpatieIndex(const QString& s) {
         // About one character in six is a space in running text.
         plaatsen.reserve(static_cast<size_t>(s.size()) / 4);
+        const bool tussenTekens = schrift::heeftZonderSpaties(s);
         for (qsizetype i = 0; i < s.size(); ++i) {
-            if (s.at(i) == spatie)
+            if (s.at(i) == spatie || (tussenTekens && tussenTekensTeBreken(s, i)))
                 plaatsen.push_back(i);
         }
     }
@@ -412,6 +428,18 @@ QString TleesSRTs::breekRegel(QString s) const {
     const int lengte = static_cast<int>(s.size());
     if (lengte <= maxRGlengte)
         return s;
+    if (schrift::heeftZonderSpaties(s)) {
+        // Between two characters the line breaks without a space to take the mark's place.
+        const qsizetype plek = TSpatieIndex(s).dichtstbij(
+            static_cast<qsizetype>(tekst::roundHalfEven(lengte / 2.0)) - 1, 0);
+        if (plek < 0)
+            return s;
+        if (s.at(plek) == spatie)
+            s[plek] = regelMerk;
+        else
+            s.insert(plek, regelMerk);
+        return s;
+    }
     const int q = zoekSpatie(s, static_cast<int>(tekst::roundHalfEven(lengte / 2.0)));
     if (q == 0)
         return s;
@@ -461,11 +489,13 @@ void TleesSRTs::voegGevormdToe(TCue cue, QVector<TCue>& gevormd,
     for (qint64 k = 1; k < c; ++k) {
         const qsizetype lengte = lengteS - rest;
         const qint64 e = tekst::roundHalfEven(static_cast<double>(lengte) / (c - k + 1));
-        const qsizetype f = spaties.dichtstbij(rest + e - 1, rest);
+        // Nothing stands at rest to cut at: a cut there (between characters) would leave
+        // an empty piece.
+        const qsizetype f = spaties.dichtstbij(rest + e - 1, rest + 1);
         if (f < 0)
             break;
         stukken.push_back(tekstS.mid(rest, f - rest));
-        rest = f + 1;
+        rest = tekstS.at(f) == spatie ? f + 1 : f;
     }
     stukken.push_back(tekstS.mid(rest));
     // The pieces share the cue's time: each lasts d, the first starts at the cue's start and

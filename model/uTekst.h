@@ -38,6 +38,16 @@ QString replaceAll(const QString& s, const QString& find, const QString& by);
 // for texts searched very often, quicker than a general search when that character is rare.
 bool bevat(QStringView s, QLatin1String zoek, qsizetype anker);
 
+// The punctuation of Chinese and Japanese text: its commas and full stops, brackets and
+// quotes, the middle dot between the parts of a foreign name, the wave dash.
+constexpr bool isOostAziatischTeken(char16_t u) {
+    return (u >= 0x3001 && u <= 0x3003) || (u >= 0x3008 && u <= 0x3011) ||
+           (u >= 0x3014 && u <= 0x301F) || u == 0x30FB || u == 0xFF01 ||
+           (u >= 0xFF08 && u <= 0xFF09) || u == 0xFF0C || u == 0xFF0E ||
+           (u >= 0xFF1A && u <= 0xFF1B) || u == 0xFF1F || u == 0xFF3B || u == 0xFF3D ||
+           u == 0xFF5B || u == 0xFF5D || u == 0xFF5E || (u >= 0xFF61 && u <= 0xFF64);
+}
+
 // The signs the cleaning of cue texts (and of words compared with each other) turns into
 // spaces.
 constexpr bool isTeken(char16_t u) {
@@ -56,20 +66,24 @@ constexpr bool isTeken(char16_t u) {
     case u'\'':
         return true;
     default:
-        return false;
+        return u >= 0x3000 && isOostAziatischTeken(u);
     }
 }
 
-// Whether a word ends a sentence: its last character is "!", "." or "?", or one of them
-// stands before closing double quotes (straight or curly), which only a word as the
-// transcript writes it keeps: the scraping drops them.
+// Whether a word ends a sentence: its last character is "!", "." or "?" (or the full-width
+// and ideographic "\uFF01", "\u3002", "\uFF0E", "\uFF1F", "\uFF61"), or one of them stands
+// before closing double quotes (straight or curly) or corner brackets, which only a word as
+// the transcript writes it keeps: the scraping drops the quotes.
 inline bool isZinseinde(QChar laatste) {
-    return laatste == QLatin1Char('!') || laatste == QLatin1Char('.') ||
-           laatste == QLatin1Char('?');
+    const char16_t u = laatste.unicode();
+    return u == u'!' || u == u'.' || u == u'?' ||
+           (u >= 0x3002 &&
+            (u == 0x3002 || u == 0xFF01 || u == 0xFF0E || u == 0xFF1F || u == 0xFF61));
 }
 inline bool isZinseinde(QStringView woord) {
     while (!woord.isEmpty() &&
-           (woord.back() == u'"' || woord.back() == u'\u201C' || woord.back() == u'\u201D'))
+           (woord.back() == u'"' || woord.back() == u'\u201C' || woord.back() == u'\u201D' ||
+            woord.back() == u'\u300D' || woord.back() == u'\u300F'))
         woord.chop(1);
     return !woord.isEmpty() && isZinseinde(woord.back());
 }

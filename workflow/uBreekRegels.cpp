@@ -2,6 +2,7 @@
 #include "workflow/uBreekRegels.h"
 
 #include "model/EQuillometer.h"
+#include "model/uTekst.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -26,6 +27,9 @@ bool isSluitteken(QChar c) {
     case u'\u2019': // right single quotation mark
     case u'\u201D': // right double quotation mark
     case u'\u00BB': // right-pointing double angle quotation mark
+    case u'\u300D': // right corner bracket
+    case u'\u300F': // right white corner bracket
+    case u'\uFF09': // full-width right parenthesis
         return true;
     default:
         return false;
@@ -41,7 +45,7 @@ QChar laatsteTeken(QStringView woord) {
 }
 
 bool isZinsteken(QChar c) {
-    return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
+    return tekst::isZinseinde(c);
 }
 
 bool isLeesteken(QChar c) {
@@ -53,6 +57,10 @@ bool isLeesteken(QChar c) {
     case u'\u2013': // en dash
     case u'\u2014': // em dash
     case u'\u2026': // ellipsis
+    case u'\u3001': // ideographic comma
+    case u'\uFF0C': // full-width comma
+    case u'\uFF1A': // full-width colon
+    case u'\uFF1B': // full-width semicolon
         return true;
     default:
         return false;

@@ -12,6 +12,7 @@
 // What lies between two words, from the worst place to break to the best.
 enum class TBreekPlek {
     Lijm,           // the words belong together: article and noun, first and last name, ...
+    BinnenWoord,    // two characters of one aligned word, in text written without spaces
     NaVoorzetsel,   // a preposition waits for its object
     Gewoon,         // nothing for or against a break
     VoorVoorzetsel, // a preposition follows

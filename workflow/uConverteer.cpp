@@ -4,8 +4,10 @@
 
 #include "model/EQuillometer.h"
 #include "model/uHerstelOverlap.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 #include "workflow/uCueBewerkingen.h"
+#include "workflow/uEenheidKoppeling.h"
 #include "workflow/uPositieKoppeling.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
@@ -312,10 +314,17 @@ void schrijfGetal(TTekstBuffer& uit, qint64 n) {
 // A phrase text with every run of spaces as one, as tekst::collapseSpaces makes it: written
 // in one pass, a space after a space left out.
 void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
-    QChar* plek = uit.ruimteAchter(static_cast<size_t>(s.size()));
+    QChar* const begin = uit.ruimteAchter(static_cast<size_t>(s.size()));
+    QChar* plek = begin;
     QChar vorige;
-    for (const QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
         if (c == QLatin1Char(' ') && vorige == c)
+            continue;
+        // Text written without spaces has none between its words: the words of the table
+        // are joined by spaces, and a silence left one.
+        if (c == QLatin1Char(' ') && plek > begin &&
+            schrift::lijmt(QStringView(begin, plek), s.mid(i + 1)))
             continue;
         *plek++ = c;
         vorige = c;
@@ -642,21 +651,29 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
     // before the tables and cues of a large job take their room.
     r->fnWord = documentNaam(job.tekstNaam());
     r->word = maakDocument(job.tekst(), r->fnWord, job.tekstNaam());
+    // Text written without spaces was scraped a unit per character: the units that stand
+    // for one aligned word are paired, and shown, as that word.
+    const std::optional<TSamengevoegd> samen =
+        voegEenhedenSamen(job.gescraapteWoorden(), job.gescraapteSprekers(), job.ctmTabel(),
+                          instellingen.koppeling == TKoppeling::OpPositie);
+    const QStringList& woorden = samen ? samen->woorden : job.gescraapteWoorden();
+    const QStringList& sprekers = samen ? samen->sprekers : job.gescraapteSprekers();
     if (instellingen.koppeling == TKoppeling::DoorMatchen) {
-        r->sgCTM = koppelTekstWoorden(job.ctmTabel(), job.gescraapteWoorden(),
-                                      job.gescraapteSprekers(), r->rijSoorten);
+        r->sgCTM = koppelTekstWoorden(job.ctmTabel(), woorden, sprekers, r->rijSoorten);
         r->controle.controleerKoppeling(r->sgCTM, r->rijSoorten, job.eindenVoorStart());
     } else {
         r->sgCTM = job.ctmTabel();
-        plaatsWoordenOpVolgorde(r->sgCTM, job.gescraapteWoorden(), job.gescraapteSprekers(),
-                                job.formaat());
-        r->controle.controleer(r->sgCTM, static_cast<int>(job.gescraapteWoorden().size()),
-                               job.eindenVoorStart());
+        plaatsWoordenOpVolgorde(r->sgCTM, woorden, sprekers, job.formaat());
+        r->controle.controleer(r->sgCTM, static_cast<int>(woorden.size()), job.eindenVoorStart());
     }
     r->controle.woordenUitSegment = job.woordenUitSegment();
-    if (instellingen.tekstAlsGeschreven)
-        zetGeschrevenWoorden(r->sgCTM, job.gescraapteWoorden(),
-                             geschrevenWoorden(job.tekst(), instellingen.speakerID));
+    if (instellingen.tekstAlsGeschreven) {
+        const QStringList geschreven = geschrevenWoorden(job.tekst(), instellingen.speakerID);
+        zetGeschrevenWoorden(r->sgCTM, woorden,
+                             samen && geschreven.size() == job.gescraapteWoorden().size()
+                                 ? samen->voegSamen(geschreven)
+                                 : geschreven);
+    }
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "karaoke/defKaraoke.h"
 #include "model/uLeesCTM.h"
 #include "model/uLeesFile.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
@@ -207,6 +208,52 @@ void schrijfWoordRegel(TRegelStroom& html, QString& deel, const TZekerheden& zek
     html.voegToeGeschreven(schrijfVast(plek, "</span>"));
 }
 
+// Whether a word of the table is written without spaces (Chinese, Japanese, Thai): then words
+// written together stand on one line of the page, as the whitespace between two lines would
+// show as a space between them.
+bool heeftZonderSpatieWoorden(const TTekstTabel& woorden) {
+    for (int r = 0; r < woorden.rowCount(); ++r) {
+        if (schrift::heeftZonderSpaties(woorden.cell(r, kolTekstWoord)))
+            return true;
+    }
+    return false;
+}
+
+// Word lines of words written together, joined into one line before they are handed on:
+// the spans of such words follow each other without whitespace between them.
+class TLijmRegels : public TRegelStroom {
+public:
+    explicit TLijmRegels(TRegelStroom& html) : html(html) {}
+    using TRegelStroom::voegToe;
+    void voegToe(QString regel) override { voegToeUtf8(regel.toUtf8()); }
+    void voegToeUtf8(QByteArrayView regel) override { laatste = regel.toByteArray(); }
+
+    // The word line just written: on the open line when its word is written together with
+    // the word before it (lijmt), else on a line of its own.
+    void zetWoordRegel(bool lijmt) {
+        if (lijmt && !open.isEmpty()) {
+            qsizetype begin = 0;
+            while (begin < laatste.size() && laatste.at(begin) == ' ')
+                ++begin;
+            open.append(laatste.constData() + begin, laatste.size() - begin);
+            return;
+        }
+        sluit();
+        open = laatste;
+    }
+    // Hands on the open line.
+    void sluit() {
+        if (!open.isEmpty())
+            html.voegToeUtf8(open);
+        open.clear();
+    }
+
+private:
+    TRegelStroom& html;
+    QByteArray laatste;
+    QByteArray open;
+};
+
 // Whether the aligned words mark their silences ("SIL" rows, as a CTM and a TextGrid give
 // them). Word timings in JSON mark none: there a silence is a gap between two words.
 bool heeftStilteRijen(const TTekstTabel& woorden) {
@@ -276,12 +323,19 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     bool openen = true;
     const bool stilteRijen = heeftStilteRijen(woorden);
     QStringView eindVorige; // the end of the last word written
+    std::optional<TLijmRegels> lijmRegels;
+    if (heeftZonderSpatieWoorden(woorden))
+        lijmRegels.emplace(html);
+    QStringView vorigWoord;
     const int rijen = woorden.rowCount();
     for (int r = 0; r < rijen; ++r) {
         QStringView woord = woorden.cell(r, kolTekstWoord);
         const bool stilteRij = isStilte(woord);
         const bool stilte = stilteRij || (!stilteRijen && gatVoor(woorden, r, eindVorige));
         if (r > 0 && stilte && tekst::isZinseinde(laatsteTeken)) {
+            if (lijmRegels)
+                lijmRegels->sluit();
+            vorigWoord = QStringView();
             html.voegToeUtf8(alineaEinde);
             if (stilteRij)
                 woord = QStringView();
@@ -303,12 +357,17 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
             const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
-            schrijfWoordRegel(html, deel, zekerheden, woorden.cell(r, kolStart), woord, bron,
-                              sprekers.van(bron));
+            schrijfWoordRegel(lijmRegels ? *lijmRegels : html, deel, zekerheden,
+                              woorden.cell(r, kolStart), woord, bron, sprekers.van(bron));
+            if (lijmRegels)
+                lijmRegels->zetWoordRegel(schrift::lijmt(vorigWoord, woord));
+            vorigWoord = woord;
             laatsteTeken = woord.back();
             eindVorige = woorden.cell(r, kolEind);
         }
     }
+    if (lijmRegels)
+        lijmRegels->sluit();
     html.voegToeUtf8(alineaEinde);
     html.voegToeUtf8(QByteArrayView("   </div>"));
 }

@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/uLeesFile.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 
 #include <cmath>
@@ -186,6 +187,13 @@ private:
 
 namespace {
 
+// A vowel or tone mark of Thai and its neighbours (or a combining kana voicing mark): it
+// stands above or below the character before it, in the same place on screen.
+bool isTekenDeel(QChar c) {
+    return c.unicode() >= 0x0E00 && c.category() == QChar::Mark_NonSpacing &&
+           (schrift::zonderSpaties(c.unicode()) || c.unicode() == 0x3099 || c.unicode() == 0x309A);
+}
+
 qint64 framesAlsMs(int frames, double frameRate) {
     if (frames <= 0 || frameRate <= 0)
         return 0;
@@ -205,7 +213,7 @@ qint64 TStijlGids::sluitGatenOnderMs() const {
 int tekensOpScherm(QStringView s) {
     int aantal = 0;
     for (const QChar c : s) {
-        if (!c.isLowSurrogate())
+        if (!c.isLowSurrogate() && !isTekenDeel(c))
             ++aantal;
     }
     return aantal;
@@ -253,11 +261,23 @@ QVector<TStijlGids> ingebouwdeGidsen() {
     dcmp.regelsPerCue = 2;
     dcmp.frameRate = 29.97;
 
-    return {netflix, bbc, dcmp};
+    // Netflix's Chinese and Japanese guides: the timing of the English one, lines and reading
+    // speed in characters as a reader sees them (a full-width character counts one).
+    TStijlGids netflixZh = netflix;
+    netflixZh.naam = QStringLiteral("Netflix (Chinese)");
+    netflixZh.tekensPerRegel = 16;
+    netflixZh.maxTekensPerSeconde = 9;
+    TStijlGids netflixJa = netflix;
+    netflixJa.naam = QStringLiteral("Netflix (Japanese)");
+    netflixJa.tekensPerRegel = 13;
+    netflixJa.maxTekensPerSeconde = 4;
+
+    return {netflix, bbc, dcmp, netflixZh, netflixJa};
 }
 
 QStringList gidsOpdrachtNamen() {
-    return {QStringLiteral("netflix"), QStringLiteral("bbc"), QStringLiteral("dcmp")};
+    return {QStringLiteral("netflix"), QStringLiteral("bbc"), QStringLiteral("dcmp"),
+            QStringLiteral("netflix-zh"), QStringLiteral("netflix-ja")};
 }
 
 std::optional<TStijlGids> zoekGids(const QString& opdrachtNaam) {

@@ -11,7 +11,7 @@
 // The figures of one guide. A limit of 0 is not set: nothing is shaped or checked for it.
 struct TStijlGids {
     QString naam;                      // as the summary names it, e.g. "Netflix (English)"
-    int tekensPerRegel = 42;           // characters a line; spaces and punctuation count
+    int tekensPerRegel = 42;           // characters a line (tekensOpScherm); spaces count
     int regelsPerCue = 2;              // lines a cue
     double maxTekensPerSeconde = 0;    // reading speed; the line breaks are not counted
     double maxWoordenPerMinuut = 0;    // reading speed in words
@@ -43,7 +43,9 @@ struct TStijlGids {
 };
 
 // The characters of a text as a guide counts them: every character on screen, spaces and
-// punctuation included, a character outside the 16-bit range once.
+// punctuation included, a character outside the 16-bit range once, a full-width character
+// once; a vowel or tone mark of Thai and its neighbours, which stands above or below the
+// character before it, not at all.
 int tekensOpScherm(QStringView s);
 // What a guide's reading speeds count in a cue text ("|" between its lines): its characters
 // on screen without the line breaks, and its words.
@@ -51,9 +53,10 @@ int leesTekens(QStringView cueTekst);
 int leesWoorden(QStringView cueTekst);
 
 // The guides the program knows, in the order a list shows them: "Netflix (English)",
-// "BBC", "DCMP".
+// "BBC", "DCMP", "Netflix (Chinese)", "Netflix (Japanese)".
 QVector<TStijlGids> ingebouwdeGidsen();
-// The guide of a command-line name: "netflix", "bbc" or "dcmp" (any case); none otherwise.
+// The guide of a command-line name: "netflix", "bbc", "dcmp", "netflix-zh" or "netflix-ja"
+// (any case); none otherwise.
 std::optional<TStijlGids> zoekGids(const QString& opdrachtNaam);
 // Those command-line names, in the same order.
 QStringList gidsOpdrachtNamen();

@@ -3,6 +3,7 @@
 #include "workflow/uTabelKolommen.h"
 
 #include "model/uLeesCTM.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 #include "workflow/uBreekRegels.h"
 
@@ -26,6 +27,9 @@ struct TStuk {
     qint64 et = 0;
     int rij = 0;    // index of its row in the word list
     int lengte = 0; // characters on screen
+    // What stands between it and the word before it on one line: a space (1), or nothing (0)
+    // in text written without spaces, where a line may break between two characters.
+    int spatie = 1;
 };
 
 // A sentence, or the part of one that a speaker label cuts off: its rows in order.
@@ -89,6 +93,28 @@ QString schoneTekst(TleesSRTs& reiniger, const QString& s) {
     return uit.constFirst().T;
 }
 
+// The units of a word written without spaces, each a piece a line may break after: its
+// characters (a Latin word or a number inside it whole), each its share of the row's time.
+// A closing sign that the word begins with joins the piece before it.
+void voegEenhedenToe(std::vector<TStuk>& stukken, const QString& deel, const TStijlWoord& woord,
+                     int rij, int spatie) {
+    const std::vector<QStringView> delen =
+        schrift::eenheden(deel, schrift::TEenheden::PerBreekplek);
+    const auto n = static_cast<qint64>(delen.size());
+    for (qint64 k = 0; k < n; ++k) {
+        const QStringView eenheid = delen[static_cast<size_t>(k)];
+        const int voor = k == 0 ? spatie : 0;
+        if (voor == 0 && !stukken.empty() && schrift::sluitend(schrift::eersteTeken(eenheid))) {
+            stukken.back().tekst += eenheid;
+            stukken.back().lengte += tekensOpScherm(eenheid);
+            continue;
+        }
+        const qint64 duur = woord.et - woord.st;
+        stukken.push_back({eenheid.toString(), woord.st + duur * k / n,
+                           woord.st + duur * (k + 1) / n, rij, tekensOpScherm(eenheid), voor});
+    }
+}
+
 // The words of a block after cleaning, each with the times of the row it stands in. A
 // cleaned word is part of one row's word (cleaning only takes characters out and puts
 // spaces in), so each is found in the rows from where the one before it was found.
@@ -109,9 +135,21 @@ std::vector<TStuk> stukkenVanBlok(const TBlok& blok, const QVector<TStijlWoord>&
         const qsizetype op = teksten.at(bron).indexOf(deel, vanaf);
         vanaf = op < 0 ? vanaf : op + deel.size();
         const TStijlWoord& woord = woorden.at(blok.rijen[bron]);
-        stukken.push_back({deel, woord.st, woord.et, blok.rijen[bron], tekensOpScherm(deel)});
+        const int spatie = !stukken.empty() && schrift::lijmt(stukken.back().tekst, deel) ? 0 : 1;
+        if (!schrift::heeftZonderSpaties(deel)) {
+            stukken.push_back(
+                {deel, woord.st, woord.et, blok.rijen[bron], tekensOpScherm(deel), spatie});
+            continue;
+        }
+        voegEenhedenToe(stukken, deel, woord, blok.rijen[bron], spatie);
     }
     return stukken;
+}
+
+// Whether two pieces are characters of one aligned word written without spaces: a line
+// may break between them, but a reader takes the word in more easily whole.
+bool binnenWoord(const TStuk& voor, const TStuk& na) {
+    return na.spatie == 0 && voor.rij == na.rij;
 }
 
 // What a cut between two words of a cue is worth: a long pause, then a clause boundary.
@@ -121,6 +159,8 @@ double snijWaarde(TBreekPlek plek, qint64 pauzeMs) {
     switch (plek) {
     case TBreekPlek::Lijm:
         return pauze - lijmKosten;
+    case TBreekPlek::BinnenWoord:
+        return pauze - 150;
     case TBreekPlek::NaVoorzetsel:
         return pauze - 100;
     case TBreekPlek::Gewoon:
@@ -142,6 +182,8 @@ double breekWaarde(TBreekPlek plek) {
     switch (plek) {
     case TBreekPlek::Lijm:
         return -lijmKosten;
+    case TBreekPlek::BinnenWoord:
+        return -12;
     case TBreekPlek::NaVoorzetsel:
         return -10;
     case TBreekPlek::Gewoon:
@@ -165,9 +207,10 @@ class TRegelTeller {
 public:
     explicit TRegelTeller(int tekensPerRegel) : breedte(tekensPerRegel) {}
 
-    void voegToe(int lengte) {
-        if (huidig >= 0 && huidig + 1 + lengte <= breedte) {
-            huidig += 1 + lengte;
+    // spatie: what stands between it and the word before it (TStuk::spatie).
+    void voegToe(int lengte, int spatie = 1) {
+        if (huidig >= 0 && huidig + spatie + lengte <= breedte) {
+            huidig += spatie + lengte;
             return;
         }
         ++regels;
@@ -185,16 +228,18 @@ private:
 // the fewest cues whose lines hold them.
 double gemiddeldeCueLengte(const std::vector<TStuk>& stukken, const TStijlGids& gids) {
     int cues = 0;
-    int tekens = -1;
+    int tekens = 0;
+    bool eerste = true;
     TRegelTeller teller(gids.tekensPerRegel);
     for (const TStuk& stuk : stukken) {
-        teller.voegToe(stuk.lengte);
+        teller.voegToe(stuk.lengte, stuk.spatie);
         if (cues == 0 || teller.regels > gids.regelsPerCue) {
             ++cues;
             teller = TRegelTeller(gids.tekensPerRegel);
             teller.voegToe(stuk.lengte);
         }
-        tekens += 1 + stuk.lengte;
+        tekens += (eerste ? 0 : stuk.spatie) + stuk.lengte;
+        eerste = false;
     }
     return cues > 0 ? static_cast<double>(tekens) / cues : 0;
 }
@@ -230,11 +275,16 @@ public:
                   const TCueDeel& deel) {
         const int n = deel.einde - deel.begin;
         tot.assign(static_cast<size_t>(n) + 1, 0);
+        spatiesTot.assign(static_cast<size_t>(n) + 1, 0);
+        alleSpaties = true;
         TRegelTeller teller(gids.tekensPerRegel);
         for (int k = 0; k < n; ++k) {
-            const int lengte = stukken[static_cast<size_t>(deel.begin + k)].lengte;
-            tot[static_cast<size_t>(k) + 1] = tot[static_cast<size_t>(k)] + lengte;
-            teller.voegToe(lengte);
+            const TStuk& stuk = stukken[static_cast<size_t>(deel.begin + k)];
+            tot[static_cast<size_t>(k) + 1] = tot[static_cast<size_t>(k)] + stuk.lengte;
+            spatiesTot[static_cast<size_t>(k) + 1] =
+                spatiesTot[static_cast<size_t>(k)] + (k == 0 ? 0 : stuk.spatie);
+            alleSpaties = alleSpaties && (k == 0 || stuk.spatie == 1);
+            teller.voegToe(stuk.lengte, stuk.spatie);
         }
         TZetting beste;
         const int minRegels = teller.regels;
@@ -266,9 +316,10 @@ public:
 private:
     static constexpr double geen = std::numeric_limits<double>::infinity();
 
-    // Characters of words i to j - 1 of the cue on one line.
+    // Characters of words i to j - 1 of the cue on one line, with the spaces between them.
     int lengte(int i, int j) const {
-        return tot[static_cast<size_t>(j)] - tot[static_cast<size_t>(i)] + (j - i - 1);
+        return tot[static_cast<size_t>(j)] - tot[static_cast<size_t>(i)] +
+               spatiesTot[static_cast<size_t>(j)] - spatiesTot[static_cast<size_t>(i) + 1];
     }
     size_t plaats(int l, int j) const {
         return static_cast<size_t>(l) * (tot.size()) + static_cast<size_t>(j);
@@ -304,7 +355,9 @@ private:
     double vulBegrensd(const std::vector<TBreekPlek>& plekken, const TCueDeel& deel, int m,
                        double hoogste, double grens) {
         const int n = deel.einde - deel.begin;
-        if (alleKeuzes || m > n) // more lines than words: no setting at all
+        // More lines than words: no setting at all. Words without spaces between them: a
+        // break takes no space out of the line, which the bound below counts on.
+        if (alleKeuzes || m > n || !alleSpaties)
             return vulTabel(plekken, deel, m, geen);
         // No setting costs less than its breaks can earn.
         const double minst = -(m - 1) * hoogste;
@@ -386,7 +439,9 @@ private:
 
     const TStijlGids& gids;
     const bool alleKeuzes;
-    std::vector<int> tot; // characters of the first k words, without spaces
+    std::vector<int> tot;        // characters of the first k words, without spaces
+    std::vector<int> spatiesTot; // spaces between the first k words
+    bool alleSpaties = true;     // a space between every two words of the cue
     std::vector<double> kosten;
     std::vector<int> vanaf; // the first word of the last line in kosten(l, j)
 };
@@ -400,7 +455,10 @@ QString tekstMetRegels(const std::vector<TStuk>& stukken, const TCueDeel& deel,
         if (k > deel.begin) {
             const bool breuk = volgendeBreuk < zetting.breuken.size() &&
                                deel.begin + zetting.breuken[volgendeBreuk] == k;
-            uit += breuk ? QLatin1Char('|') : QLatin1Char(' ');
+            if (breuk)
+                uit += QLatin1Char('|');
+            else if (stukken[static_cast<size_t>(k)].spatie > 0)
+                uit += QLatin1Char(' ');
             volgendeBreuk += breuk ? 1 : 0;
         }
         uit += stukken[static_cast<size_t>(k)].tekst;
@@ -414,7 +472,8 @@ bool pastInCue(const std::vector<TStuk>& stukken, int begin, int einde, const TS
     TRegelTeller teller(gids.tekensPerRegel);
     qint64 eind = std::numeric_limits<qint64>::min();
     for (int k = begin; k < einde; ++k) {
-        teller.voegToe(stukken[static_cast<size_t>(k)].lengte);
+        teller.voegToe(stukken[static_cast<size_t>(k)].lengte,
+                       stukken[static_cast<size_t>(k)].spatie);
         eind = qMax(eind, stukken[static_cast<size_t>(k)].et);
     }
     const bool teLang =
@@ -443,15 +502,15 @@ public:
     // maximum duration (a single word always does), j rising.
     template <typename F> void elkeCueVanaf(int i, F&& doe) const {
         TRegelTeller teller(gids.tekensPerRegel);
-        int tekens = -1;
+        int tekens = 0;
         double hoogste = -std::numeric_limits<double>::infinity();
         qint64 eind = std::numeric_limits<qint64>::min();
         for (int j = i + 1; j <= n; ++j) {
             const TStuk& laatste = stukken[static_cast<size_t>(j - 1)];
             if (j > i + 1)
                 hoogste = qMax(hoogste, breekWaarde(plekken[static_cast<size_t>(j - 1)]));
-            teller.voegToe(laatste.lengte);
-            tekens += 1 + laatste.lengte;
+            teller.voegToe(laatste.lengte, laatste.spatie);
+            tekens += (j > i + 1 ? laatste.spatie : 0) + laatste.lengte;
             eind = qMax(eind, laatste.et);
             const bool teLang =
                 gids.maxDuurMs > 0 && eind - stukken[static_cast<size_t>(i)].st > gids.maxDuurMs;
@@ -534,9 +593,10 @@ std::vector<TCueDeel> snijBlok(const std::vector<TStuk>& stukken,
         double kosten = 0;
         for (int i = 0; i < n; i = naar[static_cast<size_t>(i)]) {
             const int j = naar[static_cast<size_t>(i)];
-            int tekens = -1;
+            int tekens = 0;
             for (int k = i; k < j; ++k)
-                tekens += 1 + stukken[static_cast<size_t>(k)].lengte;
+                tekens += (k > i ? stukken[static_cast<size_t>(k)].spatie : 0) +
+                          stukken[static_cast<size_t>(k)].lengte;
             kosten = weger.kosten(kosten, i, j, tekens);
         }
         grens = kosten + afrondRuimte(kosten);
@@ -715,7 +775,9 @@ QVector<TCue> vormNaarGids(const QVector<TStijlWoord>& woorden, const TStijlGids
         for (size_t k = 0; k < stukken.size(); ++k) {
             const TWoordKenmerken deze = regels.kenmerken(stukken[k].tekst);
             if (k > 0)
-                plekken[k] = TBreekRegels::plek(vorige, deze);
+                plekken[k] = binnenWoord(stukken[k - 1], stukken[k])
+                                 ? TBreekPlek::BinnenWoord
+                                 : TBreekRegels::plek(vorige, deze);
             vorige = deze;
         }
         for (const TCueDeel& deel : snijBlok(stukken, plekken, gids, zetter, opties.alleKeuzes)) {

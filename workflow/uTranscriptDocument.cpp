@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 #include "workflow/uTranscriptScraper.h"
 
@@ -182,7 +183,9 @@ QStringList pas7VoegTekstregelsSamen(const TWerkRegels& regels,
             regel.reserve(lengte);
             regel += regels.tekst(i);
             for (qsizetype j = i + 1; j < einde; ++j) {
-                regel += QLatin1Char(' ');
+                // Lines of text written without spaces join as that text is written.
+                if (!schrift::lijmt(regel, regels.tekst(j)))
+                    regel += QLatin1Char(' ');
                 regel += regels.tekst(j);
             }
             samengevoegd.append(regel);

@@ -1,6 +1,7 @@
 // Reduces the lines of a transcript to words and speaker markers.
 #include "workflow/uTranscriptScraper.h"
 
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 
 #include <algorithm>
@@ -217,21 +218,45 @@ private:
     std::vector<QString> verschillend;
 };
 
+size_t hashVan(std::u16string_view tekens) {
+    size_t hash = hashBegin;
+    for (const char16_t c : tekens)
+        hash = hashVerder(hash, c);
+    return hash;
+}
+
 // Appends the numbers of the runs of characters other than the space (each "/" one): after
-// trimming and with every run of spaces made one, the parts between single spaces.
+// trimming and with every run of spaces made one, the parts between single spaces. A part
+// written without spaces (Chinese, Japanese, Thai) gives its units instead: one per
+// character of such a script, so that they pair with aligned words however the recogniser
+// cut them.
 void voegWoordenToe(std::u16string_view t, TWoordVoorraad& voorraad,
                     std::vector<quint32>& volgorde) {
     size_t begin = 0;
     size_t hash = hashBegin;
+    bool misschienZonderSpaties = false; // a character at or above U+0E00
     for (size_t i = 0; i <= t.size(); ++i) {
         if (i < t.size() && naSchuin(t[i]) != u' ') {
             hash = hashVerder(hash, t[i]);
+            misschienZonderSpaties = misschienZonderSpaties || t[i] >= u'\u0E00';
             continue;
         }
-        if (i > begin)
-            volgorde.push_back(voorraad.nummer(t.substr(begin, i - begin), hash));
+        if (i > begin) {
+            const std::u16string_view woord = t.substr(begin, i - begin);
+            const QStringView alsTekst(woord.data(), static_cast<qsizetype>(woord.size()));
+            if (misschienZonderSpaties && schrift::heeftZonderSpaties(alsTekst)) {
+                for (const QStringView eenheid :
+                     schrift::eenheden(alsTekst, schrift::TEenheden::PerTeken)) {
+                    const std::u16string_view e = alsView(eenheid);
+                    volgorde.push_back(voorraad.nummer(e, hashVan(e)));
+                }
+            } else {
+                volgorde.push_back(voorraad.nummer(woord, hash));
+            }
+        }
         begin = i + 1;
         hash = hashBegin;
+        misschienZonderSpaties = false;
     }
 }
 
@@ -288,6 +313,14 @@ QString tekstNaLabels(const QString& regel, const QString& speakerID, F&& bijSpr
         t = haakEinde < t.size() ? tekst::trim(t.mid(haakEinde)) : QString();
     }
     return t;
+}
+
+// The units that scraping makes of a word between spaces: none for a word of no script
+// written without spaces, which stays one word.
+std::vector<QStringView> eenhedenVan(QStringView woord) {
+    if (!schrift::heeftZonderSpaties(woord))
+        return {};
+    return schrift::eenheden(woord, schrift::TEenheden::PerTeken);
 }
 
 // The written forms of one line's cleaned words (see geschrevenWoorden); false when a
@@ -348,7 +381,22 @@ bool voegGeschrevenToe(const QString& t, QStringList& uit) {
             totStuk = stukken.size() - 1;
         else
             totStuk = bereik[laatste + 1].first - 1;
-        for (size_t k = w; k < laatste; ++k)
+        // A word written without spaces was scraped as its units: one entry each. Alone in
+        // its run it is written as its units are; in a run with others the run's written
+        // text goes on its last unit, as on a run's last word.
+        const std::vector<QStringView> losseEenheden =
+            laatste == w ? eenhedenVan(schoon.at(static_cast<qsizetype>(w)))
+                         : std::vector<QStringView>();
+        if (losseEenheden.size() > 1) {
+            for (const QStringView eenheid : losseEenheden)
+                uit.append(eenheid.toString());
+            w = laatste + 1;
+            continue;
+        }
+        size_t aantal = 0;
+        for (size_t k = w; k <= laatste; ++k)
+            aantal += std::max<size_t>(1, eenhedenVan(schoon.at(static_cast<qsizetype>(k))).size());
+        for (size_t k = 1; k < aantal; ++k)
             uit.append(QString());
         const qsizetype van = stukken[vanStuk].begin;
         uit.append(t.mid(van, stukken[totStuk].einde - van).simplified());

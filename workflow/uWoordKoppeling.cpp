@@ -1399,8 +1399,7 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
 bool sluitZin(QStringView woord) {
     if (woord.isEmpty())
         return false;
-    const QChar c = woord.back();
-    return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
+    return tekst::isZinseinde(woord.back());
 }
 
 std::vector<bool> zinseinden(const QStringList& woorden) {

@@ -112,7 +112,8 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
 // "no transcript word".
 QString koppelSoortNaam(TKoppelSoort soort);
 
-// Whether a transcript word ends a sentence: its last character is ".", "!" or "?".
+// Whether a transcript word ends a sentence: its last character is ".", "!" or "?" (or the
+// full-width or ideographic ones: tekst::isZinseinde).
 bool sluitZin(QStringView woord);
 // sluitZin of every word.
 std::vector<bool> zinseinden(const QStringList& woorden);

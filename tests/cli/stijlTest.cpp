@@ -66,13 +66,16 @@ TEST_F(Stijl, TheReportListsTheBreaksAndStrictFailsOnThem) {
     const TGeval gevallen[] = {
         {{u8("--style"), map.pad("none.guide")},
          2,
-         "quillometer-cli: --style takes classic, netflix, bbc, dcmp or a guide file\n"},
+         "quillometer-cli: --style takes classic, netflix, bbc, dcmp, netflix-zh, netflix-ja or a "
+         "guide file\n"},
         {{u8("--style"), u8("netflx")},
          2,
-         "quillometer-cli: --style takes classic, netflix, bbc, dcmp or a guide file\n"},
+         "quillometer-cli: --style takes classic, netflix, bbc, dcmp, netflix-zh, netflix-ja or a "
+         "guide file\n"},
         {{u8("--check"), u8("classic")},
          2,
-         "quillometer-cli: --check takes netflix, bbc, dcmp or a guide file\n"},
+         "quillometer-cli: --check takes netflix, bbc, dcmp, netflix-zh, netflix-ja or a guide "
+         "file\n"},
         {{u8("--style"), map.folder()}, 1, "Cannot open file"},
     };
     for (const TGeval& geval : gevallen) {

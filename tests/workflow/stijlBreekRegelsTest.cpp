@@ -12,6 +12,8 @@ const char* naam(TBreekPlek plek) {
     switch (plek) {
     case TBreekPlek::Lijm:
         return "together";
+    case TBreekPlek::BinnenWoord:
+        return "inside a word";
     case TBreekPlek::NaVoorzetsel:
         return "after preposition";
     case TBreekPlek::Gewoon:

@@ -220,9 +220,19 @@ TEST(StijlGegenereerd, ShapedJobsMeetTheGuidesLayoutLengthAndGapAndKeepEveryWord
             const QVector<TCue> cues = vormNaarGids(job.rijen, gids);
             const TStijlControle controle = controleerStijl(cues, gids);
             for (const TStijlBreuk& b : controle.breuken) {
-                const bool mag = b.regel == TStijlRegel::TekensPerSeconde ||
-                                 b.regel == TStijlRegel::WoordenPerMinuut ||
-                                 b.regel == TStijlRegel::MinDuur;
+                // A word longer than a line (English words against the Japanese guide's 13
+                // characters) stands alone on its line.
+                const auto alleenLangeWoorden = [&gids](const QString& tekst) {
+                    for (const QString& regel : tekst.split(QLatin1Char('|')))
+                        if (tekensOpScherm(regel) > gids.tekensPerRegel &&
+                            regel.contains(QLatin1Char(' ')))
+                            return false;
+                    return true;
+                };
+                const bool mag =
+                    b.regel == TStijlRegel::TekensPerSeconde ||
+                    b.regel == TStijlRegel::WoordenPerMinuut || b.regel == TStijlRegel::MinDuur ||
+                    (b.regel == TStijlRegel::RegelLengte && alleenLangeWoorden(cues[b.cue].T));
                 EXPECT_TRUE(mag) << TStijlControle::regelNaam(b.regel).toStdString() << " cue "
                                  << b.cue + 1 << ": " << cues[b.cue].T.toStdString();
             }

@@ -16,6 +16,8 @@ TEST(StijlGids, BuiltInGuidesCarryTheirFigures) {
         {"netflix", "Netflix (English)", 42, 2, 20, 0, 833, 7000, 83, false},
         {"BBC", "BBC", 37, 2, 0, 180, 0, 0, 40, true},
         {"dcmp", "DCMP", 32, 2, 0, 0, 0, 0, 0, false},
+        {"netflix-zh", "Netflix (Chinese)", 16, 2, 9, 0, 833, 7000, 83, false},
+        {"Netflix-JA", "Netflix (Japanese)", 13, 2, 4, 0, 833, 7000, 83, false},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.opdracht);
@@ -31,7 +33,7 @@ TEST(StijlGids, BuiltInGuidesCarryTheirFigures) {
         EXPECT_EQ(gids->minTussenruimteMs(), g.gatMs);
         EXPECT_EQ(gids->aansluitenToegestaan, g.raken);
     }
-    EXPECT_EQ(gidsOpdrachtNamen(), regels({"netflix", "bbc", "dcmp"}));
+    EXPECT_EQ(gidsOpdrachtNamen(), regels({"netflix", "bbc", "dcmp", "netflix-zh", "netflix-ja"}));
     for (const char* onbekend : {"custom", "", "netflix2", "Netflix (English)"}) {
         SCOPED_TRACE(onbekend);
         EXPECT_FALSE(zoekGids(u8(onbekend)));
