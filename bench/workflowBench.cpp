@@ -5,6 +5,7 @@
 #include "workflow/TJob.h"
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
+#include "workflow/uCueBewerkingen.h"
 #include "workflow/uPositieKoppeling.h"
 #include "workflow/uTranscriptScraper.h"
 
@@ -166,6 +167,19 @@ void BM_Convert(benchmark::State& state) {
     telWoorden(state);
 }
 BENCHMARK(BM_Convert)->Apply(jobGrootten);
+
+// One edit of the cue list and its undo, as the window makes them: each renders the SRT and
+// WebVTT files again and takes the words of the word table back.
+void BM_CueSplitsenEnTerug(benchmark::State& state) {
+    TOpenJob& open = geconverteerdeJob(state.range(0));
+    TResultaten& r = *open.resultaten;
+    const int cue = static_cast<int>(r.mijnSRTs.Cues.size()) / 2;
+    for (auto _ : state) {
+        const TCueWijziging terug = voerWijzigingUit(r, splitsCue(r, cue, 1));
+        voerWijzigingUit(r, terug);
+    }
+}
+BENCHMARK(BM_CueSplitsenEnTerug)->Apply(jobGrootten);
 
 void BM_KaraokePagina(benchmark::State& state) {
     const TOpenJob& open = geconverteerdeJob(state.range(0));

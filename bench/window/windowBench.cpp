@@ -24,7 +24,7 @@ namespace {
 // Dialogs that answer with prepared file names.
 class TVasteDialogen : public TDialogen {
 public:
-    QString openBestand(const QStringList&, int) override { return openAntwoord; }
+    QString openBestand(const QStringList&, int, const QString&) override { return openAntwoord; }
     QString openOpname(const QStringList&, const QString&) override { return QString(); }
     QString bewaarBestand(const QString&, const QString&, const QString&,
                           const QStringList&) override {
@@ -34,8 +34,11 @@ public:
     // Save replaces, saves whatever the check found, and the window closes: the timed
     // commands never wait for an answer.
     bool vervangBestanden(const QStringList&) override { return true; }
-    bool bewaarMetVerschillen(int) override { return true; }
+    bool bewaarMetVerschillen(int, const QString&) override { return true; }
     bool sluitZonderBewaren() override { return true; }
+    bool openZonderBewaren() override { return true; }
+    TAntwoord bewaarBewerkingen(const QString&) override { return TAntwoord::NietBewaren; }
+    bool laatCueBewerkingenVallen(int, int) override { return true; }
 
     QString openAntwoord;
     QString bewaarAntwoord;
