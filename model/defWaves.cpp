@@ -113,6 +113,26 @@ qint64 tijdInMs(const QString& s) {
     return tijdInMs(QStringView(s));
 }
 
+qint64 tijdcodeInMs(QStringView s) {
+    const qsizetype n = s.size();
+    if (n < 12) {
+        return -1;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype vanAchter = n - i;
+        const QChar c = s.at(i);
+        const bool goed = vanAchter == 4 ? (c == QLatin1Char(',') || c == QLatin1Char('.'))
+                          : vanAchter == 7 || vanAchter == 10 ? c == QLatin1Char(':')
+                                                              : c.isDigit() && c.unicode() < 128;
+        if (!goed) {
+            return -1;
+        }
+    }
+    QString tijd = s.toString();
+    tijd[n - 4] = QLatin1Char(',');
+    return tijdInMs(tijd);
+}
+
 qint64 deelVan(qint64 breedte, qint64 k, qint64 aantal) {
     return breedte / aantal * k + breedte % aantal * k / aantal;
 }

@@ -35,3 +35,7 @@ QChar* schrijfTijdTekst(QChar* plek, qint64 ms);
 // places 1-2, 4-5, 7-8 and 10-12). Throws "'%s' is not a valid integer value".
 qint64 tijdInMs(const QString& s);
 qint64 tijdInMs(QStringView s);
+// Milliseconds of a timecode as the cue list shows it and a job file keeps it:
+// "00:01:02,500", the hours of any width, "." taken for ","; -1 for any other text. Throws
+// as tijdInMs does for hours past the limit.
+qint64 tijdcodeInMs(QStringView s);

@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -543,13 +542,10 @@ void TCuePaneel::bewerkCel(int rij, int kolom, const QString& waarde) {
             voerUit(wijzigTekst(*resultaten, rij, waarde));
             return;
         }
-        static const QRegularExpression tijdVorm(
-            QStringLiteral("^\\d+:\\d\\d:\\d\\d[,.]\\d\\d\\d$"));
-        const QString getrimd = waarde.trimmed();
-        if (!tijdVorm.match(getrimd).hasMatch()) {
+        const qint64 ms = tijdcodeInMs(waarde.trimmed());
+        if (ms < 0) {
             throw EQuillometer(QStringLiteral("Type a time such as 00:01:02,500."));
         }
-        const qint64 ms = tijdInMs(QString(getrimd).replace(QLatin1Char('.'), QLatin1Char(',')));
         const TCue& cue = resultaten->mijnSRTs.Cues.at(rij);
         if ((kolom == kIn ? cue.st : cue.et) == ms) {
             return;

@@ -44,13 +44,11 @@ QJsonArray cuesAlsJson(const QVector<TCue>& cues) {
 // A time as the file writes it ("00:01:02,500"): the SRT form, which the hours may widen.
 qint64 leesTijd(const QJsonValue& waarde, const QString& waar) {
     const QString tekst = waarde.toString();
-    const bool vorm = tekst.size() >= 12 && tekst.at(tekst.size() - 4) == QLatin1Char(',') &&
-                      tekst.at(tekst.size() - 7) == QLatin1Char(':') &&
-                      tekst.at(tekst.size() - 10) == QLatin1Char(':');
-    if (!vorm)
+    const qint64 ms = tijdcodeInMs(tekst);
+    if (ms < 0)
         throw EQuillometer(
             QStringLiteral("%1: '%2' is not a time such as 00:01:02,500").arg(waar, tekst));
-    return tijdInMs(tekst);
+    return ms;
 }
 
 TCue cueUitJson(const QJsonValue& waarde, const QString& waar) {

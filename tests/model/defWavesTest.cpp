@@ -109,3 +109,21 @@ TEST(defWaves, DeelVanSharesAnyWidthWithoutOverflow) {
         EXPECT_EQ(deelVan(c.breedte, c.k, c.aantal), c.deel);
     }
 }
+
+// A timecode typed into the cue list or read from a job file: the SRT form only.
+TEST(defWaves, TimecodesAreReadInTheirOneFormOnly) {
+    const struct {
+        const char* tekst;
+        qint64 ms;
+    } gevallen[] = {
+        {"00:01:02,500", 62500},      {"00:01:02.500", 62500},
+        {"100:00:00,001", 360000001}, {"0:01:02,500", -1},
+        {"-1:00:00,000", -1},         {"00:01:02,5", -1},
+        {"00:01:02,500 ", -1},        {"0a:01:02,500", -1},
+        {"00-01:02,500", -1},         {"", -1},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.tekst);
+        EXPECT_EQ(tijdcodeInMs(QString::fromUtf8(geval.tekst)), geval.ms);
+    }
+}
