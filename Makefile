@@ -62,7 +62,7 @@ clean:
 # runs FUZZ_SECONDS seconds; any finding fails. `make -j2 fuzz` runs two targets at a time.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= regels ctm woordTijden srt transcript job
+FUZZ_TARGETS ?= regels ctm woordTijden srt transcript job jobBestand
 FUZZ_RUNS := $(addprefix fuzz-run-,$(FUZZ_TARGETS))
 .PHONY: $(FUZZ_RUNS)
 

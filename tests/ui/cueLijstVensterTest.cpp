@@ -185,7 +185,11 @@ TEST_F(CueLijstTest, AnEdgeDraggedOnTheStripSnapsToTheEndOfTheLastWord) {
 TEST_F(CueLijstTest, SaveWritesTheJobFileThatOpensTheJobWithItsEditsAndTheCommandLineReads) {
     openEnConverteer();
     kiesCue(1);
-    typTekst("How are you doing?");
+    // Save takes over a text still being typed.
+    QTest::keyClick(venster.get(), Qt::Key_E, Qt::ControlModifier);
+    auto* editor = lijst()->findChild<QPlainTextEdit*>(u("meCueTekst"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, u("How are you doing?"));
     const QString srtPad = map.filePath(u("job.srt"));
     dialogen->bewaarAntwoorden.append(srtPad);
     kies("miSave");
