@@ -4,6 +4,7 @@
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
 #include "model/uLeesCTM.h"
+#include "model/uSchrift.h"
 #include "model/uTekst.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uTabelKolommen.h"
@@ -65,10 +66,52 @@ private:
     QString schoon;   // the current cell cleaned, where it needed that
 };
 
+// A word of a cue's text with the row it was found on: a cue word written together from
+// several rows (text without spaces: "今天天气") is found as one part per row.
+struct TGevonden {
+    QStringView deel;
+    qint32 rij = 0;
+};
+
+// Reads on from the reader's place for gezocht: a row word equal to it, or row words that
+// are written together and make it up one after the other. Row words before it are passed
+// over (within zoekVenster); false, the reader anywhere, when it is not found.
+bool vindWoord(QStringView gezocht, TWoordLezer& lezer, std::vector<TGevonden>& gevonden) {
+    QStringView woord;
+    qint32 rij = 0;
+    for (size_t gelezen = 0; gelezen < zoekVenster && lezer.volgende(woord, rij); ++gelezen) {
+        if (woord.isEmpty() || !gezocht.startsWith(woord))
+            continue;
+        if (woord.size() == gezocht.size()) {
+            gevonden.push_back({gezocht, rij});
+            return true;
+        }
+        if (!schrift::lijmt(woord, gezocht.mid(woord.size())))
+            continue;
+        // The first part; the rest must follow on the next rows, nothing in between.
+        TWoordLezer verder = lezer;
+        std::vector<TGevonden> delen{{gezocht.left(woord.size()), rij}};
+        QStringView rest = gezocht.mid(woord.size());
+        QStringView volgend;
+        qint32 volgendeRij = 0;
+        while (!rest.isEmpty() && verder.volgende(volgend, volgendeRij) && !volgend.isEmpty() &&
+               rest.startsWith(volgend)) {
+            delen.push_back({rest.left(volgend.size()), volgendeRij});
+            rest = rest.mid(volgend.size());
+        }
+        if (rest.isEmpty()) {
+            gevonden.insert(gevonden.end(), delen.begin(), delen.end());
+            lezer = verder;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The words of a cue's text, found in order in the reader, each within zoekVenster of the
-// one before; per word its row, or empty (and the reader where it stood) when one is not.
-std::vector<qint32> vindOpVolgorde(const QString& cueTekst, TWoordLezer& lezer) {
-    std::vector<qint32> rijen;
+// one before; empty (and the reader where it stood) when one is not.
+std::vector<TGevonden> vindOpVolgorde(const QString& cueTekst, TWoordLezer& lezer) {
+    std::vector<TGevonden> gevonden;
     const TWoordLezer begin = lezer;
     qsizetype p = 0;
     while (p < cueTekst.size()) {
@@ -77,25 +120,12 @@ std::vector<qint32> vindOpVolgorde(const QString& cueTekst, TWoordLezer& lezer) 
             ++eind;
         const QStringView gezocht = QStringView(cueTekst).mid(p, eind - p);
         p = eind + 1;
-        if (gezocht.isEmpty())
-            continue;
-        QStringView woord;
-        qint32 rij = 0;
-        size_t gelezen = 0;
-        bool gevonden = false;
-        while (gelezen++ < zoekVenster && lezer.volgende(woord, rij)) {
-            if (woord == gezocht) {
-                gevonden = true;
-                break;
-            }
-        }
-        if (!gevonden) {
+        if (!gezocht.isEmpty() && !vindWoord(gezocht, lezer, gevonden)) {
             lezer = begin;
             return {};
         }
-        rijen.push_back(rij);
     }
-    return rijen;
+    return gevonden;
 }
 
 qint64 celMs(const TTekstTabel& tabel, int rij, int kolom) {
@@ -200,14 +230,17 @@ std::vector<TCueWoordRij> woordenVoorBewerking(const TResultaten& r, int cue) {
 // A cue's text of words, its line broken as the list's lines are.
 QString tekstVanWoorden(const TResultaten& r, const std::vector<TCueWoordRij>& woorden, size_t van,
                         size_t tot) {
-    QStringList delen;
-    for (size_t i = van; i < tot; ++i)
-        delen << woorden[i].tekst;
+    QString tekst;
+    for (size_t i = van; i < tot; ++i) {
+        if (!tekst.isEmpty() && !schrift::lijmt(tekst, woorden[i].tekst))
+            tekst += QLatin1Char(' ');
+        tekst += woorden[i].tekst;
+    }
     TleesSRTs breker;
     breker.maxRGlengte = r.instellingen.stijl
                              ? static_cast<float>(r.instellingen.stijl->tekensPerRegel)
                              : r.mijnSRTs.maxRGlengte;
-    return breker.breekRegel(delen.join(QLatin1Char(' ')));
+    return breker.breekRegel(tekst);
 }
 
 TCueReeks bewerkt(QVector<TCue> cues) {
@@ -235,9 +268,9 @@ bool TCueBewerking::operator==(const TCueBewerking& ander) const {
 void zoekCueWoorden(QVector<TCue>& cues, const TTekstTabel& woordTabel) {
     TWoordLezer lezer(woordTabel, 0, woordTabel.rowCount());
     for (TCue& cue : cues) {
-        const std::vector<qint32> rijen = vindOpVolgorde(cue.T, lezer);
-        cue.eersteWoord = rijen.empty() ? -1 : rijen.front();
-        cue.laatsteWoord = rijen.empty() ? -1 : rijen.back();
+        const std::vector<TGevonden> gevonden = vindOpVolgorde(cue.T, lezer);
+        cue.eersteWoord = gevonden.empty() ? -1 : gevonden.front().rij;
+        cue.laatsteWoord = gevonden.empty() ? -1 : gevonden.back().rij;
     }
 }
 
@@ -245,12 +278,10 @@ std::vector<TCueWoordRij> woordenVanCue(const TCue& cue, const TTekstTabel& woor
     if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
         return {};
     TWoordLezer lezer(woordTabel, cue.eersteWoord, cue.laatsteWoord + 1);
-    const std::vector<qint32> rijen = vindOpVolgorde(cue.T, lezer);
-    const QStringList tekst = cueTekstWoorden(cue.T);
     std::vector<TCueWoordRij> uit;
-    for (size_t i = 0; i < rijen.size(); ++i)
-        uit.push_back({tekst.at(static_cast<qsizetype>(i)), celMs(woordTabel, rijen[i], kolStart),
-                       celMs(woordTabel, rijen[i], kolEind), rijen[i]});
+    for (const TGevonden& woord : vindOpVolgorde(cue.T, lezer))
+        uit.push_back({woord.deel.toString(), celMs(woordTabel, woord.rij, kolStart),
+                       celMs(woordTabel, woord.rij, kolEind), woord.rij});
     return uit;
 }
 

@@ -266,3 +266,24 @@ TEST(CueBewerkingen, TheJobFileKeepsFilesSettingsAndEdits) {
         }
     }
 }
+
+// Text written without spaces: a cue word is made of several rows' words, and a split joins
+// each part's characters again without a space.
+TEST(CueBewerkingen, WordsWrittenTogetherAreFoundRowByRow) {
+    TTestMap map;
+    TJobInstellingen instellingen;
+    instellingen.enlarge = false;
+    TJob job;
+    job.openCTM(map.schrijf("job.ctm", "rec\t1\t0.0\t0.4\t今天\t0.9\nrec\t1\t0.5\t0.9\t天气\t0.9\n"
+                                       "rec\t1\t1.0\t1.4\t很好\t0.9\n"),
+                instellingen);
+    job.openText(map.schrijf("job.txt", "今天天气很好。\n"), instellingen);
+    const std::unique_ptr<TResultaten> r = converteer(job, instellingen);
+    ASSERT_EQ(r->mijnSRTs.Cues.size(), 1);
+    const std::vector<TCueWoordRij> woorden = woordenVanCue(r->mijnSRTs.Cues[0], r->sgCTM);
+    ASSERT_EQ(woorden.size(), 3U);
+    EXPECT_EQ(woorden[1].tekst, u8("天气"));
+    EXPECT_EQ(woorden[1].st, 500);
+    voerWijzigingUit(*r, splitsCue(*r, 0, 1));
+    EXPECT_EQ(cues(*r), regels({"0-400 今天", "500-1400 天气很好。"}));
+}
