@@ -385,6 +385,9 @@ QAction* TCuePaneel::maakActie(const char* naam, const QString& tekst, const QSt
 void TCuePaneel::toon(TResultaten* r) {
     stapel->clear();
     resultaten = r;
+    if (r != nullptr) {
+        zorgVoorCueWoorden(*r);
+    }
     lusCue = -1;
     acLus->setChecked(false);
     ververs();

@@ -29,6 +29,9 @@ struct TResultaten {
     QVector<TCue> gemaakteCues;
     std::vector<qint32> cueBron;
     std::optional<TTekstTabel> gemaakteWoordTabel;
+    // Whether the cues know the rows of their words (zorgVoorCueWoorden): looked up when the
+    // cues are first edited or listed, not by every Convert.
+    bool cueWoordenBekend = false;
     TTekstBestand srt;         // the SRT file
     TTekstBestand vtt;         // the WebVTT file
     QString fnWord;            // the transcript document, beside the transcript

@@ -6,7 +6,6 @@
 #include "model/uHerstelOverlap.h"
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
-#include "workflow/uCueBewerkingen.h"
 #include "workflow/uEenheidKoppeling.h"
 #include "workflow/uPositieKoppeling.h"
 #include "workflow/uStijlVorm.h"
@@ -692,8 +691,6 @@ void maakOndertitels(TResultaten& r, const TJobInstellingen& instellingen) {
         vulCues(r.sgSRT, instellingen, r.mijnSRTs, opWoorden ? &zinWoorden : nullptr);
     }
     rendeerCues(r);
-    // Rendering puts the cues in their final order: each now learns its words.
-    zoekCueWoorden(r.mijnSRTs.Cues, r.sgCTM);
 }
 
 } // namespace

@@ -142,6 +142,7 @@ bool zelfdeCue(const TCue& a, const TCue& b) {
 void beginBewerken(TResultaten& r) {
     if (!r.cueBron.empty() || r.mijnSRTs.Cues.isEmpty())
         return;
+    zorgVoorCueWoorden(r);
     r.gemaakteCues = r.mijnSRTs.Cues;
     r.cueBron.resize(static_cast<size_t>(r.mijnSRTs.Cues.size()));
     std::iota(r.cueBron.begin(), r.cueBron.end(), 0);
@@ -272,6 +273,13 @@ void zoekCueWoorden(QVector<TCue>& cues, const TTekstTabel& woordTabel) {
         cue.eersteWoord = gevonden.empty() ? -1 : gevonden.front().rij;
         cue.laatsteWoord = gevonden.empty() ? -1 : gevonden.back().rij;
     }
+}
+
+void zorgVoorCueWoorden(TResultaten& r) {
+    if (r.cueWoordenBekend)
+        return;
+    zoekCueWoorden(r.mijnSRTs.Cues, r.sgCTM);
+    r.cueWoordenBekend = true;
 }
 
 std::vector<TCueWoordRij> woordenVanCue(const TCue& cue, const TTekstTabel& woordTabel) {

@@ -53,6 +53,9 @@ struct TCueWoordRij {
 // passed over). A cue whose words are not found keeps -1.
 void zoekCueWoorden(QVector<TCue>& cues, const TTekstTabel& woordTabel);
 
+// The same for the results' cues, once: what the edits and the cue list need first.
+void zorgVoorCueWoorden(TResultaten& r);
+
 // The words of a cue's text found in order in its rows; empty when its text no longer shows
 // the words of its rows (the text was edited into other words).
 std::vector<TCueWoordRij> woordenVanCue(const TCue& cue, const TTekstTabel& woordTabel);

@@ -42,7 +42,12 @@ struct TDrieZinnen {
         map.schrijf("job.txt", tekst);
         job.openText(map.pad("job.txt"), instellingen);
     }
-    std::unique_ptr<TResultaten> converteer() const { return ::converteer(job, instellingen); }
+    // Converted, its cues knowing their words as the cue list has them.
+    std::unique_ptr<TResultaten> converteer() const {
+        std::unique_ptr<TResultaten> r = ::converteer(job, instellingen);
+        zorgVoorCueWoorden(*r);
+        return r;
+    }
 
     TTestMap map;
     QString ctm = map.schrijf("job.ctm", drieZinnenCTM());
@@ -279,6 +284,7 @@ TEST(CueBewerkingen, WordsWrittenTogetherAreFoundRowByRow) {
                 instellingen);
     job.openText(map.schrijf("job.txt", "今天天气很好。\n"), instellingen);
     const std::unique_ptr<TResultaten> r = converteer(job, instellingen);
+    zorgVoorCueWoorden(*r);
     ASSERT_EQ(r->mijnSRTs.Cues.size(), 1);
     const std::vector<TCueWoordRij> woorden = woordenVanCue(r->mijnSRTs.Cues[0], r->sgCTM);
     ASSERT_EQ(woorden.size(), 3U);
