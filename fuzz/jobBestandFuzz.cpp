@@ -16,9 +16,9 @@ namespace {
 const TResultaten& voorbeeld() {
     static const std::unique_ptr<TResultaten> resultaten = [] {
         const TFuzzMap& map = TFuzzMap::deMap();
-        const char ctm[] = "rec\t1\t0.00\t0.40\thello\nrec\t1\t0.50\t0.90\tthere\n"
-                           "rec\t1\t1.00\t1.40\tworld\nrec\t1\t2.00\t2.40\thow\n"
-                           "rec\t1\t2.50\t2.90\tare\nrec\t1\t3.00\t3.40\tyou\n";
+        const char ctm[] = "rec\t1\t0.00\t0.40\thello\t0.9\nrec\t1\t0.50\t0.90\tthere\t0.9\n"
+                           "rec\t1\t1.00\t1.40\tworld\t0.9\nrec\t1\t2.00\t2.40\thow\t0.9\n"
+                           "rec\t1\t2.50\t2.90\tare\t0.9\nrec\t1\t3.00\t3.40\tyou\t0.9\n";
         const char tekst[] = "[Speaker: A - Ann]\nHello there world.\n[Speaker: B - Bob]\n"
                              "How are you?\n";
         TJobInstellingen instellingen;
