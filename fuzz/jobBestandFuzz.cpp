@@ -12,9 +12,9 @@ using namespace fuzzhulp;
 
 namespace {
 
-// Converted once per process: a few sentences by two speakers, so that edits can find cues.
-const TResultaten& voorbeeld() {
-    static const std::unique_ptr<TResultaten> resultaten = [] {
+// Opened once per process: a few sentences by two speakers, so that edits can find cues.
+const TJob& voorbeeld() {
+    static const std::unique_ptr<TJob> job = [] {
         const TFuzzMap& map = TFuzzMap::deMap();
         const char ctm[] = "rec\t1\t0.00\t0.40\thello\t0.9\nrec\t1\t0.50\t0.90\tthere\t0.9\n"
                            "rec\t1\t1.00\t1.40\tworld\t0.9\nrec\t1\t2.00\t2.40\thow\t0.9\n"
@@ -22,29 +22,28 @@ const TResultaten& voorbeeld() {
         const char tekst[] = "[Speaker: A - Ann]\nHello there world.\n[Speaker: B - Bob]\n"
                              "How are you?\n";
         TJobInstellingen instellingen;
-        TJob job;
-        job.openCTM(map.schrijf("job.ctm", reinterpret_cast<const uint8_t*>(ctm), sizeof ctm - 1),
-                    instellingen);
-        job.openText(
+        auto job = std::make_unique<TJob>();
+        job->openCTM(map.schrijf("job.ctm", reinterpret_cast<const uint8_t*>(ctm), sizeof ctm - 1),
+                     instellingen);
+        job->openText(
             map.schrijf("job.txt", reinterpret_cast<const uint8_t*>(tekst), sizeof tekst - 1),
             instellingen);
-        return converteer(job, instellingen);
+        return job;
     }();
-    return *resultaten;
+    return *job;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const TResultaten& gemaakt = voorbeeld();
     const QString pad = TFuzzMap::deMap().schrijf("job.quill", data, size);
     TJobBestand job;
     if (!zonderMelding([&] { job = leesJobBestand(pad, TJobInstellingen()); }))
         return 0;
-    TResultaten r = gemaakt;
-    pasBewerkingenToe(r, job.bewerkingen);
+    const std::unique_ptr<TResultaten> r = converteer(voorbeeld(), TJobInstellingen());
+    pasBewerkingenToe(*r, job.bewerkingen);
     // What the results hold is written and read back unchanged.
-    job.bewerkingen = bewerkingenVan(r);
+    job.bewerkingen = bewerkingenVan(*r);
     const QString terug = TFuzzMap::deMap().pad("terug.quill");
     const QByteArray tekst = jobBestandTekst(job, terug);
     TJobBestand gelezen;
