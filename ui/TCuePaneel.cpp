@@ -36,7 +36,7 @@ enum TKolom { kNummer, kIn, kUit, kDuur, kSnelheid, kRegel, kTekst, kBreuken, aa
 
 const std::array<const char*, aantalKolommen> koppen = {"#",   "In",   "Out",  "Duration",
                                                         "CPS", "Line", "Text", "Breaks"};
-const std::array<int, aantalKolommen> breedtes = {45, 95, 95, 95, 45, 40, 420, 200};
+const std::array<int, aantalKolommen> breedtes = {45, 110, 110, 110, 45, 40, 400, 200};
 
 // The tints tell the two checks apart: the row for the guide, its number for the words.
 const QColor gidsTint(0xFF, 0xE6, 0xB3);
