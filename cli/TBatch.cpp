@@ -11,7 +11,7 @@
 #include "model/uTekst.h"
 #include "workflow/TStijlControle.h"
 #include "workflow/uBewaar.h"
-#include "workflow/uConverteer.h"
+#include "workflow/uTabelCsv.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -34,6 +34,7 @@ namespace {
 // Where one job's results go.
 struct TUitvoerNamen {
     QString srt;
+    QString html;
     QString document;
     QString rapport;      // the disagreeing rows (--report); empty: none
     QString stijlRapport; // the cues that break the guide (--style-report); empty: none
@@ -42,19 +43,14 @@ struct TUitvoerNamen {
 
 TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen,
                            const TBatchRapporten& rapporten) {
-    const QDir map(job.uitMap);
-    const QString naam = tekst::extractFileName(job.transcript);
+    const TBewaarNamen resultaten =
+        resultaatNamen(srtNaamVan(job.transcript, job.uitMap),
+                       documentNaamVan(job.transcript, job.uitMap), instellingen);
     TUitvoerNamen namen;
-    namen.srt = map.filePath(tekst::changeFileExt(naam, QStringLiteral(".srt")));
-    namen.document = map.filePath(tekst::extractFileName(documentNaam(job.transcript)));
-    namen.alle << namen.srt;
-    if (instellingen.saveVTT)
-        namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".vtt"));
-    if (instellingen.saveTTML)
-        namen.alle << ttmlNaam(namen.srt);
-    if (instellingen.saveEbuTtD)
-        namen.alle << ebuTtDNaam(namen.srt);
-    namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".html")) << namen.document;
+    namen.srt = resultaten.srt;
+    namen.html = resultaten.html;
+    namen.document = resultaten.word;
+    namen.alle = resultaten.alle();
     // The reports of a job are named from it, beside its SRT file.
     if (rapporten.verschillen) {
         namen.rapport = tekst::changeFileExt(namen.srt, QStringLiteral("_report.csv"));
@@ -81,8 +77,7 @@ struct TJobSlot {
 
 // The recording a job's page plays, where it exists: an input of the job.
 QString opnameVan(const TUitvoerNamen& namen, const TJobInstellingen& instellingen) {
-    const QString opname = opnameBijPagina(tekst::changeFileExt(namen.srt, QStringLiteral(".html")),
-                                           instellingen.media);
+    const QString opname = opnameBijPagina(namen.html, instellingen.media);
     return QFileInfo::exists(opname) ? opname : QString();
 }
 
@@ -199,15 +194,6 @@ void ruimLegeMappenOp(const QSet<QString>& gemaakt) {
 QString duur(qint64 ms) {
     const qint64 s = ms / 1000;
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString csvVeld(const QString& veld) {
-    if (!veld.contains(QLatin1Char(',')) && !veld.contains(QLatin1Char('"')) &&
-        !veld.contains(QLatin1Char('\n')) && !veld.contains(QLatin1Char('\r')))
-        return veld;
-    QString gequoot = veld;
-    gequoot.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + gequoot + QLatin1Char('"');
 }
 
 // The pairing as --pairing names it.
@@ -383,8 +369,7 @@ void TBatch::toonJob(int klaar, const TBatchJob& job, const TBatchUitslag& uitsl
 
 void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                                  const QVector<TBatchUitslag>& uitslagen) const {
-    QString csv = QStringLiteral(
-        "job,status,words,words_agreeing,pairing,cues,style_breaks,seconds,message\n");
+    QByteArray csv("job,status,words,words_agreeing,pairing,cues,style_breaks,seconds,message\n");
     for (int i = 0; i < jobs.size(); ++i) {
         const TBatchUitslag& u = uitslagen.at(i);
         const QStringList velden = {jobs.at(i).naam,
@@ -396,12 +381,14 @@ void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                                     getalOfLeeg(u.stijlBreuken),
                                     QString::number(u.seconden, 'f', 3),
                                     u.bericht};
-        QStringList regel;
-        for (const QString& veld : velden)
-            regel << csvVeld(veld);
-        csv += regel.join(QLatin1Char(',')) + QLatin1Char('\n');
+        for (qsizetype k = 0; k < velden.size(); ++k) {
+            if (k > 0)
+                csv += ',';
+            voegCsvVeldToe(csv, velden.at(k));
+        }
+        csv += '\n';
     }
-    schrijfBytesVeilig(samenvatting, csv.toUtf8());
+    schrijfBytesVeilig(samenvatting, csv);
 }
 
 QVector<TBatchUitslag> TBatch::voerJobsUit(const QVector<TBatchJob>& jobs) {

@@ -28,7 +28,7 @@ QString documentBijPijp(const QString& transcript, const QString& srt) {
     struct stat info {};
     if (::stat(transcript.toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode))
         return QString();
-    return documentNaam(srt);
+    return documentNaamVan(srt);
 }
 
 // The files a run reads: the named ones, and the recording the page plays where it exists.
@@ -233,9 +233,8 @@ int TCommandLine::convert(const QStringList& args) {
 
     const QString ctm = tekst::fullPath(bestanden.at(0));
     const QString transcript = tekst::fullPath(bestanden.at(1));
-    const QString srt = parser.isSet(uitOptie)
-                            ? tekst::fullPath(parser.value(uitOptie))
-                            : tekst::changeFileExt(transcript, QStringLiteral(".srt"));
+    const QString srt =
+        parser.isSet(uitOptie) ? tekst::fullPath(parser.value(uitOptie)) : srtNaamVan(transcript);
     const QString tabellen =
         parser.isSet(tabellenOptie) ? tekst::fullPath(parser.value(tabellenOptie)) : QString();
     const QString rapport =
@@ -250,9 +249,8 @@ int TCommandLine::convert(const QStringList& args) {
     // of a FIFO whose writer has finished waits for ever.
     TJobInvoer invoer{leesBytes(ctm), leesBytes(transcript)};
     const QString document = documentBijPijp(transcript, srt);
-    TResultaten voorspeld;
-    voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
-    const TBewaarNamen voorspeldeNamen = bewaarNamen(voorspeld, instellingen, srt, tabellen);
+    const TBewaarNamen voorspeldeNamen = resultaatNamen(
+        srt, document.isEmpty() ? documentNaamVan(transcript) : document, instellingen, tabellen);
     // No result of this run, the reports included, may replace a file it reads or another
     // result: refused before anything is written.
     const QStringList uitvoerNamen = voorspeldeNamen.alle() + QStringList{rapport, stijlRapport};

@@ -39,10 +39,10 @@ TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,
         uitkomst.formaat = job.formaat();
         uitkomst.resultaten = converteer(std::move(job), instellingen);
     }
-    uitkomst.namen = bewaarNamen(*uitkomst.resultaten, instellingen, paden.srt, paden.tabellen);
     // The document's text names only its file, not its folder: moving it changes no byte.
-    if (!paden.document.isEmpty())
-        uitkomst.namen.word = paden.document;
+    uitkomst.namen = resultaatNamen(
+        paden.srt, paden.document.isEmpty() ? uitkomst.resultaten->fnWord : paden.document,
+        instellingen, paden.tabellen);
     schrijfResultaten(uitvoer, *uitkomst.resultaten, {paden.woordTijden, paden.transcript},
                       instellingen, uitkomst.namen);
     return uitkomst;

@@ -7,6 +7,7 @@
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 #include "model/uTtml.h"
+#include "workflow/uConverteer.h"
 #include "workflow/uKaraokePagina.h"
 #include "workflow/uTabelCsv.h"
 #include "workflow/uWoordKoppeling.h"
@@ -49,6 +50,11 @@ struct TBestandsNaam {
         return !vol.isEmpty() && !ander.vol.isEmpty() && identiteit == ander.identiteit;
     }
 };
+
+// The file naam in the folder map; naam itself when map is empty.
+QString inMap(const QString& naam, const QString& map) {
+    return map.isEmpty() ? naam : QDir(map).filePath(tekst::extractFileName(naam));
+}
 
 std::vector<TBestandsNaam> bestandsNamen(const QStringList& namen) {
     return std::vector<TBestandsNaam>(namen.begin(), namen.end());
@@ -114,8 +120,16 @@ QStringList TBewaarNamen::alle() const {
     return namen;
 }
 
+QString srtNaamVan(const QString& transcript, const QString& map) {
+    return inMap(tekst::changeFileExt(transcript, QStringLiteral(".srt")), map);
+}
+
+QString documentNaamVan(const QString& transcript, const QString& map) {
+    return inMap(documentNaam(transcript), map);
+}
+
 QString voorgesteldeSRTNaam(const TJob& job) {
-    return tekst::changeFileExt(job.tekstNaam(), QStringLiteral(".srt"));
+    return srtNaamVan(job.tekstNaam());
 }
 
 void bewaarTranscript(const QString& pad, const QStringList& regels) {
@@ -147,8 +161,8 @@ QString ebuTtDNaam(const QString& srtNaam) {
     return tekst::changeFileExt(srtNaam, QStringLiteral(".ebuttd.xml"));
 }
 
-TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
-                         const QString& srtNaam, const QString& tabellenMap) {
+TBewaarNamen resultaatNamen(const QString& srtNaam, const QString& document,
+                            const TJobInstellingen& instellingen, const QString& tabellenMap) {
     TBewaarNamen namen;
     namen.srt = srtNaam;
     if (instellingen.saveVTT)
@@ -158,13 +172,18 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
     if (instellingen.saveEbuTtD)
         namen.ebuTtD = ebuTtDNaam(srtNaam);
     namen.html = tekst::changeFileExt(srtNaam, QStringLiteral(".html"));
-    namen.word = resultaten.fnWord;
+    namen.word = document;
     if (!tabellenMap.isEmpty()) {
         namen.tabellenMap = tabellenMap;
         namen.woordenCsv = QDir(tabellenMap).filePath(QStringLiteral("words.csv"));
         namen.zinnenCsv = QDir(tabellenMap).filePath(QStringLiteral("phrases.csv"));
     }
     return namen;
+}
+
+TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
+                         const QString& srtNaam, const QString& tabellenMap) {
+    return resultaatNamen(srtNaam, resultaten.fnWord, instellingen, tabellenMap);
 }
 
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer) {

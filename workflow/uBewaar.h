@@ -27,7 +27,13 @@ struct TBewaarNamen {
     QStringList alle() const;
 };
 
-// The SRT name Save proposes: the transcript's name with ".srt".
+// The SRT file named from the transcript: its name with ".srt", in the folder map, or beside
+// the transcript when map is empty.
+QString srtNaamVan(const QString& transcript, const QString& map = QString());
+// The transcript document named from the transcript the same way (documentNaam).
+QString documentNaamVan(const QString& transcript, const QString& map = QString());
+
+// The SRT name Save proposes: srtNaamVan the job's transcript.
 QString voorgesteldeSRTNaam(const TJob& job);
 
 // Writes the transcript's lines over its file, all or none, in the file's own form: its
@@ -39,7 +45,13 @@ void bewaarTranscript(const QString& pad, const QStringList& regels);
 QString ttmlNaam(const QString& srtNaam);
 QString ebuTtDNaam(const QString& srtNaam);
 
-// Where Save writes for the chosen SRT name; with a folder, the word and phrase tables too.
+// The names of the results for the SRT file srtNaam: the WebVTT, TTML and EBU-TT-D files (as
+// the settings say) and the karaoke page beside it, the transcript document named document
+// and, with a folder, the word and phrase tables in it. Every command names its results so.
+TBewaarNamen resultaatNamen(const QString& srtNaam, const QString& document,
+                            const TJobInstellingen& instellingen,
+                            const QString& tabellenMap = QString());
+// Where Save writes for the chosen SRT name: resultaatNamen with the results' document.
 TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
                          const QString& srtNaam, const QString& tabellenMap = QString());
 

@@ -2,6 +2,7 @@
 #include "workflow/uTranscriptScraper.h"
 
 #include "model/uTekst.h"
+#include "workflow/uSprekerMarker.h"
 
 #include <algorithm>
 #include <array>
@@ -379,7 +380,7 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
     for (const QString& regel : regels) {
         const QString t = tekstNaLabels(regel, speakerID, [&](QStringView label) {
             const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
-            sprekers.append(QString::number(aantal) + QLatin1Char('|') + label.toString());
+            sprekers.append(sprekerMarker(aantal, label));
         });
         if (t.isEmpty())
             continue;
