@@ -25,6 +25,7 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <exception>
 #include <unistd.h>
@@ -81,34 +82,71 @@ QString opnameVan(const TUitvoerNamen& namen, const TJobInstellingen& instelling
     return QFileInfo::exists(opname) ? opname : QString();
 }
 
+// One job's files by bestandsIdentiteit: what it reads and, when it can run, what it writes.
+struct TJobBestanden {
+    QStringList invoer;
+    QStringList uitvoer; // the names, the record last
+    QStringList uitvoerIdentiteit;
+};
+
+TJobBestanden jobBestanden(const TBatchJob& job, const TJobInstellingen& instellingen,
+                           const TBatchRapporten& rapporten) {
+    TJobBestanden bestanden;
+    QStringList invoer;
+    for (const QString& pad : {job.woordTijden, job.transcript})
+        if (!pad.isEmpty())
+            invoer << pad;
+    if (job.fout.isEmpty()) {
+        const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
+        const QString opname = opnameVan(namen, instellingen);
+        if (!opname.isEmpty())
+            invoer << opname;
+        bestanden.uitvoer = namen.alle + QStringList{stempelNaam(namen.srt)};
+        bestanden.uitvoerIdentiteit = bestandsIdentiteiten(bestanden.uitvoer);
+    }
+    bestanden.invoer = bestandsIdentiteiten(invoer);
+    return bestanden;
+}
+
+// Calls werk(i) for every i from 0 to n - 1 on up to draden threads; returns when all are done.
+template <typename F> void opDraden(int n, int draden, const F& werk) {
+    std::atomic<int> volgende{0};
+    const auto draad = [&] {
+        for (int i = volgende++; i < n; i = volgende++)
+            werk(i);
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(draden);
+    for (int d = 1; d < qMin(draden, n); ++d)
+        pool.start(draad);
+    draad();
+    pool.waitForDone();
+}
+
 // Every file of a batch, by bestandsIdentiteit: what it reads and what each job writes.
 class TBatchBestanden {
 public:
     // Every job's inputs and the run's own (list files, guide files) are read first, then
     // each job's outputs are held against all of them and against the other jobs' outputs:
     // a job that would replace one fails, before any job runs, with the message convert gives.
+    // The files are looked up on the batch's threads: a thousand jobs have ten thousand.
     TBatchBestanden(QVector<TBatchJob>& jobs, const QStringList& runInvoer,
-                    const TJobInstellingen& instellingen, const TBatchRapporten& rapporten) {
+                    const TJobInstellingen& instellingen, const TBatchRapporten& rapporten,
+                    int draden) {
         for (const QString& pad : runInvoer)
-            invoer.insert(bestandsIdentiteit(pad), -1);
-        QVector<QStringList> uitvoerPerJob(jobs.size());
-        for (int i = 0; i < jobs.size(); ++i) {
-            const TBatchJob& job = jobs.at(i);
-            for (const QString& pad : {job.woordTijden, job.transcript})
-                if (!pad.isEmpty())
-                    invoer.insert(bestandsIdentiteit(pad), i);
-            if (!job.fout.isEmpty())
-                continue;
-            const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
-            const QString opname = opnameVan(namen, instellingen);
-            if (!opname.isEmpty())
-                invoer.insert(bestandsIdentiteit(opname), i);
-            uitvoerPerJob[i] = namen.alle + QStringList{stempelNaam(namen.srt)};
-        }
+            invoer.insert(bestandsIdentiteit(pad));
+        QVector<TJobBestanden> perJob(jobs.size());
+        opDraden(static_cast<int>(jobs.size()), draden,
+                 [&](int i) { perJob[i] = jobBestanden(jobs.at(i), instellingen, rapporten); });
+        for (const TJobBestanden& bestanden : std::as_const(perJob))
+            for (const QString& id : bestanden.invoer)
+                invoer.insert(id);
         QHash<QString, int> eersteSchrijver;
         for (int i = 0; i < jobs.size(); ++i) {
-            for (const QString& pad : std::as_const(uitvoerPerJob.at(i))) {
-                const QString id = bestandsIdentiteit(pad);
+            const TJobBestanden& bestanden = perJob.at(i);
+            for (qsizetype k = 0; k < bestanden.uitvoer.size(); ++k) {
+                const QString& pad = bestanden.uitvoer.at(k);
+                const QString& id = bestanden.uitvoerIdentiteit.at(k);
                 const int ander = eersteSchrijver.value(id, i);
                 if (jobs.at(i).fout.isEmpty() && invoer.contains(id))
                     jobs[i].fout = invoerAlsUitvoerBericht(pad);
@@ -134,7 +172,7 @@ public:
     }
 
 private:
-    QHash<QString, int> invoer; // the job that reads it; -1: the run itself
+    QSet<QString> invoer;
     QSet<QString> uitvoer;
 };
 
@@ -447,7 +485,8 @@ void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
 int TBatch::voerUit() {
     QStringList lijsten;
     QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap, lijsten);
-    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen, rapporten);
+    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen, rapporten,
+                                    aantalDraden);
     if (!samenvatting.isEmpty())
         controleerSamenvatting(samenvatting, bestanden);
     aantalJobs = static_cast<int>(jobs.size());

@@ -43,7 +43,6 @@ TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,
     uitkomst.namen = resultaatNamen(
         paden.srt, paden.document.isEmpty() ? uitkomst.resultaten->fnWord : paden.document,
         instellingen, paden.tabellen);
-    schrijfResultaten(uitvoer, *uitkomst.resultaten, {paden.woordTijden, paden.transcript},
-                      instellingen, uitkomst.namen);
+    schrijfGecontroleerdeResultaten(uitvoer, *uitkomst.resultaten, instellingen, uitkomst.namen);
     return uitkomst;
 }

@@ -81,24 +81,59 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
 
 } // namespace
 
-QString bestandsIdentiteit(const QString& pad) {
+namespace {
+
+QString identiteitSleutel(const struct stat& info) {
+    char tekst[48];
+    const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
+                                static_cast<unsigned long long>(info.st_dev),
+                                static_cast<unsigned long long>(info.st_ino));
+    return QString::fromLatin1(tekst, n);
+}
+
+// The folder a name still to be made stands in, looked up once for all names in it.
+struct TMapSleutel {
+    QString map;
+    QString sleutel; // empty: no such folder
+    bool gezocht = false;
+};
+
+QString bestandsIdentiteit(const QString& pad, TMapSleutel& vorige) {
     // A batch asks this of every file of every job: the key is made without a detour.
     const QString vol = pad.startsWith(QLatin1Char('/')) ? pad : tekst::fullPath(pad);
-    const auto sleutel = [](const struct stat& info) {
-        char tekst[48];
-        const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
-                                    static_cast<unsigned long long>(info.st_dev),
-                                    static_cast<unsigned long long>(info.st_ino));
-        return QString::fromLatin1(tekst, n);
-    };
     struct stat info {};
     if (::stat(QFile::encodeName(vol).constData(), &info) == 0)
-        return sleutel(info);
+        return identiteitSleutel(info);
     // A file still to be made is the name in its folder, wherever the folder is reached from.
     const QString map = tekst::extractFilePath(vol);
-    if (!map.isEmpty() && ::stat(QFile::encodeName(map).constData(), &info) == 0)
-        return sleutel(info) + QLatin1Char('/') + tekst::extractFileName(vol);
-    return vol;
+    if (map.isEmpty())
+        return vol;
+    if (!vorige.gezocht || vorige.map != map) {
+        vorige.map = map;
+        vorige.gezocht = true;
+        vorige.sleutel = ::stat(QFile::encodeName(map).constData(), &info) == 0
+                             ? identiteitSleutel(info)
+                             : QString();
+    }
+    return vorige.sleutel.isEmpty()
+               ? vol
+               : vorige.sleutel + QLatin1Char('/') + tekst::extractFileName(vol);
+}
+
+} // namespace
+
+QString bestandsIdentiteit(const QString& pad) {
+    TMapSleutel map;
+    return bestandsIdentiteit(pad, map);
+}
+
+QStringList bestandsIdentiteiten(const QStringList& paden) {
+    QStringList identiteiten;
+    identiteiten.reserve(paden.size());
+    TMapSleutel map;
+    for (const QString& pad : paden)
+        identiteiten << bestandsIdentiteit(pad, map);
+    return identiteiten;
 }
 
 QString invoerAlsUitvoerBericht(const QString& pad) {
@@ -223,6 +258,12 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
     const std::vector<TBestandsNaam> uitvoerNamen = bestandsNamen(namen.alle());
     weigerInvoerAlsUitvoer(uitvoerNamen, bestandsNamen(invoer));
     weigerDubbeleUitvoer(uitvoerNamen);
+    schrijfGecontroleerdeResultaten(uitvoer, resultaten, instellingen, namen);
+}
+
+void schrijfGecontroleerdeResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
+                                     const TJobInstellingen& instellingen,
+                                     const TBewaarNamen& namen) {
     uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
         uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());

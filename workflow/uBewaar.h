@@ -60,6 +60,9 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
 // folder's device and inode and its own name (a linked folder resolved); a path whose folder
 // does not exist by itself, in full.
 QString bestandsIdentiteit(const QString& pad);
+// The same for each name; names of files still to be made in one folder (a job's results)
+// look the folder up once.
+QStringList bestandsIdentiteiten(const QStringList& paden);
 
 // The messages of the two refusals below, for a caller that checks many names at once.
 QString invoerAlsUitvoerBericht(const QString& pad);
@@ -80,6 +83,11 @@ void weigerDubbeleUitvoer(const QStringList& uitvoer);
 void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const QStringList& invoer, const TJobInstellingen& instellingen,
                        const TBewaarNamen& namen);
+// The same without those checks, for a run that has held these names, and more of its own,
+// against its inputs and each other before it read anything (convert, batch).
+void schrijfGecontroleerdeResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
+                                     const TJobInstellingen& instellingen,
+                                     const TBewaarNamen& namen);
 // The same, put in place at once: all of them, or none when one fails.
 void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
             const TBewaarNamen& namen);
