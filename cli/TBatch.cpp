@@ -39,7 +39,9 @@ struct TUitvoerNamen {
     QString document;
     QString rapport;      // the disagreeing rows (--report); empty: none
     QString stijlRapport; // the cues that break the guide (--style-report); empty: none
-    QStringList alle;     // every file the job writes, the record aside
+    QString woordenCsv;   // the tables (--tables); empty: none
+    QString zinnenCsv;
+    QStringList alle; // every file the job writes, the record aside
 };
 
 TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen,
@@ -60,6 +62,11 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
     if (rapporten.stijl) {
         namen.stijlRapport = tekst::changeFileExt(namen.srt, QStringLiteral("_style_report.csv"));
         namen.alle << namen.stijlRapport;
+    }
+    if (rapporten.tabellen) {
+        namen.woordenCsv = tekst::changeFileExt(namen.srt, QStringLiteral("_words.csv"));
+        namen.zinnenCsv = tekst::changeFileExt(namen.srt, QStringLiteral("_phrases.csv"));
+        namen.alle << namen.woordenCsv << namen.zinnenCsv;
     }
     return namen;
 }
@@ -279,13 +286,20 @@ QString TBatch::leesOpties(const QStringList& args) {
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
     const QCommandLineOption rapportOptie(QStringLiteral("report"));
     const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"));
+    const QCommandLineOption tabellenOptie(QStringLiteral("tables"));
+    // Each job's results are named from its transcript: an SRT name of the user's has no
+    // place here, and is said so rather than taken for an option batch has never heard of.
+    const QCommandLineOption srtOptie(QStringLiteral("o"), QString(), QStringLiteral("OUT"));
     const TJobOpties jobOpties;
     parser.addOptions({uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie,
-                       strengOptie, rapportOptie, stijlRapportOptie});
+                       strengOptie, rapportOptie, stijlRapportOptie, tabellenOptie, srtOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
         return parser.errorText();
+    if (parser.isSet(srtOptie))
+        return QStringLiteral("batch names each job's results from its transcript; "
+                              "--out DIR puts them in another folder");
     plekken = parser.positionalArguments();
     if (plekken.isEmpty())
         return QStringLiteral("batch needs a folder or a list of jobs");
@@ -295,6 +309,7 @@ QString TBatch::leesOpties(const QStringList& args) {
     gidsBestanden = jobOpties.gidsBestanden(parser);
     rapporten.verschillen = parser.isSet(rapportOptie);
     rapporten.stijl = parser.isSet(stijlRapportOptie);
+    rapporten.tabellen = parser.isSet(tabellenOptie);
     if (rapporten.stijl && !instellingen.stijl && !instellingen.controleGids)
         return QStringLiteral("--style-report needs --style or --check");
     instellingenSleutel = instellingenHash(instellingen);
@@ -364,6 +379,10 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
                                      controle.verschillenAlsCsv(uitkomst.resultaten->sgCTM));
             if (stijl && !namen.stijlRapport.isEmpty())
                 uitvoer.schrijfBytes(namen.stijlRapport, stijl->breukenAlsCsv());
+            if (!namen.woordenCsv.isEmpty()) {
+                uitvoer.schrijfBytes(namen.woordenCsv, woordTabelAlsCsv(*uitkomst.resultaten));
+                uitvoer.schrijfBytes(namen.zinnenCsv, tabelAlsCsv(uitkomst.resultaten->sgSRT));
+            }
             uitvoer.zetOpZijnPlaats();
             for (const QString& pad : namen.alle)
                 nieuw.resultaten.append(TBestandsStand::van(pad));

@@ -22,17 +22,6 @@
 
 namespace {
 
-// The word table as CSV; after pairing by matching words with each row's kind.
-QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
-    if (resultaten.rijSoorten.empty())
-        return tabelAlsCsv(resultaten.sgCTM);
-    QStringList soorten;
-    soorten.reserve(static_cast<qsizetype>(resultaten.rijSoorten.size()));
-    for (const qint8 soort : resultaten.rijSoorten)
-        soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
-    return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
-}
-
 // A name and the file it names. A run compares every result with every input and with the
 // other results: each name is looked up once, not once per pair.
 struct TBestandsNaam {
@@ -121,6 +110,16 @@ QString bestandsIdentiteit(const QString& pad, TMapSleutel& vorige) {
 }
 
 } // namespace
+
+QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
+    if (resultaten.rijSoorten.empty())
+        return tabelAlsCsv(resultaten.sgCTM);
+    QStringList soorten;
+    soorten.reserve(static_cast<qsizetype>(resultaten.rijSoorten.size()));
+    for (const qint8 soort : resultaten.rijSoorten)
+        soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
+    return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
+}
 
 QString bestandsIdentiteit(const QString& pad) {
     TMapSleutel map;

@@ -45,6 +45,9 @@ void bewaarTranscript(const QString& pad, const QStringList& regels);
 QString ttmlNaam(const QString& srtNaam);
 QString ebuTtDNaam(const QString& srtNaam);
 
+// The word table as CSV; after pairing by matching words with each row's kind.
+QByteArray woordTabelAlsCsv(const TResultaten& resultaten);
+
 // The names of the results for the SRT file srtNaam: the WebVTT, TTML and EBU-TT-D files (as
 // the settings say) and the karaoke page beside it, the transcript document named document
 // and, with a folder, the word and phrase tables in it. Every command names its results so.
