@@ -68,10 +68,6 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
     }
 }
 
-} // namespace
-
-namespace {
-
 QString identiteitSleutel(const struct stat& info) {
     char tekst[48];
     const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
