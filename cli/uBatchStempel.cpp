@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QList>
 #include <sys/stat.h>
-// Inlined: the hash is compiled here with the rest, and the program needs no library for it.
-#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 namespace {
