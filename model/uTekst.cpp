@@ -382,7 +382,8 @@ QString intToStr(qint64 n) {
 }
 
 QString metDuizendtallen(qint64 n) {
-    const QStringView cijfers = Getal(n).tekst();
+    const Getal getal(n);
+    const QStringView cijfers = getal.tekst();
     const qsizetype teken = n < 0 ? 1 : 0;
     const qsizetype aantal = cijfers.size() - teken;
     QString uit;
