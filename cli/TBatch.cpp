@@ -13,6 +13,7 @@
 #include "workflow/uBewaar.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uJobBestand.h"
+#include "workflow/uTabelCsv.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <exception>
 #include <unistd.h>
@@ -35,27 +37,25 @@ namespace {
 // Where one job's results go.
 struct TUitvoerNamen {
     QString srt;
+    QString html;
     QString document;
     QString rapport;      // the disagreeing rows (--report); empty: none
     QString stijlRapport; // the cues that break the guide (--style-report); empty: none
-    QStringList alle;     // every file the job writes, the record aside
+    QString woordenCsv;   // the tables (--tables); empty: none
+    QString zinnenCsv;
+    QStringList alle; // every file the job writes, the record aside
 };
 
 TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instellingen,
                            const TBatchRapporten& rapporten) {
-    const QDir map(job.uitMap);
-    const QString naam = tekst::extractFileName(job.transcript);
+    const TBewaarNamen resultaten =
+        resultaatNamen(srtNaamVan(job.transcript, job.uitMap),
+                       documentNaamVan(job.transcript, job.uitMap), instellingen);
     TUitvoerNamen namen;
-    namen.srt = map.filePath(tekst::changeFileExt(naam, QStringLiteral(".srt")));
-    namen.document = map.filePath(tekst::extractFileName(documentNaam(job.transcript)));
-    namen.alle << namen.srt;
-    if (instellingen.saveVTT)
-        namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".vtt"));
-    if (instellingen.saveTTML)
-        namen.alle << ttmlNaam(namen.srt);
-    if (instellingen.saveEbuTtD)
-        namen.alle << ebuTtDNaam(namen.srt);
-    namen.alle << tekst::changeFileExt(namen.srt, QStringLiteral(".html")) << namen.document;
+    namen.srt = resultaten.srt;
+    namen.html = resultaten.html;
+    namen.document = resultaten.word;
+    namen.alle = resultaten.alle();
     // The reports of a job are named from it, beside its SRT file.
     if (rapporten.verschillen) {
         namen.rapport = tekst::changeFileExt(namen.srt, QStringLiteral("_report.csv"));
@@ -64,6 +64,11 @@ TUitvoerNamen uitvoerNamen(const TBatchJob& job, const TJobInstellingen& instell
     if (rapporten.stijl) {
         namen.stijlRapport = tekst::changeFileExt(namen.srt, QStringLiteral("_style_report.csv"));
         namen.alle << namen.stijlRapport;
+    }
+    if (rapporten.tabellen) {
+        namen.woordenCsv = tekst::changeFileExt(namen.srt, QStringLiteral("_words.csv"));
+        namen.zinnenCsv = tekst::changeFileExt(namen.srt, QStringLiteral("_phrases.csv"));
+        namen.alle << namen.woordenCsv << namen.zinnenCsv;
     }
     return namen;
 }
@@ -82,9 +87,49 @@ struct TJobSlot {
 
 // The recording a job's page plays, where it exists: an input of the job.
 QString opnameVan(const TUitvoerNamen& namen, const TJobInstellingen& instellingen) {
-    const QString opname = opnameBijPagina(tekst::changeFileExt(namen.srt, QStringLiteral(".html")),
-                                           instellingen.media);
+    const QString opname = opnameBijPagina(namen.html, instellingen.media);
     return QFileInfo::exists(opname) ? opname : QString();
+}
+
+// One job's files by bestandsIdentiteit: what it reads and, when it can run, what it writes.
+struct TJobBestanden {
+    QStringList invoer;
+    QStringList uitvoer; // the names, the record last
+    QStringList uitvoerIdentiteit;
+};
+
+TJobBestanden jobBestanden(const TBatchJob& job, const TJobInstellingen& instellingen,
+                           const TBatchRapporten& rapporten) {
+    TJobBestanden bestanden;
+    QStringList invoer;
+    for (const QString& pad : {job.woordTijden, job.transcript})
+        if (!pad.isEmpty())
+            invoer << pad;
+    if (job.fout.isEmpty()) {
+        const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
+        const QString opname = opnameVan(namen, instellingen);
+        if (!opname.isEmpty())
+            invoer << opname;
+        bestanden.uitvoer = namen.alle + QStringList{stempelNaam(namen.srt)};
+        bestanden.uitvoerIdentiteit = bestandsIdentiteiten(bestanden.uitvoer);
+    }
+    bestanden.invoer = bestandsIdentiteiten(invoer);
+    return bestanden;
+}
+
+// Calls werk(i) for every i from 0 to n - 1 on up to draden threads; returns when all are done.
+template <typename F> void opDraden(int n, int draden, const F& werk) {
+    std::atomic<int> volgende{0};
+    const auto draad = [&] {
+        for (int i = volgende++; i < n; i = volgende++)
+            werk(i);
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(draden);
+    for (int d = 1; d < qMin(draden, n); ++d)
+        pool.start(draad);
+    draad();
+    pool.waitForDone();
 }
 
 // Every file of a batch, by bestandsIdentiteit: what it reads and what each job writes.
@@ -93,28 +138,24 @@ public:
     // Every job's inputs and the run's own (list files, guide files) are read first, then
     // each job's outputs are held against all of them and against the other jobs' outputs:
     // a job that would replace one fails, before any job runs, with the message convert gives.
+    // The files are looked up on the batch's threads: a thousand jobs have ten thousand.
     TBatchBestanden(QVector<TBatchJob>& jobs, const QStringList& runInvoer,
-                    const TJobInstellingen& instellingen, const TBatchRapporten& rapporten) {
+                    const TJobInstellingen& instellingen, const TBatchRapporten& rapporten,
+                    int draden) {
         for (const QString& pad : runInvoer)
-            invoer.insert(bestandsIdentiteit(pad), -1);
-        QVector<QStringList> uitvoerPerJob(jobs.size());
-        for (int i = 0; i < jobs.size(); ++i) {
-            const TBatchJob& job = jobs.at(i);
-            for (const QString& pad : {job.woordTijden, job.transcript})
-                if (!pad.isEmpty())
-                    invoer.insert(bestandsIdentiteit(pad), i);
-            if (!job.fout.isEmpty())
-                continue;
-            const TUitvoerNamen namen = uitvoerNamen(job, instellingen, rapporten);
-            const QString opname = opnameVan(namen, instellingen);
-            if (!opname.isEmpty())
-                invoer.insert(bestandsIdentiteit(opname), i);
-            uitvoerPerJob[i] = namen.alle + QStringList{stempelNaam(namen.srt)};
-        }
+            invoer.insert(bestandsIdentiteit(pad));
+        QVector<TJobBestanden> perJob(jobs.size());
+        opDraden(static_cast<int>(jobs.size()), draden,
+                 [&](int i) { perJob[i] = jobBestanden(jobs.at(i), instellingen, rapporten); });
+        for (const TJobBestanden& bestanden : std::as_const(perJob))
+            for (const QString& id : bestanden.invoer)
+                invoer.insert(id);
         QHash<QString, int> eersteSchrijver;
         for (int i = 0; i < jobs.size(); ++i) {
-            for (const QString& pad : std::as_const(uitvoerPerJob.at(i))) {
-                const QString id = bestandsIdentiteit(pad);
+            const TJobBestanden& bestanden = perJob.at(i);
+            for (qsizetype k = 0; k < bestanden.uitvoer.size(); ++k) {
+                const QString& pad = bestanden.uitvoer.at(k);
+                const QString& id = bestanden.uitvoerIdentiteit.at(k);
                 const int ander = eersteSchrijver.value(id, i);
                 if (jobs.at(i).fout.isEmpty() && invoer.contains(id))
                     jobs[i].fout = invoerAlsUitvoerBericht(pad);
@@ -140,7 +181,7 @@ public:
     }
 
 private:
-    QHash<QString, int> invoer; // the job that reads it; -1: the run itself
+    QSet<QString> invoer;
     QSet<QString> uitvoer;
 };
 
@@ -202,15 +243,6 @@ QString duur(qint64 ms) {
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString csvVeld(const QString& veld) {
-    if (!veld.contains(QLatin1Char(',')) && !veld.contains(QLatin1Char('"')) &&
-        !veld.contains(QLatin1Char('\n')) && !veld.contains(QLatin1Char('\r')))
-        return veld;
-    QString gequoot = veld;
-    gequoot.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + gequoot + QLatin1Char('"');
-}
-
 // The pairing as --pairing names it.
 QString koppelingNaam(TKoppeling koppeling) {
     return koppeling == TKoppeling::DoorMatchen ? QStringLiteral("match")
@@ -256,13 +288,20 @@ QString TBatch::leesOpties(const QStringList& args) {
     const QCommandLineOption strengOptie(QStringLiteral("strict"));
     const QCommandLineOption rapportOptie(QStringLiteral("report"));
     const QCommandLineOption stijlRapportOptie(QStringLiteral("style-report"));
+    const QCommandLineOption tabellenOptie(QStringLiteral("tables"));
+    // Each job's results are named from its transcript: an SRT name of the user's has no
+    // place here, and is said so rather than taken for an option batch has never heard of.
+    const QCommandLineOption srtOptie(QStringLiteral("o"), QString(), QStringLiteral("OUT"));
     const TJobOpties jobOpties;
     parser.addOptions({uitOptie, dradenOptie, samenvattingOptie, forceerOptie, stilOptie,
-                       strengOptie, rapportOptie, stijlRapportOptie});
+                       strengOptie, rapportOptie, stijlRapportOptie, tabellenOptie, srtOptie});
     parser.addOptions(jobOpties.opties());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("quillometer-cli")} + args))
         return parser.errorText();
+    if (parser.isSet(srtOptie))
+        return QStringLiteral("batch names each job's results from its transcript; "
+                              "--out DIR puts them in another folder");
     plekken = parser.positionalArguments();
     if (plekken.isEmpty())
         return QStringLiteral("batch needs a folder or a list of jobs");
@@ -272,6 +311,7 @@ QString TBatch::leesOpties(const QStringList& args) {
     gidsBestanden = jobOpties.gidsBestanden(parser);
     rapporten.verschillen = parser.isSet(rapportOptie);
     rapporten.stijl = parser.isSet(stijlRapportOptie);
+    rapporten.tabellen = parser.isSet(tabellenOptie);
     if (rapporten.stijl && !instellingen.stijl && !instellingen.controleGids)
         return QStringLiteral("--style-report needs --style or --check");
     instellingenSleutel = instellingenHash(instellingen);
@@ -349,6 +389,10 @@ TBatchUitslag TBatch::voerBatchJobUit(const TBatchJob& job) const {
                                      controle.verschillenAlsCsv(uitkomst.resultaten->sgCTM));
             if (stijl && !namen.stijlRapport.isEmpty())
                 uitvoer.schrijfBytes(namen.stijlRapport, stijl->breukenAlsCsv());
+            if (!namen.woordenCsv.isEmpty()) {
+                uitvoer.schrijfBytes(namen.woordenCsv, woordTabelAlsCsv(*uitkomst.resultaten));
+                uitvoer.schrijfBytes(namen.zinnenCsv, tabelAlsCsv(uitkomst.resultaten->sgSRT));
+            }
             uitvoer.zetOpZijnPlaats();
             for (const QString& pad : namen.alle)
                 nieuw.resultaten.append(TBestandsStand::van(pad));
@@ -392,8 +436,7 @@ void TBatch::toonJob(int klaar, const TBatchJob& job, const TBatchUitslag& uitsl
 
 void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                                  const QVector<TBatchUitslag>& uitslagen) const {
-    QString csv = QStringLiteral(
-        "job,status,words,words_agreeing,pairing,cues,style_breaks,seconds,message\n");
+    QByteArray csv("job,status,words,words_agreeing,pairing,cues,style_breaks,seconds,message\n");
     for (int i = 0; i < jobs.size(); ++i) {
         const TBatchUitslag& u = uitslagen.at(i);
         const QStringList velden = {jobs.at(i).naam,
@@ -405,12 +448,14 @@ void TBatch::schrijfSamenvatting(const QVector<TBatchJob>& jobs,
                                     getalOfLeeg(u.stijlBreuken),
                                     QString::number(u.seconden, 'f', 3),
                                     u.bericht};
-        QStringList regel;
-        for (const QString& veld : velden)
-            regel << csvVeld(veld);
-        csv += regel.join(QLatin1Char(',')) + QLatin1Char('\n');
+        for (qsizetype k = 0; k < velden.size(); ++k) {
+            if (k > 0)
+                csv += ',';
+            voegCsvVeldToe(csv, velden.at(k));
+        }
+        csv += '\n';
     }
-    schrijfBytesVeilig(samenvatting, csv.toUtf8());
+    schrijfBytesVeilig(samenvatting, csv);
 }
 
 QVector<TBatchUitslag> TBatch::voerJobsUit(const QVector<TBatchJob>& jobs) {
@@ -469,7 +514,8 @@ void TBatch::toonMislukteJobs(const QVector<TBatchJob>& jobs,
 int TBatch::voerUit() {
     QStringList lijsten;
     QVector<TBatchJob> jobs = vindBatchJobs(plekken, uitvoerMap, lijsten);
-    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen, rapporten);
+    const TBatchBestanden bestanden(jobs, lijsten + gidsBestanden, instellingen, rapporten,
+                                    aantalDraden);
     if (!samenvatting.isEmpty())
         controleerSamenvatting(samenvatting, bestanden);
     aantalJobs = static_cast<int>(jobs.size());

@@ -26,10 +26,13 @@ struct TBatchUitslag {
 };
 
 // The reports each job writes beside its SRT file: name_report.csv (the disagreeing rows, as
-// convert --report writes them) and name_style_report.csv (the cues that break the guide).
+// convert --report writes them), name_style_report.csv (the cues that break the guide) and
+// its tables, name_words.csv and name_phrases.csv (as convert --tables writes words.csv and
+// phrases.csv).
 struct TBatchRapporten {
     bool verschillen = false;
     bool stijl = false;
+    bool tabellen = false;
 };
 
 class TBatch {

@@ -29,7 +29,7 @@ QString documentBijPijp(const QString& transcript, const QString& srt) {
     struct stat info {};
     if (::stat(transcript.toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode))
         return QString();
-    return documentNaam(srt);
+    return documentNaamVan(srt);
 }
 
 // The files a run reads: the named ones, and the recording the page plays where it exists.
@@ -54,6 +54,7 @@ const QString convertGebruik = QStringLiteral(
     "                       [--report FILE] [--strict] [--edits JOB.quill]\n"
     "       quillometer-cli batch DIR|LIST... [--out DIR] [-j N] [--summary FILE.csv]\n"
     "                       [--force] [--quiet] [--strict] [--report] [--style-report]\n"
+    "                       [--tables]\n"
     "                       [convert options]\n"
     "       quillometer-cli srt2vtt IN.srt OUT.vtt\n"
     "       quillometer-cli srt2ttml IN.srt OUT.ttml|OUT.ebuttd.xml\n"
@@ -144,8 +145,11 @@ const QString hulpTekst = QStringLiteral(
     "                        as convert --report writes them: name_report.csv\n"
     "  --style-report        also write each job's cues that break the guide beside its\n"
     "                        SRT file: name_style_report.csv (needs --style or --check)\n"
-    "         The convert options above that set a job's settings (all but -o, --tables,\n"
-    "         --report FILE and --style-report FILE) set every job's. The last line on\n"
+    "  --tables              also write each job's word and phrase tables beside its SRT\n"
+    "                        file, as convert --tables writes them: name_words.csv and\n"
+    "                        name_phrases.csv\n"
+    "         The convert options above that set a job's settings (all but -o, --tables\n"
+    "         DIR, --report FILE and --style-report FILE) set every job's. The last line on\n"
     "         standard output counts the jobs; exit status 1 when a job failed.\n"
     "srt2vtt  reads an SRT file and writes it as WebVTT.\n"
     "srt2ttml reads an SRT file and writes it as an IMSC 1.1 Text Profile document, or as\n"
@@ -249,9 +253,8 @@ int TCommandLine::convert(const QStringList& args) {
 
     const QString ctm = tekst::fullPath(bestanden.at(0));
     const QString transcript = tekst::fullPath(bestanden.at(1));
-    const QString srt = parser.isSet(uitOptie)
-                            ? tekst::fullPath(parser.value(uitOptie))
-                            : tekst::changeFileExt(transcript, QStringLiteral(".srt"));
+    const QString srt =
+        parser.isSet(uitOptie) ? tekst::fullPath(parser.value(uitOptie)) : srtNaamVan(transcript);
     const QString tabellen =
         parser.isSet(tabellenOptie) ? tekst::fullPath(parser.value(tabellenOptie)) : QString();
     const QString rapport =
@@ -270,9 +273,8 @@ int TCommandLine::convert(const QStringList& args) {
     TJobInvoer invoer{leesBytes(ctm), leesBytes(transcript), std::move(bewaardeJob.bewerkingen)};
     const auto aantalBewerkingen = static_cast<int>(invoer.bewerkingen.size());
     const QString document = documentBijPijp(transcript, srt);
-    TResultaten voorspeld;
-    voorspeld.fnWord = document.isEmpty() ? documentNaam(transcript) : document;
-    const TBewaarNamen voorspeldeNamen = bewaarNamen(voorspeld, instellingen, srt, tabellen);
+    const TBewaarNamen voorspeldeNamen = resultaatNamen(
+        srt, document.isEmpty() ? documentNaamVan(transcript) : document, instellingen, tabellen);
     // No result of this run, the reports included, may replace a file it reads or another
     // result: refused before anything is written.
     const QStringList uitvoerNamen = voorspeldeNamen.alle() + QStringList{rapport, stijlRapport};

@@ -5,7 +5,6 @@
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 #include "workflow/uBewaar.h"
-#include "workflow/uConverteer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -235,7 +234,7 @@ QVector<TBatchJob> paar(const TGevonden& gevonden, const QString& uitvoerMap) {
     // A transcript document written beside its transcript is a .txt file too.
     QSet<QString> documenten;
     for (auto it = perTranscript.cbegin(); it != perTranscript.cend(); ++it)
-        documenten.insert(documentNaam(it.key()));
+        documenten.insert(documentNaamVan(it.key()));
     for (auto it = gevonden.transcriptBasis.cbegin(); it != gevonden.transcriptBasis.cend(); ++it) {
         if (!perTranscript.contains(it.key()) && !documenten.contains(it.key()))
             jobs.append(mislukteJob(it.key(),
@@ -251,13 +250,13 @@ void weigerBotsingen(QVector<TBatchJob>& jobs) {
     QHash<QString, int> perUitvoer;
     for (const TBatchJob& job : jobs)
         if (job.fout.isEmpty())
-            ++perUitvoer[job.uitMap + QLatin1Char('/') +
-                         QFileInfo(job.transcript).completeBaseName()];
+            ++perUitvoer[srtNaamVan(job.transcript, job.uitMap)];
     for (TBatchJob& job : jobs) {
-        const QString uitvoer =
-            job.uitMap + QLatin1Char('/') + QFileInfo(job.transcript).completeBaseName();
-        if (job.fout.isEmpty() && perUitvoer.value(uitvoer) > 1)
-            job.fout = QStringLiteral("Another job writes the same results: %1.srt").arg(uitvoer);
+        if (!job.fout.isEmpty())
+            continue;
+        const QString srt = srtNaamVan(job.transcript, job.uitMap);
+        if (perUitvoer.value(srt) > 1)
+            job.fout = QStringLiteral("Another job writes the same results: %1").arg(srt);
     }
 }
 

@@ -7,14 +7,11 @@
 #include <QFile>
 #include <QList>
 #include <sys/stat.h>
+#include <xxhash.h>
 
 namespace {
 
-const QByteArray kop = QByteArrayLiteral("quillometer batch 3");
-
-// BLAKE2b is sound as SHA-256 and several times faster here: a batch hashes every input it
-// converts.
-constexpr QCryptographicHash::Algorithm hashSoort = QCryptographicHash::Blake2b_256;
+const QByteArray kop = QByteArrayLiteral("quillometer batch 4");
 
 QByteArray regel(const char* sleutel, const QByteArray& waarde) {
     return QByteArray(sleutel) + ' ' + waarde + '\n';
@@ -134,7 +131,13 @@ QByteArray instellingenHash(const TJobInstellingen& st) {
 }
 
 QByteArray inhoudHash(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, hashSoort).toHex();
+    // The hash tells an input that changed from the one converted; nobody forges a transcript
+    // against their own archive, so a hash built for speed serves: 128 bits of XXH3 run at
+    // memory speed, where BLAKE2b took a twentieth of every job's time.
+    const XXH128_hash_t hash = XXH3_128bits(bytes.constData(), static_cast<size_t>(bytes.size()));
+    XXH128_canonical_t vast;
+    XXH128_canonicalFromHash(&vast, hash);
+    return QByteArray(reinterpret_cast<const char*>(vast.digest), sizeof vast.digest).toHex();
 }
 
 QString stempelNaam(const QString& srt) {

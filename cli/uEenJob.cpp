@@ -40,11 +40,10 @@ TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,
         uitkomst.resultaten = converteer(std::move(job), instellingen);
     }
     uitkomst.bewerkingenNietGevonden = pasBewerkingenToe(*uitkomst.resultaten, invoer.bewerkingen);
-    uitkomst.namen = bewaarNamen(*uitkomst.resultaten, instellingen, paden.srt, paden.tabellen);
     // The document's text names only its file, not its folder: moving it changes no byte.
-    if (!paden.document.isEmpty())
-        uitkomst.namen.word = paden.document;
-    schrijfResultaten(uitvoer, *uitkomst.resultaten, {paden.woordTijden, paden.transcript},
-                      instellingen, uitkomst.namen);
+    uitkomst.namen = resultaatNamen(
+        paden.srt, paden.document.isEmpty() ? uitkomst.resultaten->fnWord : paden.document,
+        instellingen, paden.tabellen);
+    schrijfGecontroleerdeResultaten(uitvoer, *uitkomst.resultaten, instellingen, uitkomst.namen);
     return uitkomst;
 }

@@ -38,8 +38,10 @@ struct TJobUitkomst {
     int bewerkingenNietGevonden = 0;
 };
 
-// Runs the job on the inputs' bytes; no output may be an input. Its results
-// are written into the set, for the caller to put in place with any files of its own.
+// Runs the job on the inputs' bytes. The caller has held the results' names (resultaatNamen
+// of paden) against the inputs and each other before reading them: no output may be an input.
+// Its results are written into the set, for the caller to put in place with any files of its
+// own.
 // Throws EQuillometer with the user message on any failure. Shares no state with other
 // calls, so jobs may run on several threads at once.
 TJobUitkomst voerJobUit(const TJobPaden& paden, TJobInvoer invoer,

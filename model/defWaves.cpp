@@ -68,16 +68,12 @@ QStringView deel(QStringView s, int index, int count) {
     return s.mid(index - 1, count);
 }
 
-[[noreturn]] void geenUren(QStringView uren) {
-    throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(uren));
-}
-
 // Hours of three or more digits, as tijdTekst writes them from 100 hours on; more than 2^53
 // ms can hold fail at once, so that the sum below cannot overflow.
 qint64 langeUren(QStringView s) {
     const qint64 uren = tekst::strToInt64(s.toString());
     if (uren > grootsteTijdMs / 3600000 + 1 || uren < -(grootsteTijdMs / 3600000 + 1))
-        geenUren(s);
+        tekst::geenGeheelGetal(s);
     return uren;
 }
 
@@ -105,7 +101,7 @@ qint64 tijdInMs(QStringView s) {
     }
     const qint64 ms = (uren * 3600 + minuten * 60 + seconden) * 1000 + milliseconden;
     if (extra > 0 && (ms > grootsteTijdMs || ms < -grootsteTijdMs))
-        geenUren(s.left(dubbelepunt));
+        tekst::geenGeheelGetal(s.left(dubbelepunt));
     return ms;
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/uHerstelOverlap.h"
+#include "model/uLeesFile.h"
 #include "model/uLeesWoordTijden.h"
 #include "model/uTekst.h"
 
@@ -106,7 +107,7 @@ template <typename TView> qint64 milliseconden(TView seconden) {
     qint64 ms = 0;
     if (heleMilliseconden(seconden, ms) || secondenNaarMs(tekst::strToFloat(seconden), ms))
         return ms;
-    throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(seconden));
+    tekst::geenReelGetal(seconden);
 }
 
 // The line without its first two fields (recording and channel), trimmed; the whole line

@@ -95,6 +95,17 @@ void controleerLeesbaar(const QString& path) {
     ::close(openForReading(path, info));
 }
 
+QString plaatsBoodschap(const QString& waar, qint64 regel, const QString& boodschap) {
+    QString plaats = waar;
+    if (regel > 0)
+        plaats += QLatin1Char(':') + QString::number(regel);
+    return plaats + QStringLiteral(": ") + boodschap;
+}
+
+void gooiLeesFout(const QString& pad, qint64 regel, const QString& boodschap) {
+    throw EQuillometer(plaatsBoodschap(tekst::fullPath(pad), regel, boodschap));
+}
+
 namespace {
 
 // What a leading byte-order mark says about the bytes behind it.

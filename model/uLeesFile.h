@@ -14,6 +14,12 @@
 // for a file with that mark).
 QStringList leesTekstbestand(const QString& path);
 
+// A failure located in a file, as every reader tells it: waar (the file as it is to be named),
+// then ":" and the line when regel > 0, then ": " and the message ("/data/talk.ctm:4: ...").
+QString plaatsBoodschap(const QString& waar, qint64 regel, const QString& boodschap);
+// Throws EQuillometer with plaatsBoodschap of the full path of pad.
+[[noreturn]] void gooiLeesFout(const QString& pad, qint64 regel, const QString& boodschap);
+
 // The bytes of a file. Throws "Cannot open file ..." as leesTekstbestand does.
 QByteArray leesBytes(const QString& path);
 // The same, read under an exclusive lock on the file (flock) that holds until the caller

@@ -280,9 +280,7 @@ void leesTijden(const QString& regel, TCue& cue, const QString& pad, qint32 rege
     try {
         leesTijdRegel(regel, cue.st, cue.et);
     } catch (const EQuillometer& fout) {
-        throw EQuillometer(
-            QStringLiteral("%1:%2: %3")
-                .arg(tekst::fullPath(pad), QString::number(regelNummer), fout.message()));
+        gooiLeesFout(pad, regelNummer, fout.message());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "model/uLeesTextGrid.h"
 
 #include "model/EQuillometer.h"
+#include "model/uLeesFile.h"
 #include "model/uTekst.h"
 
 #include <QStringDecoder>
@@ -31,10 +32,11 @@ public:
 
     double getal() {
         const TWaarde w = volgende(TSoort::Getal, QStringLiteral("a number"));
-        double waarde = 0;
-        if (!tekst::isReal(w.tekst, waarde))
-            fout(QStringLiteral("'%1' is not a valid floating point value").arg(w.tekst));
-        return waarde;
+        try {
+            return tekst::strToFloat(w.tekst);
+        } catch (const EQuillometer& e) {
+            fout(e.message());
+        }
     }
 
     // A time in seconds, as whole milliseconds.

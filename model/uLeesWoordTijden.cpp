@@ -189,10 +189,3 @@ bool secondenNaarMs(double seconden, qint64& ms) {
     ms = tekst::roundHalfEven(waarde);
     return true;
 }
-
-void gooiLeesFout(const QString& pad, int regel, const QString& boodschap) {
-    QString plaats = tekst::fullPath(pad);
-    if (regel > 0)
-        plaats += QLatin1Char(':') + QString::number(regel);
-    throw EQuillometer(plaats + QStringLiteral(": ") + boodschap);
-}

@@ -68,7 +68,3 @@ bool isBreedGecodeerd(const QByteArray& bytes);
 // false for a time beyond grootsteTijdMs, which no recording holds and later sums could not
 // carry.
 bool secondenNaarMs(double seconden, qint64& ms);
-
-// Throws EQuillometer with the full path of pad, then ":" and the line when regel > 0, then
-// ": " and the message.
-[[noreturn]] void gooiLeesFout(const QString& pad, int regel, const QString& boodschap);

@@ -130,13 +130,9 @@ bool isWellFormedInteger(QStringView s) {
     return i > start && i == s.size();
 }
 
-[[noreturn]] void notAnInteger(QStringView s) {
-    throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(s));
-}
-
 qint64 parseInteger(QStringView s, qint64 lowest, qint64 highest) {
     if (!isWellFormedInteger(s))
-        notAnInteger(s);
+        geenGeheelGetal(s);
     // Up to 18 digits cannot overflow: summed directly, the usual case of every time text.
     const bool negatief = s.at(0) == QLatin1Char('-');
     const QStringView cijfers = negatief || s.at(0) == QLatin1Char('+') ? s.mid(1) : s;
@@ -147,7 +143,7 @@ qint64 parseInteger(QStringView s, qint64 lowest, qint64 highest) {
         if (negatief)
             value = -value;
         if (value < lowest || value > highest)
-            notAnInteger(s);
+            geenGeheelGetal(s);
         return value;
     }
     const QByteArray bytes = s.toLatin1();
@@ -157,7 +153,7 @@ qint64 parseInteger(QStringView s, qint64 lowest, qint64 highest) {
     qint64 value = 0;
     const auto result = std::from_chars(first, bytes.constData() + bytes.size(), value);
     if (result.ec != std::errc() || value < lowest || value > highest)
-        notAnInteger(s);
+        geenGeheelGetal(s);
     return value;
 }
 
@@ -279,10 +275,22 @@ qint64 truncate(double x) {
     return static_cast<qint64>(std::trunc(x));
 }
 
+void geenReelGetal(QStringView s) {
+    throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+}
+
+void geenReelGetal(QLatin1String s) {
+    geenReelGetal(QStringView(QString(s)));
+}
+
+void geenGeheelGetal(QStringView s) {
+    throw EQuillometer(QStringLiteral("'%1' is not a valid integer value").arg(s));
+}
+
 double strToFloat(QStringView s) {
     double waarde = 0;
     if (!isReal(s, waarde))
-        throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+        geenReelGetal(s);
     return waarde;
 }
 
@@ -297,7 +305,7 @@ bool isReal(QLatin1String s, double& waarde) {
 double strToFloat(QLatin1String s) {
     double waarde = 0;
     if (!isReal(s, waarde))
-        throw EQuillometer(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+        geenReelGetal(s);
     return waarde;
 }
 
@@ -371,6 +379,22 @@ qint64 alsGetal(QStringView s, bool* ok) {
 
 QString intToStr(qint64 n) {
     return Getal(n).tekst().toString();
+}
+
+QString metDuizendtallen(qint64 n) {
+    const Getal getal(n);
+    const QStringView cijfers = getal.tekst();
+    const qsizetype teken = n < 0 ? 1 : 0;
+    const qsizetype aantal = cijfers.size() - teken;
+    QString uit;
+    uit.reserve(cijfers.size() + aantal / 3);
+    uit += cijfers.left(teken);
+    for (qsizetype i = 0; i < aantal; ++i) {
+        if (i > 0 && (aantal - i) % 3 == 0)
+            uit += QLatin1Char(',');
+        uit += cijfers.at(teken + i);
+    }
+    return uit;
 }
 
 QString systemReason(int errorNumber) {

@@ -121,6 +121,11 @@ bool isReal(QLatin1String s, double& waarde);
 qint32 strToInt(const QString& s);
 qint32 strToInt(QStringView s);
 qint64 strToInt64(const QString& s);
+// What they throw: "'%s' is not a valid floating point value", and "'%s' is not a valid
+// integer value" for the whole numbers. For a reader of its own that fails as they do.
+[[noreturn]] void geenReelGetal(QStringView s);
+[[noreturn]] void geenReelGetal(QLatin1String s);
+[[noreturn]] void geenGeheelGetal(QStringView s);
 
 // What QStringView::toLongLong gives (0 and ok false for no number), with a short way for
 // the plain digits that tables write: passes over many rows read one number per row.
@@ -128,6 +133,9 @@ qint64 alsGetal(QStringView s, bool* ok);
 
 // Decimal digits with a leading minus sign when negative.
 QString intToStr(qint64 n);
+
+// The same with "," between the groups of three digits, as counts are shown: "1,234,567".
+QString metDuizendtallen(qint64 n);
 
 // The same digits in a buffer of their own, for a text that is copied at once (a table
 // cell): no allocation.

@@ -265,9 +265,14 @@ void TUitvoerSet::maakMap(const QString& map) {
 }
 
 void TUitvoerSet::schrijf(const QString& pad, const std::function<bool(int)>& schrijfInhoud) {
-    const QString absolute = doelVan(tekst::fullPath(pad));
+    QString absolute = tekst::fullPath(pad);
     struct stat target {};
-    const bool targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
+    // Most names are no link: one look tells so and finds the file they name.
+    bool targetExists = ::lstat(absolute.toLocal8Bit().constData(), &target) == 0;
+    if (targetExists && S_ISLNK(target.st_mode)) {
+        absolute = doelVan(absolute);
+        targetExists = ::stat(absolute.toLocal8Bit().constData(), &target) == 0;
+    }
     if (targetExists && S_ISDIR(target.st_mode))
         cannotCreate(pad, EISDIR);
     const mode_t bestaandeModus = targetExists ? (target.st_mode & 07777) : 0;

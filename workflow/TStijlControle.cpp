@@ -17,17 +17,7 @@ constexpr int aantalRegels = 7;
 
 const QChar regelMerk = QLatin1Char('|');
 
-// "1,234,567": the digits in groups of three.
-QString metDuizendtallen(qint64 n) {
-    const QString cijfers = QString::number(n < 0 ? -n : n);
-    QString uit;
-    for (qsizetype i = 0; i < cijfers.size(); ++i) {
-        if (i > 0 && (cijfers.size() - i) % 3 == 0)
-            uit += QLatin1Char(',');
-        uit += cijfers.at(i);
-    }
-    return n < 0 ? QLatin1Char('-') + uit : uit;
-}
+using tekst::metDuizendtallen;
 
 // A limit as the summary writes it: "7,000", "20", "17.5".
 // Two decimals at most, rounded first: 10.999 is "11", not "10.".

@@ -102,16 +102,9 @@ qint64 rijNummer(const TTekstTabel& tabel, int rij) {
     return ok ? nummer : rij + 1;
 }
 
-// Decimal digits with "," between the groups of three.
-QString getal(qint64 n) {
-    QString cijfers = QString::number(n < 0 ? -n : n);
-    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
-        cijfers.insert(i, QLatin1Char(','));
-    return n < 0 ? QLatin1Char('-') + cijfers : cijfers;
-}
-
 QString meervoud(qint64 n, const char* enkelvoud, const char* meer) {
-    return getal(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? enkelvoud : meer);
+    return tekst::metDuizendtallen(n) + QLatin1Char(' ') +
+           QString::fromUtf8(n == 1 ? enkelvoud : meer);
 }
 
 // True when, from paired row s on, the aligned words agree with the transcript words shifted
@@ -146,7 +139,7 @@ TVerschilSoort slipRichting(const TTekstTabel& tabel, const TRijen& rijen, size_
 }
 
 QString slipTekst(const TVerschil& slip) {
-    QString s = QStringLiteral("the pairing slips at row ") + getal(slip.nummer);
+    QString s = QStringLiteral("the pairing slips at row ") + tekst::metDuizendtallen(slip.nummer);
     if (slip.soort == TVerschilSoort::SlipExtra)
         s += QStringLiteral(": the transcript has an extra word");
     else if (slip.soort == TVerschilSoort::SlipMissend)
@@ -291,13 +284,15 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
     else if (c.verschillen.empty() && c.aantalVergeleken == 1)
         delen << QStringLiteral("The 1 word agrees");
     else if (c.verschillen.empty())
-        delen << QStringLiteral("All %1 words agree").arg(getal(c.aantalVergeleken));
+        delen << QStringLiteral("All %1 words agree")
+                     .arg(tekst::metDuizendtallen(c.aantalVergeleken));
     else {
-        delen << getal(c.aantalGelijk) + QStringLiteral(" of ") +
+        delen << tekst::metDuizendtallen(c.aantalGelijk) + QStringLiteral(" of ") +
                      meervoud(c.aantalVergeleken, "word", "words") + QStringLiteral(" agree");
         const TVerschil& eerste = c.verschillen.front();
         delen << QStringLiteral("first difference at row %1: \"%2\" / \"%3\"")
-                     .arg(getal(eerste.nummer), tekst::citaat(tabel.cell(eerste.rij, kolFAWoord)),
+                     .arg(tekst::metDuizendtallen(eerste.nummer),
+                          tekst::citaat(tabel.cell(eerste.rij, kolFAWoord)),
                           tekst::citaat(tabel.cell(eerste.rij, kolTekstWoord)));
     }
     if (!c.slips.empty()) {
@@ -320,7 +315,7 @@ QString terugInTijdZin(const TUitlijnControle& c, const TTekstTabel& tabel) {
     if (c.tijdTerug < 0)
         return QString();
     return QStringLiteral(" Times go backwards at row %1.")
-        .arg(getal(rijNummer(tabel, c.tijdTerug)));
+        .arg(tekst::metDuizendtallen(rijNummer(tabel, c.tijdTerug)));
 }
 
 } // namespace
@@ -452,16 +447,16 @@ void TUitlijnControle::controleerKoppeling(const TTekstTabel& woordTabel,
         delen << QStringLiteral("All %1 match an aligned word")
                      .arg(meervoud(aantalVergeleken, "word", "words"));
     else
-        delen << getal(aantalGelijk) + QStringLiteral(" of ") +
+        delen << tekst::metDuizendtallen(aantalGelijk) + QStringLiteral(" of ") +
                      meervoud(aantalVergeleken, "word", "words") +
                      QStringLiteral(" match an aligned word");
     const auto werkwoord = [](qint64 n, const char* een, const char* meer) {
         return QLatin1String(n == 1 ? een : meer);
     };
     if (anders > 0)
-        delen << getal(anders) + werkwoord(anders, " differs", " differ");
+        delen << tekst::metDuizendtallen(anders) + werkwoord(anders, " differs", " differ");
     if (ongepaardeTekstWoorden > 0)
-        delen << getal(ongepaardeTekstWoorden) +
+        delen << tekst::metDuizendtallen(ongepaardeTekstWoorden) +
                      werkwoord(ongepaardeTekstWoorden, " has none", " have none");
     if (ongepaardeFAWoorden > 0)
         delen << meervoud(ongepaardeFAWoorden, "aligned word", "aligned words") +
@@ -482,7 +477,7 @@ QString TUitlijnControle::samenvatting(const QString& duurKeuze) const {
         s += QStringLiteral("; ") +
              (woordenUitSegment == 1 ? QStringLiteral("1 aligned word has its segment's times")
                                      : QStringLiteral("%1 aligned words have their segment's times")
-                                           .arg(getal(woordenUitSegment)));
+                                           .arg(tekst::metDuizendtallen(woordenUitSegment)));
     if (eindenVoorStart)
         s += QStringLiteral("; ") + duurHint(duurKeuze);
     // Under pairing by position a slip shifts every later word: matching keeps them apart.

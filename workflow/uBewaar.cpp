@@ -8,6 +8,7 @@
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 #include "model/uTtml.h"
+#include "workflow/uConverteer.h"
 #include "workflow/uKaraokePagina.h"
 #include "workflow/uTabelCsv.h"
 #include "workflow/uWoordKoppeling.h"
@@ -21,17 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The word table as CSV; after pairing by matching words with each row's kind.
-QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
-    if (resultaten.rijSoorten.empty())
-        return tabelAlsCsv(resultaten.sgCTM);
-    QStringList soorten;
-    soorten.reserve(static_cast<qsizetype>(resultaten.rijSoorten.size()));
-    for (const qint8 soort : resultaten.rijSoorten)
-        soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
-    return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
-}
 
 // A name and the file it names. A run compares every result with every input and with the
 // other results: each name is looked up once, not once per pair.
@@ -50,6 +40,11 @@ struct TBestandsNaam {
         return !vol.isEmpty() && !ander.vol.isEmpty() && identiteit == ander.identiteit;
     }
 };
+
+// The file naam in the folder map; naam itself when map is empty.
+QString inMap(const QString& naam, const QString& map) {
+    return map.isEmpty() ? naam : QDir(map).filePath(tekst::extractFileName(naam));
+}
 
 std::vector<TBestandsNaam> bestandsNamen(const QStringList& namen) {
     return std::vector<TBestandsNaam>(namen.begin(), namen.end());
@@ -74,26 +69,67 @@ void weigerDubbeleUitvoer(const std::vector<TBestandsNaam>& uitvoer) {
     }
 }
 
-} // namespace
+QString identiteitSleutel(const struct stat& info) {
+    char tekst[48];
+    const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
+                                static_cast<unsigned long long>(info.st_dev),
+                                static_cast<unsigned long long>(info.st_ino));
+    return QString::fromLatin1(tekst, n);
+}
 
-QString bestandsIdentiteit(const QString& pad) {
+// The folder a name still to be made stands in, looked up once for all names in it.
+struct TMapSleutel {
+    QString map;
+    QString sleutel; // empty: no such folder
+    bool gezocht = false;
+};
+
+QString bestandsIdentiteit(const QString& pad, TMapSleutel& vorige) {
     // A batch asks this of every file of every job: the key is made without a detour.
     const QString vol = pad.startsWith(QLatin1Char('/')) ? pad : tekst::fullPath(pad);
-    const auto sleutel = [](const struct stat& info) {
-        char tekst[48];
-        const int n = std::snprintf(tekst, sizeof tekst, "%llu:%llu",
-                                    static_cast<unsigned long long>(info.st_dev),
-                                    static_cast<unsigned long long>(info.st_ino));
-        return QString::fromLatin1(tekst, n);
-    };
     struct stat info {};
     if (::stat(QFile::encodeName(vol).constData(), &info) == 0)
-        return sleutel(info);
+        return identiteitSleutel(info);
     // A file still to be made is the name in its folder, wherever the folder is reached from.
     const QString map = tekst::extractFilePath(vol);
-    if (!map.isEmpty() && ::stat(QFile::encodeName(map).constData(), &info) == 0)
-        return sleutel(info) + QLatin1Char('/') + tekst::extractFileName(vol);
-    return vol;
+    if (map.isEmpty())
+        return vol;
+    if (!vorige.gezocht || vorige.map != map) {
+        vorige.map = map;
+        vorige.gezocht = true;
+        vorige.sleutel = ::stat(QFile::encodeName(map).constData(), &info) == 0
+                             ? identiteitSleutel(info)
+                             : QString();
+    }
+    return vorige.sleutel.isEmpty()
+               ? vol
+               : vorige.sleutel + QLatin1Char('/') + tekst::extractFileName(vol);
+}
+
+} // namespace
+
+QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
+    if (resultaten.rijSoorten.empty())
+        return tabelAlsCsv(resultaten.sgCTM);
+    QStringList soorten;
+    soorten.reserve(static_cast<qsizetype>(resultaten.rijSoorten.size()));
+    for (const qint8 soort : resultaten.rijSoorten)
+        soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
+    return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
+}
+
+QString bestandsIdentiteit(const QString& pad) {
+    TMapSleutel map;
+    return bestandsIdentiteit(pad, map);
+}
+
+QStringList bestandsIdentiteiten(const QStringList& paden) {
+    QStringList identiteiten;
+    identiteiten.reserve(paden.size());
+    TMapSleutel map;
+    for (const QString& pad : paden)
+        identiteiten << bestandsIdentiteit(pad, map);
+    return identiteiten;
 }
 
 QString invoerAlsUitvoerBericht(const QString& pad) {
@@ -116,8 +152,16 @@ QStringList TBewaarNamen::alle() const {
     return namen;
 }
 
+QString srtNaamVan(const QString& transcript, const QString& map) {
+    return inMap(tekst::changeFileExt(transcript, QStringLiteral(".srt")), map);
+}
+
+QString documentNaamVan(const QString& transcript, const QString& map) {
+    return inMap(documentNaam(transcript), map);
+}
+
 QString voorgesteldeSRTNaam(const TJob& job) {
-    return tekst::changeFileExt(job.tekstNaam(), QStringLiteral(".srt"));
+    return srtNaamVan(job.tekstNaam());
 }
 
 void bewaarTranscript(const QString& pad, const QStringList& regels) {
@@ -149,8 +193,8 @@ QString ebuTtDNaam(const QString& srtNaam) {
     return tekst::changeFileExt(srtNaam, QStringLiteral(".ebuttd.xml"));
 }
 
-TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
-                         const QString& srtNaam, const QString& tabellenMap) {
+TBewaarNamen resultaatNamen(const QString& srtNaam, const QString& document,
+                            const TJobInstellingen& instellingen, const QString& tabellenMap) {
     TBewaarNamen namen;
     namen.srt = srtNaam;
     if (instellingen.saveVTT)
@@ -160,13 +204,18 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
     if (instellingen.saveEbuTtD)
         namen.ebuTtD = ebuTtDNaam(srtNaam);
     namen.html = tekst::changeFileExt(srtNaam, QStringLiteral(".html"));
-    namen.word = resultaten.fnWord;
+    namen.word = document;
     if (!tabellenMap.isEmpty()) {
         namen.tabellenMap = tabellenMap;
         namen.woordenCsv = QDir(tabellenMap).filePath(QStringLiteral("words.csv"));
         namen.zinnenCsv = QDir(tabellenMap).filePath(QStringLiteral("phrases.csv"));
     }
     return namen;
+}
+
+TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
+                         const QString& srtNaam, const QString& tabellenMap) {
+    return resultaatNamen(srtNaam, resultaten.fnWord, instellingen, tabellenMap);
 }
 
 void weigerInvoerAlsUitvoer(const QStringList& uitvoer, const QStringList& invoer) {
@@ -206,6 +255,12 @@ void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
     const std::vector<TBestandsNaam> uitvoerNamen = bestandsNamen(namen.alle());
     weigerInvoerAlsUitvoer(uitvoerNamen, bestandsNamen(invoer));
     weigerDubbeleUitvoer(uitvoerNamen);
+    schrijfGecontroleerdeResultaten(uitvoer, resultaten, instellingen, namen);
+}
+
+void schrijfGecontroleerdeResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
+                                     const TJobInstellingen& instellingen,
+                                     const TBewaarNamen& namen) {
     uitvoer.schrijfBytes(namen.srt, resultaten.srt.bytes());
     if (!namen.vtt.isEmpty())
         uitvoer.schrijfBytes(namen.vtt, resultaten.vtt.bytes());

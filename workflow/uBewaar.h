@@ -30,7 +30,13 @@ struct TBewaarNamen {
     QStringList alle() const;
 };
 
-// The SRT name Save proposes: the transcript's name with ".srt".
+// The SRT file named from the transcript: its name with ".srt", in the folder map, or beside
+// the transcript when map is empty.
+QString srtNaamVan(const QString& transcript, const QString& map = QString());
+// The transcript document named from the transcript the same way (documentNaam).
+QString documentNaamVan(const QString& transcript, const QString& map = QString());
+
+// The SRT name Save proposes: srtNaamVan the job's transcript.
 QString voorgesteldeSRTNaam(const TJob& job);
 
 // Writes the transcript's lines over its file, all or none, in the file's own form: its
@@ -42,7 +48,16 @@ void bewaarTranscript(const QString& pad, const QStringList& regels);
 QString ttmlNaam(const QString& srtNaam);
 QString ebuTtDNaam(const QString& srtNaam);
 
-// Where Save writes for the chosen SRT name; with a folder, the word and phrase tables too.
+// The word table as CSV; after pairing by matching words with each row's kind.
+QByteArray woordTabelAlsCsv(const TResultaten& resultaten);
+
+// The names of the results for the SRT file srtNaam: the WebVTT, TTML and EBU-TT-D files (as
+// the settings say) and the karaoke page beside it, the transcript document named document
+// and, with a folder, the word and phrase tables in it. Every command names its results so.
+TBewaarNamen resultaatNamen(const QString& srtNaam, const QString& document,
+                            const TJobInstellingen& instellingen,
+                            const QString& tabellenMap = QString());
+// Where Save writes for the chosen SRT name: resultaatNamen with the results' document.
 TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& instellingen,
                          const QString& srtNaam, const QString& tabellenMap = QString());
 
@@ -51,6 +66,9 @@ TBewaarNamen bewaarNamen(const TResultaten& resultaten, const TJobInstellingen& 
 // folder's device and inode and its own name (a linked folder resolved); a path whose folder
 // does not exist by itself, in full.
 QString bestandsIdentiteit(const QString& pad);
+// The same for each name; names of files still to be made in one folder (a job's results)
+// look the folder up once.
+QStringList bestandsIdentiteiten(const QStringList& paden);
 
 // The messages of the two refusals below, for a caller that checks many names at once.
 QString invoerAlsUitvoerBericht(const QString& pad);
@@ -71,6 +89,11 @@ void weigerDubbeleUitvoer(const QStringList& uitvoer);
 void schrijfResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
                        const QStringList& invoer, const TJobInstellingen& instellingen,
                        const TBewaarNamen& namen);
+// The same without those checks, for a run that has held these names, and more of its own,
+// against its inputs and each other before it read anything (convert, batch).
+void schrijfGecontroleerdeResultaten(TUitvoerSet& uitvoer, const TResultaten& resultaten,
+                                     const TJobInstellingen& instellingen,
+                                     const TBewaarNamen& namen);
 // The same, put in place at once: all of them, or none when one fails.
 void bewaar(const TResultaten& resultaten, const TJob& job, const TJobInstellingen& instellingen,
             const TBewaarNamen& namen);

@@ -8,6 +8,7 @@
 #include "model/uTekst.h"
 #include "workflow/uEenheidKoppeling.h"
 #include "workflow/uPositieKoppeling.h"
+#include "workflow/uSprekerMarker.h"
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTranscriptDocument.h"
 #include "workflow/uTranscriptScraper.h"
@@ -137,11 +138,6 @@ private:
     const QStringList& woorden;
     int gekopieerd = 0; // the CTM table's rows before this one are in the table
 };
-
-// The word a speaker marker "n|label" stands before.
-qint32 markerWoord(const QString& marker) {
-    return tekst::strToInt(tekst::copy(marker, 1, tekst::pos(QStringLiteral("|"), marker) - 1));
-}
 
 // ---- Phrases -----------------------------------------------------------------------------
 
@@ -435,7 +431,7 @@ bool leesCueTijden(const TTekstTabel& zinTabel, std::vector<std::pair<qint64, qi
         tekst::strToFloat(zinTabel.cell(k, kolStart));
         tekst::strToFloat(zinTabel.cell(k, kolEind));
     }
-    throw EQuillometer(QStringLiteral("'' is not a valid floating point value"));
+    tekst::geenReelGetal(QStringView());
 }
 
 // A phrase that cleaning leaves without text (aligned words after the last transcript word,
@@ -475,19 +471,19 @@ TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& w
     // A turn ends its last sentence, with or without its full stop: the matching weighs time
     // at the ends of turns as at sentence ends.
     std::vector<bool> einden = zinseinden(woorden);
-    for (const QString& marker : sprekers) {
-        const qint32 woordNummer = markerWoord(marker);
-        if (woordNummer > 0 && woordNummer <= static_cast<qint32>(einden.size()))
-            einden[static_cast<size_t>(woordNummer) - 1] = true;
+    TSprekerMarker marker;
+    for (const QString& markerTekst : sprekers) {
+        if (leesSprekerMarker(markerTekst, marker) && marker.woord > 0 &&
+            marker.woord <= static_cast<qint32>(einden.size()))
+            einden[static_cast<size_t>(marker.woord) - 1] = true;
     }
     gekoppeld.bouw(einden, soorten, rijVanWoord);
     // Each label goes on the row of the word after it; one after the last word is dropped.
-    for (const QString& marker : sprekers) {
-        const int streep = tekst::pos(QStringLiteral("|"), marker);
-        const qint32 woordNummer = markerWoord(marker);
-        if (woordNummer < static_cast<qint32>(rijVanWoord.size()))
-            gekoppeld.uit.setCell(rijVanWoord[static_cast<size_t>(woordNummer)], kolSpreker,
-                                  tekst::copyFrom(marker, streep + 1));
+    for (const QString& markerTekst : sprekers) {
+        if (leesSprekerMarker(markerTekst, marker) &&
+            marker.woord < static_cast<qint32>(rijVanWoord.size()))
+            gekoppeld.uit.setCell(rijVanWoord[static_cast<size_t>(marker.woord)], kolSpreker,
+                                  marker.label);
     }
     return std::move(gekoppeld.uit);
 }

@@ -1,6 +1,7 @@
 // Pairing by position: the n-th transcript word takes the n-th aligned word that is no
 // silence, and each speaker label goes on its word's row.
 #include "workflow/uPositieKoppeling.h"
+#include "workflow/uSprekerMarker.h"
 #include "workflow/uTabelKolommen.h"
 
 #include "model/EQuillometer.h"
@@ -45,11 +46,10 @@ void plaatsWoorden(TTekstTabel& tabel, const QStringList& woorden, TWoordFormaat
 // it is dropped, like labels past the last row.
 void plaatsSprekers(TTekstTabel& tabel, const QStringList& sprekers) {
     const int rijen = tabel.rowCount();
-    for (const QString& marker : sprekers) {
-        const int streep = tekst::pos(QStringLiteral("|"), marker);
-        const qint32 woordNummer = tekst::strToInt(tekst::copy(marker, 1, streep - 1));
-        if (woordNummer < rijen)
-            tabel.setCell(woordNummer, kolSpreker, tekst::copyFrom(marker, streep + 1));
+    TSprekerMarker marker;
+    for (const QString& markerTekst : sprekers) {
+        if (leesSprekerMarker(markerTekst, marker) && marker.woord < rijen)
+            tabel.setCell(marker.woord, kolSpreker, marker.label);
     }
 }
 
@@ -70,32 +70,19 @@ void lijnSprekerkolomUit(TTekstTabel& tabel) {
     });
 }
 
-// A speaker marker "n|label" as scraping writes it: n plain digits.
-struct TSprekerPlek {
-    qint32 woord = 0;
-    QStringView label;
-};
-
 // The markers in word order, the last of equal words last; false when a marker is not as
 // scraping writes it.
-bool leesSprekerPlekken(const QStringList& sprekers, std::vector<TSprekerPlek>& plekken) {
+bool leesSprekerPlekken(const QStringList& sprekers, std::vector<TSprekerMarker>& plekken) {
     plekken.reserve(static_cast<size_t>(sprekers.size()));
-    for (const QString& marker : sprekers) {
-        const qsizetype streep = marker.indexOf(QLatin1Char('|'));
-        if (streep < 1 || streep > 9)
+    for (const QString& markerTekst : sprekers) {
+        TSprekerMarker marker;
+        if (!leesSprekerMarker(markerTekst, marker))
             return false;
-        qint32 woord = 0;
-        for (qsizetype i = 0; i < streep; ++i) {
-            const unsigned cijfer = static_cast<unsigned>(marker.at(i).unicode()) - u'0';
-            if (cijfer > 9)
-                return false;
-            woord = woord * 10 + static_cast<qint32>(cijfer);
-        }
-        plekken.push_back({woord, QStringView(marker).mid(streep + 1)});
+        plekken.push_back(marker);
     }
     std::stable_sort(
         plekken.begin(), plekken.end(),
-        [](const TSprekerPlek& a, const TSprekerPlek& b) { return a.woord < b.woord; });
+        [](const TSprekerMarker& a, const TSprekerMarker& b) { return a.woord < b.woord; });
     return true;
 }
 
@@ -147,7 +134,7 @@ void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int gepl
 
 void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
                              const QStringList& sprekers, TWoordFormaat formaat) {
-    std::vector<TSprekerPlek> plekken;
+    std::vector<TSprekerMarker> plekken;
     const int geplaatst = rijenVoorWoorden(tabel, woorden.size());
     if (geplaatst < 0 || !leesSprekerPlekken(sprekers, plekken)) {
         plaatsTekstWoorden(tabel, woorden, sprekers, formaat);

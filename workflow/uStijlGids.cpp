@@ -100,7 +100,8 @@ public:
         }
         for (const QString& naam : verplichteSleutels()) {
             if (!gezien.contains(naam))
-                throw EQuillometer(QStringLiteral("%1: \"%2\" is missing.").arg(pad, naam));
+                throw EQuillometer(
+                    plaatsBoodschap(pad, 0, QStringLiteral("\"%1\" is missing.").arg(naam)));
         }
         controleerDuren(gids);
         return gids;
@@ -108,7 +109,7 @@ public:
 
 private:
     [[noreturn]] void fout(const QString& reden) const {
-        throw EQuillometer(QStringLiteral("%1:%2: %3").arg(pad).arg(regelNummer).arg(reden));
+        throw EQuillometer(plaatsBoodschap(pad, regelNummer, reden));
     }
 
     void leesRegel(TStijlGids& gids, const QString& regel) {

@@ -1,9 +1,7 @@
 // A text table as RFC 4180 CSV.
 #include "workflow/uTabelCsv.h"
 
-namespace {
-
-void voegVeldToe(QByteArray& uit, QStringView veld) {
+void voegCsvVeldToe(QByteArray& uit, QStringView veld) {
     const QByteArray bytes = veld.toUtf8();
     const bool quoten =
         bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') || bytes.contains('\n');
@@ -20,11 +18,13 @@ void voegVeldToe(QByteArray& uit, QStringView veld) {
     uit += '"';
 }
 
+namespace {
+
 void voegKoppenToe(QByteArray& uit, const QStringList& koppen) {
     for (qsizetype k = 0; k < koppen.size(); ++k) {
         if (k > 0)
             uit += ',';
-        voegVeldToe(uit, koppen.at(k));
+        voegCsvVeldToe(uit, koppen.at(k));
     }
     uit += '\n';
 }
@@ -34,11 +34,11 @@ void voegRijToe(QByteArray& uit, const TTekstTabel& tabel, int rij,
     for (int k = 0; k < tabel.columnCount(); ++k) {
         if (k > 0)
             uit += ',';
-        voegVeldToe(uit, tabel.cell(rij, k));
+        voegCsvVeldToe(uit, tabel.cell(rij, k));
     }
     if (extra != nullptr) {
         uit += ',';
-        voegVeldToe(uit, *extra);
+        voegCsvVeldToe(uit, *extra);
     }
     uit += '\n';
 }

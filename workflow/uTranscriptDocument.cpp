@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uLeesFile.h"
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
 #include "workflow/uTranscriptScraper.h"
@@ -204,10 +205,7 @@ QString tijdKopVanRegel(const QString& regel, const QString& bronPad,
     try {
         return tijdKop(regel);
     } catch (const EQuillometer& fout) {
-        throw EQuillometer(QStringLiteral("%1:%2: %3")
-                               .arg(tekst::fullPath(bronPad),
-                                    QString::number(regelNummers[static_cast<size_t>(i)]),
-                                    fout.message()));
+        gooiLeesFout(bronPad, regelNummers[static_cast<size_t>(i)], fout.message());
     }
 }
 

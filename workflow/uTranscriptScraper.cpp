@@ -3,6 +3,7 @@
 
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
+#include "workflow/uSprekerMarker.h"
 
 #include <algorithm>
 #include <array>
@@ -427,7 +428,7 @@ void schraapRegels(const QStringList& regels, const QString& speakerID, QStringL
     for (const QString& regel : regels) {
         const QString t = tekstNaLabels(regel, speakerID, [&](QStringView label) {
             const qsizetype aantal = woorden.size() + static_cast<qsizetype>(volgorde.size());
-            sprekers.append(QString::number(aantal) + QLatin1Char('|') + label.toString());
+            sprekers.append(sprekerMarker(aantal, label));
         });
         if (t.isEmpty())
             continue;

@@ -255,13 +255,18 @@ TEST(BatchUsage, WrongUsageGivesStatusTwo) {
     const QStringList fouten[] = {{u8("batch")},
                                   {u8("batch"), u8("dir"), u8("-j"), u8("0")},
                                   {u8("batch"), u8("dir"), u8("--separator"), u8("comma")},
-                                  {u8("batch"), u8("dir"), u8("--bogus")}};
+                                  {u8("batch"), u8("dir"), u8("--bogus")},
+                                  {u8("batch"), u8("dir"), u8("-o"), u8("out.srt")}};
     for (const QStringList& args : fouten) {
         SCOPED_TRACE(args.join(u8(" ")).toStdString());
         const TUitkomst u = voerUit(args);
         EXPECT_EQ(u.status, 2);
         EXPECT_TRUE(u.fout.contains(u8("usage: quillometer-cli convert")));
     }
+    // A convert option that has no place in a batch is told as such, not as unknown.
+    EXPECT_TRUE(voerUit(fouten[4]).fout.startsWith(
+        u8("quillometer-cli: batch names each job's results from its transcript; --out DIR "
+           "puts them in another folder\n")));
 }
 
 } // namespace
@@ -409,6 +414,33 @@ TEST_F(Batch, AFolderThatCannotBeReadIsAFailedJob) {
     EXPECT_TRUE(rijen().contains(u8("ARCHIVE/sub,failed,,,position,,,\"Cannot open folder "
                                     "\"\"ARCHIVE/sub\"\". Permission denied\"")))
         << rijen().join(u'\n').toStdString();
+}
+
+// Each job's tables are the bytes convert --tables writes for it, the pairing column included.
+TEST_F(Batch, TablesGoBesideEachJobsResultsAsConvertWritesThem) {
+    for (const char* koppeling : {"position", "match"}) {
+        SCOPED_TRACE(koppeling);
+        const QString uit = map.pad(koppeling);
+        const TUitkomst u =
+            batch({u8("--out"), uit, u8("--tables"), u8("--pairing"), u8(koppeling)});
+        EXPECT_EQ(laatsteRegel(u), u8("2 converted, 0 up to date, 2 failed."));
+        TTestMap alleen;
+        const QString ctm = alleen.schrijf("a.ctm", voorbeeld("interview.ctm"));
+        const QString tekst = alleen.schrijf("a.txt", voorbeeld("interview.txt"));
+        ASSERT_EQ(voerUit({u8("convert"), ctm, tekst, u8("--tables"), alleen.pad("tabellen"),
+                           u8("--pairing"), u8(koppeling)})
+                      .status,
+                  0);
+        for (const char* baan : {"/a", "/sub/b"}) {
+            EXPECT_EQ(TTestMap::lees(uit + u8(baan) + u8("_words.csv")),
+                      TTestMap::lees(alleen.pad("tabellen/words.csv")));
+            EXPECT_EQ(TTestMap::lees(uit + u8(baan) + u8("_phrases.csv")),
+                      TTestMap::lees(alleen.pad("tabellen/phrases.csv")));
+        }
+        // The tables are results of the job: a rerun without them converts again.
+        EXPECT_EQ(laatsteRegel(batch({u8("--out"), uit, u8("--pairing"), u8(koppeling)})),
+                  u8("2 converted, 0 up to date, 2 failed."));
+    }
 }
 
 TEST_F(Batch, ReportsGoBesideEachJobsResultsAndFailedJobsLeaveNoFolder) {

@@ -116,6 +116,28 @@ TEST(uTekst, NumberTextsAreTheDecimalDigits) {
     }
 }
 
+// Counts are shown with "," between the groups of three digits, the sign kept in front.
+TEST(uTekst, ThousandsSeparatorsGoBetweenGroupsOfThree) {
+    const struct {
+        qint64 n;
+        const char* tekst;
+    } gevallen[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-1000, "-1,000"},
+        {-999, "-999"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"},
+        {std::numeric_limits<qint64>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.n);
+        EXPECT_EQ(metDuizendtallen(geval.n), QString::fromLatin1(geval.tekst));
+    }
+}
+
 TEST(uTekst, FileNameHelpers) {
     EXPECT_EQ(changeFileExt(QStringLiteral("/t/interview.txt"), QStringLiteral("_word.txt")),
               QStringLiteral("/t/interview_word.txt"));
