@@ -308,14 +308,10 @@ TCuePaneel::TCuePaneel(QWidget* parent) : QWidget(parent) {
                                       "%2;color:black\">&nbsp;#&nbsp;</span> words disagree "
                                       "&nbsp; <b>bold</b>: on screen now")
                            .arg(gidsTint.name(), woordTint.name()));
-    btVorige = metNaam(
-        new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Previous")),
-        "btVorigeCueBreuk");
-    btVorige->setToolTip(QStringLiteral("Select the previous cue that breaks the guide"));
-    btVolgende = metNaam(
-        new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Next")),
-        "btVolgendeCueBreuk");
-    btVolgende->setToolTip(QStringLiteral("Select the next cue that breaks the guide"));
+    btVorige =
+        maakStapKnop(this, false, "btVorigeCueBreuk", QStringLiteral("cue that breaks the guide"));
+    btVolgende =
+        maakStapKnop(this, true, "btVolgendeCueBreuk", QStringLiteral("cue that breaks the guide"));
     connect(btVolgende, &QPushButton::clicked, this, [this] { gaNaarBreuk(true); });
     connect(btVorige, &QPushButton::clicked, this, [this] { gaNaarBreuk(false); });
 

@@ -39,14 +39,10 @@ TZinnenPaneel::TZinnenPaneel(const TTekstTabel* tabel, QWidget* parent) : QWidge
     laStijl->setTextFormat(Qt::PlainText);
     laStijl->setWordWrap(true);
     laStijl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    btVorigeBreuk = metNaam(
-        new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Previous")),
-        "btVorigeBreuk");
-    btVorigeBreuk->setToolTip(QStringLiteral("Select the previous phrase of a breaking cue"));
-    btVolgendeBreuk = metNaam(
-        new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Next")),
-        "btVolgendeBreuk");
-    btVolgendeBreuk->setToolTip(QStringLiteral("Select the next phrase of a breaking cue"));
+    btVorigeBreuk =
+        maakStapKnop(this, false, "btVorigeBreuk", QStringLiteral("phrase of a breaking cue"));
+    btVolgendeBreuk =
+        maakStapKnop(this, true, "btVolgendeBreuk", QStringLiteral("phrase of a breaking cue"));
     regel->addWidget(laStijl, 1);
     regel->addWidget(btVorigeBreuk);
     regel->addWidget(btVolgendeBreuk);

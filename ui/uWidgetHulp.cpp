@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QStyle>
 #include <QTableView>
 
@@ -62,4 +63,15 @@ void zetKolomBreedtes(QTableView* tabel, const int* breedtes, int aantal) {
         }
         tabel->setColumnWidth(k, breedte);
     }
+}
+
+QPushButton* maakStapKnop(QWidget* ouder, bool vooruit, const char* naam, const QString& wat) {
+    auto* knop =
+        metNaam(new QPushButton(ouder->style()->standardIcon(vooruit ? QStyle::SP_ArrowDown
+                                                                     : QStyle::SP_ArrowUp),
+                                vooruit ? QStringLiteral("Next") : QStringLiteral("Previous")),
+                naam);
+    knop->setToolTip(QStringLiteral("Select the ") +
+                     (vooruit ? QStringLiteral("next ") : QStringLiteral("previous ")) + wat);
+    return knop;
 }

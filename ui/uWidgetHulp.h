@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -14,6 +15,10 @@ template <typename W> W* metNaam(W* widget, const char* naam) {
     widget->setObjectName(QString::fromUtf8(naam));
     return widget;
 }
+
+// A Previous (vooruit false) or Next button that steps through the rows a check marks, with
+// the tool tip that says what it selects ("the previous cue that breaks the guide").
+QPushButton* maakStapKnop(QWidget* ouder, bool vooruit, const char* naam, const QString& wat);
 
 // One of the window's SVG icons by its file name without ".svg".
 QIcon icoon(const char* naam);
