@@ -50,11 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     srt.veruimToontijd(100, 200);
     srt.schrijfSRTResultaat();
     // The times run forward: every cue ends at or after its start, and no later than the
-    // next one starts.
+    // next one starts, unless that would leave it no time: a cue that starts with it (or
+    // earlier) and ends first keeps the overlap, as WebVTT allows.
     for (qint32 i = 0; i < srt.aantalCues; ++i) {
-        eis(srt.Cues.at(i).st <= srt.Cues.at(i).et);
-        if (i + 1 < srt.aantalCues)
-            eis(srt.Cues.at(i).et <= srt.Cues.at(i + 1).st);
+        const TCue& cue = srt.Cues.at(i);
+        eis(cue.st <= cue.et);
+        if (i + 1 < srt.aantalCues) {
+            const TCue& volgende = srt.Cues.at(i + 1);
+            eis(cue.et <= volgende.st || (volgende.st <= cue.st && volgende.et <= cue.et));
+        }
         // Putting the cues in order of start time numbers them by place again.
         eis(srt.Cues.at(i).id == i + 1);
     }

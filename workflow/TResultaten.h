@@ -24,18 +24,22 @@ struct TResultaten {
     std::vector<qint8> rijSoorten;
     TleesSRTs mijnSRTs; // the shaped cues, as edited
     // From the first edit of the cues on: the cues as Convert made them, per cue of mijnSRTs
-    // its place among them (-1: made by an edit), and the word table before an edit corrected
-    // its words. Empty while the cues are as Convert made them.
+    // its place among them (-1: made by an edit), and the word table and the document before
+    // an edit corrected their words. Empty while the cues are as Convert made them.
     QVector<TCue> gemaakteCues;
     std::vector<qint32> cueBron;
     std::optional<TTekstTabel> gemaakteWoordTabel;
+    QStringList gemaakteDocument;
     // Whether the cues know the rows of their words (zorgVoorCueWoorden): looked up when the
     // cues are first edited or listed, not by every Convert.
     bool cueWoordenBekend = false;
-    TTekstBestand srt;         // the SRT file
-    TTekstBestand vtt;         // the WebVTT file
-    QString fnWord;            // the transcript document, beside the transcript
-    QStringList word;          // its lines
+    TTekstBestand srt; // the SRT file
+    TTekstBestand vtt; // the WebVTT file
+    QString fnWord;    // the transcript document, beside the transcript
+    QStringList word;  // its lines
+    // The transcript it was made of, so that a word corrected in a cue is corrected there too.
+    QStringList transcript;
+    QString transcriptNaam;
     TUitlijnControle controle; // how the words paired
     // The style check of the cues, when the settings name a guide.
     std::optional<TStijlControle> stijlControle;

@@ -646,6 +646,8 @@ std::unique_ptr<TResultaten> koppelJob(const TJob& job, const TJobInstellingen& 
     // before the tables and cues of a large job take their room.
     r->fnWord = documentNaam(job.tekstNaam());
     r->word = maakDocument(job.tekst(), r->fnWord, job.tekstNaam());
+    r->transcript = job.tekst();
+    r->transcriptNaam = job.tekstNaam();
     // Text written without spaces was scraped a unit per character: the units that stand
     // for one aligned word are paired, and shown, as that word.
     const std::optional<TSamengevoegd> samen =

@@ -8,6 +8,7 @@
 #include "model/uTekst.h"
 #include "workflow/uConverteer.h"
 #include "workflow/uTabelKolommen.h"
+#include "workflow/uTranscriptScraper.h"
 
 #include <algorithm>
 #include <limits>
@@ -147,6 +148,7 @@ void beginBewerken(TResultaten& r) {
     r.cueBron.resize(static_cast<size_t>(r.mijnSRTs.Cues.size()));
     std::iota(r.cueBron.begin(), r.cueBron.end(), 0);
     r.gemaakteWoordTabel = r.sgCTM;
+    r.gemaakteDocument = r.word;
 }
 
 // Back to no edits at all once the list is as Convert made it again (every edit undone).
@@ -159,14 +161,42 @@ void stopBewerkenAlsOngewijzigd(TResultaten& r) {
     }
     r.gemaakteCues.clear();
     r.cueBron.clear();
-    if (r.gemaakteWoordTabel)
+    if (r.gemaakteWoordTabel) {
         r.sgCTM = std::move(*r.gemaakteWoordTabel);
+        r.word = std::move(r.gemaakteDocument);
+    }
     r.gemaakteWoordTabel.reset();
+    r.gemaakteDocument.clear();
+}
+
+// A word of the transcript corrected by an edit: its place among the transcript's words,
+// what the table held and what the cue shows now.
+struct TCorrectie {
+    qsizetype woord = 0;
+    QString oud;
+    QString nieuw;
+};
+
+// The transcript's words in the table's cells: per row, how many come before it. Silences
+// are no transcript words.
+std::vector<qsizetype> woordenVoorRijen(const TTekstTabel& tabel) {
+    std::vector<qsizetype> voor(static_cast<size_t>(tabel.rowCount()) + 1, 0);
+    for (int rij = 0; rij < tabel.rowCount(); ++rij) {
+        qsizetype aantal = 0;
+        for (const QStringView deel :
+             tabel.cell(rij, kolTekstWoord).split(u' ', Qt::SkipEmptyParts))
+            aantal += isStilte(deel) ? 0 : 1;
+        voor[static_cast<size_t>(rij) + 1] = voor[static_cast<size_t>(rij)] + aantal;
+    }
+    return voor;
 }
 
 // A word corrected in a cue's text is corrected in the word table, and so on the page: where
 // the edited text has as many words as the cue's rows, each differing word goes into its row.
-void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue) {
+// Each correction is added to correcties, placed by woordenVoor.
+void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue,
+                      const std::vector<qsizetype>& woordenVoor,
+                      std::vector<TCorrectie>& correcties) {
     if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
         return;
     const QStringList nieuw = cueTekstWoorden(cue.T);
@@ -182,7 +212,8 @@ void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue) {
         return;
     for (size_t i = 0; i < oud.size(); ++i) {
         const auto& [oudWoord, oudRij] = oud[i];
-        if (oudWoord == nieuw.at(static_cast<qsizetype>(i)))
+        const QString& nieuwWoord = nieuw.at(static_cast<qsizetype>(i));
+        if (oudWoord == nieuwWoord)
             continue;
         // The word's place among the cell's words: cells of one word are the rule.
         QStringList delen = tabel.cell(oudRij, kolTekstWoord)
@@ -191,9 +222,57 @@ void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue) {
         const qsizetype plek = delen.indexOf(oudWoord);
         if (plek < 0)
             continue;
-        delen[plek] = nieuw.at(static_cast<qsizetype>(i));
+        qsizetype ervoor = 0;
+        for (qsizetype k = 0; k < plek; ++k)
+            ervoor += isStilte(delen.at(k)) ? 0 : 1;
+        if (static_cast<size_t>(oudRij) < woordenVoor.size())
+            correcties.push_back(
+                {woordenVoor[static_cast<size_t>(oudRij)] + ervoor, oudWoord, nieuwWoord});
+        delen[plek] = nieuwWoord;
         tabel.setCell(oudRij, kolTekstWoord, delen.join(QLatin1Char(' ')));
     }
+}
+
+// The transcript with the corrected words in place. A word is replaced only where its line
+// shows it plainly: the line's words, split at spaces, are the words scraping takes from it,
+// and the word stands there as the table held it. Any other word is left as written.
+QStringList gecorrigeerdeTranscript(QStringList regels, const QString& speakerID,
+                                    std::vector<TCorrectie> correcties) {
+    std::sort(correcties.begin(), correcties.end(),
+              [](const TCorrectie& a, const TCorrectie& b) { return a.woord < b.woord; });
+    auto correctie = correcties.cbegin();
+    qsizetype eerste = 0; // the place of the line's first word among the transcript's words
+    for (QString& regel : regels) {
+        if (correctie == correcties.cend())
+            break;
+        QStringList woorden;
+        QStringList sprekers;
+        schraapRegels({regel}, speakerID, woorden, sprekers);
+        const qsizetype volgende = eerste + woorden.size();
+        QStringList delen = regel.split(QLatin1Char(' '));
+        qsizetype aantalDelen = 0;
+        for (const QString& deel : delen)
+            aantalDelen += deel.isEmpty() ? 0 : 1;
+        bool gewijzigd = false;
+        for (; correctie != correcties.cend() && correctie->woord < volgende; ++correctie) {
+            if (aantalDelen != woorden.size())
+                continue;
+            qsizetype k = correctie->woord - eerste;
+            for (QString& deel : delen) {
+                if (deel.isEmpty() || k-- != 0)
+                    continue;
+                if (deel == correctie->oud) {
+                    deel = correctie->nieuw;
+                    gewijzigd = true;
+                }
+                break;
+            }
+        }
+        if (gewijzigd)
+            regel = delen.join(QLatin1Char(' '));
+        eerste = volgende;
+    }
+    return regels;
 }
 
 // After every change of the list: numbers by place, the corrected words, the renderings.
@@ -204,10 +283,17 @@ void werkBij(TResultaten& r) {
     r.mijnSRTs.aantalCues = static_cast<qint32>(cues.size());
     if (r.gemaakteWoordTabel) {
         r.sgCTM = *r.gemaakteWoordTabel;
+        const std::vector<qsizetype> woordenVoor = woordenVoorRijen(r.sgCTM);
+        std::vector<TCorrectie> correcties;
         for (size_t i = 0; i < r.cueBron.size(); ++i) {
             if (r.cueBron[i] < 0)
-                corrigeerWoorden(r.sgCTM, cues[static_cast<qsizetype>(i)]);
+                corrigeerWoorden(r.sgCTM, cues[static_cast<qsizetype>(i)], woordenVoor, correcties);
         }
+        r.word = correcties.empty()
+                     ? r.gemaakteDocument
+                     : maakDocument(gecorrigeerdeTranscript(r.transcript, r.instellingen.speakerID,
+                                                            std::move(correcties)),
+                                    r.fnWord, r.transcriptNaam);
     }
     rendeerCues(r);
 }

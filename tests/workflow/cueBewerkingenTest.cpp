@@ -119,6 +119,7 @@ TEST(CueBewerkingen, EditsTakeTheirWordsTimesAndUndoToTheSameBytes) {
         const QByteArray srt = r->srt.bytes();
         const QByteArray vtt = r->vtt.bytes();
         const QStringList woordenVoor = kolom(r->sgCTM, kolTekstWoord);
+        const QStringList document = r->word;
         const TCueWijziging terug = voerWijzigingUit(*r, geval.maak(*r));
         EXPECT_EQ(cues(*r), regels(geval.verwacht));
         EXPECT_TRUE(heeftBewerkingen(*r));
@@ -128,6 +129,7 @@ TEST(CueBewerkingen, EditsTakeTheirWordsTimesAndUndoToTheSameBytes) {
         EXPECT_EQ(r->srt.bytes(), srt);
         EXPECT_EQ(r->vtt.bytes(), vtt);
         EXPECT_EQ(kolom(r->sgCTM, kolTekstWoord), woordenVoor);
+        EXPECT_EQ(r->word, document);
     }
 }
 
@@ -185,17 +187,22 @@ TEST(CueBewerkingen, ADraggedEdgeSnapsToItsWordsAndStopsAtItsNeighbours) {
     }
 }
 
-TEST(CueBewerkingen, ACorrectedWordIsCorrectedOnThePage) {
+TEST(CueBewerkingen, ACorrectedWordIsCorrectedOnThePageAndInTheDocument) {
     TDrieZinnen job;
     std::unique_ptr<TResultaten> r = job.converteer();
+    const QString document = r->word.join(QLatin1Char('\n'));
+    ASSERT_TRUE(document.contains(QStringLiteral("It was warm today.")));
     voerWijzigingUit(*r, wijzigTekst(*r, 1, QStringLiteral("It was hot today.")));
     EXPECT_EQ(r->sgCTM.cell(8, kolTekstWoord), QStringLiteral("hot"));
+    EXPECT_EQ(r->word.join(QLatin1Char('\n')),
+              QString(document).replace(QStringLiteral("warm"), QStringLiteral("hot")));
     EXPECT_TRUE(maakKaraokePagina(*r, job.map.pad("job.html"), job.instellingen)
                     .join(QLatin1Char('\n'))
                     .contains(QStringLiteral(">hot<")));
     // A text of other words than the cue's rows leaves the rows as they were.
     voerWijzigingUit(*r, wijzigTekst(*r, 1, QStringLiteral("It was very hot today.")));
     EXPECT_EQ(r->sgCTM.cell(8, kolTekstWoord), QStringLiteral("warm"));
+    EXPECT_EQ(r->word.join(QLatin1Char('\n')), document);
 }
 
 TEST(CueBewerkingen, EditsComeBackOnALaterConvertWhereTheirCuesAreMadeTheSame) {
