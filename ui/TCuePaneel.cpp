@@ -477,8 +477,8 @@ void TCuePaneel::versleepRand(int cue, bool in, qint64 ms, qint64 marge) {
     });
 }
 
-void TCuePaneel::splitsHuidige(int woord) {
-    voerUit([woord](const TResultaten& r, int cue) { return splitsCue(r, cue, woord); });
+void TCuePaneel::splitsBij(int cue, int woord) {
+    voerUit([woord](const TResultaten& r, int c) { return splitsCue(r, c, woord); }, cue);
 }
 
 // Enter edits the current cue's text, as F2 does.
@@ -511,9 +511,12 @@ void TCuePaneel::volg(qint64 ms) {
     }
 }
 
-void TCuePaneel::voerUit(const std::function<TCueWijziging(const TResultaten&, int)>& maak) {
-    const int cue = huidigeCue();
-    if (resultaten == nullptr || cue < 0) {
+void TCuePaneel::voerUit(const std::function<TCueWijziging(const TResultaten&, int)>& maak,
+                         int cue) {
+    if (cue < 0) {
+        cue = huidigeCue();
+    }
+    if (resultaten == nullptr || cue < 0 || cue >= model->rowCount()) {
         return;
     }
     try {
@@ -565,16 +568,18 @@ void TCuePaneel::toonSplitsMenu() {
     const std::vector<TCueWoordRij> woorden =
         woordenVanCue(resultaten->mijnSRTs.Cues.at(cue), resultaten->sgCTM);
     if (woorden.size() < 2) {
-        voerUit([](const TResultaten& r, int c) { return splitsCue(r, c, 1); });
+        splitsBij(cue, 1); // says why it cannot
         return;
     }
+    // The menu splits the cue it was opened on, wherever playback takes the current row
+    // while it is open.
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("muSplitsen"));
     for (size_t k = 1; k < woorden.size(); ++k) {
         QAction* actie = menu.addAction(QStringLiteral("Before \u201C%1\u201D at %2")
                                             .arg(woorden[k].tekst, tijdTekst(woorden[k].st)));
         connect(actie, &QAction::triggered, this,
-                [this, k] { splitsHuidige(static_cast<int>(k)); });
+                [this, cue, k] { splitsBij(cue, static_cast<int>(k)); });
     }
     const QRect rij = lijst->visualRect(model->index(cue, kTekst));
     menu.exec(lijst->viewport()->mapToGlobal(rij.bottomLeft()));

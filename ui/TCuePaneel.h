@@ -44,8 +44,8 @@ public:
     // An edge of a cue dragged to ms (in: its in point): snapped to the edges of its words or
     // to its neighbours less the guide's gap within marge ms, never overlapping them.
     void versleepRand(int cue, bool in, qint64 ms, qint64 marge);
-    // Splits the current cue before its word woord (1 up to its words less one).
-    void splitsHuidige(int woord);
+    // Splits the cue before its word woord (1 up to its words less one).
+    void splitsBij(int cue, int woord);
     // The results shown, or null.
     const TResultaten* getoond() const { return resultaten; }
     // Marks the cue on screen at ms and selects its row, without taking the focus.
@@ -67,8 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Makes the edit the function gives for the current cue, as a step of the history.
-    void voerUit(const std::function<TCueWijziging(const TResultaten&, int)>& maak);
+    // Makes the edit the function gives for the cue (-1: the current one), as a step of the
+    // history.
+    void voerUit(const std::function<TCueWijziging(const TResultaten&, int)>& maak, int cue = -1);
     void voerUit(TCueWijziging wijziging);
     void bewerkCel(int rij, int kolom, const QString& waarde);
     void toonSplitsMenu();

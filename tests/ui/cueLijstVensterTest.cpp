@@ -95,9 +95,11 @@ protected:
     }
     // Split Cue at a Word...: the menu of the cue's words, the one at plek chosen.
     void splitsBij(int plek) {
-        QTimer::singleShot(0, [plek] {
+        QTimer::singleShot(0, [this, plek] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
+            // Playback moves the current row while the menu is open: the menu's cue is split.
+            kiesCue(lijst()->model()->rowCount() - 1);
             menu->actions().at(plek)->trigger();
             menu->close();
         });
