@@ -506,8 +506,13 @@ void TCuePaneel::volg(qint64 ms) {
         cue = -1;
     }
     model->zetSpelend(cue);
-    if (cue >= 0 && open() == nullptr) {
-        volgRij(lijst, cue);
+    // The playing cue is marked and kept in view, but the current row stays the user's: it is
+    // the cue the edits work on, chosen while the recording plays on.
+    const QModelIndex huidig = lijst->currentIndex();
+    const bool huidigInBeeld =
+        !huidig.isValid() || lijst->viewport()->rect().intersects(lijst->visualRect(huidig));
+    if (cue >= 0 && open() == nullptr && huidigInBeeld) {
+        lijst->scrollTo(model->index(cue, kTekst));
     }
 }
 

@@ -48,7 +48,8 @@ public:
     void splitsBij(int cue, int woord);
     // The results shown, or null.
     const TResultaten* getoond() const { return resultaten; }
-    // Marks the cue on screen at ms and selects its row, without taking the focus.
+    // Marks the cue on screen at ms and keeps it in view while the current row is; the
+    // current row stays where the user put it.
     void volg(qint64 ms);
 
 Q_SIGNALS:
