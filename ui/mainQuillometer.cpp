@@ -805,7 +805,11 @@ void TformQuillometer::miSaveClick() {
                 footer2 += QStringLiteral("; ") + bewaard + document;
         laFooter2->setText(footer2);
         laFooter3->setText(bewaard + namen.html + opnameNoot(namen));
-        laFooter4->setText(bewaard + QFileInfo(namen.word).absoluteFilePath());
+        QString footer4 = bewaard + QFileInfo(namen.word).absoluteFilePath();
+        if (!namen.jobBestand.isEmpty()) {
+            footer4 += QStringLiteral("; ") + bewaard + namen.jobBestand;
+        }
+        laFooter4->setText(footer4);
         if (tekst == TAntwoord::Bewaren) {
             bewaarTranscript(job.tekstNaam(), job.tekst());
             tekstGewijzigd = false;

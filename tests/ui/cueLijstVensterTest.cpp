@@ -9,6 +9,7 @@
 #include "workflow/uJobBestand.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -198,6 +199,7 @@ TEST_F(CueLijstTest, SaveWritesTheJobFileThatOpensTheJobWithItsEditsAndTheComman
     ASSERT_TRUE(dialogen->fouten.isEmpty()) << dialogen->fouten.join(u("; ")).toStdString();
     const QString jobPad = map.filePath(u("job.quill"));
     ASSERT_TRUE(QFileInfo::exists(jobPad));
+    EXPECT_TRUE(zoek<QLabel>("laFooter4")->text().endsWith(u("; Saved: ") + jobPad));
     const QByteArray opgeslagen = inhoud(srtPad);
     EXPECT_TRUE(opgeslagen.contains("How are you doing?"));
     EXPECT_TRUE(inhoud(map.filePath(u("job.vtt"))).contains("How are you doing?"));
