@@ -371,8 +371,7 @@ QAction* TCuePaneel::maakActie(const char* naam, const QString& tekst, const QSt
                                const std::function<void()>& doe) {
     auto* actie = metNaam(new QAction(tekst, this), naam);
     actie->setShortcut(QKeySequence(toets));
-    actie->setToolTip(tekst + QStringLiteral(" (") +
-                      actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    zetSneltoetsTip(actie);
     connect(actie, &QAction::triggered, this, doe);
     acties.append(actie);
     return actie;

@@ -264,8 +264,7 @@ void TformQuillometer::maakMenu(QWidget* bovenkant) {
     addActions({miExit, miCTM, miText, miConvert, miSave, miSaveText});
     // The tool tips name the shortcuts, so they can be found without a manual.
     for (QAction* actie : {miExit, miCTM, miText, miConvert, miSave, miSaveText}) {
-        actie->setToolTip(actie->text().simplified() + QStringLiteral(" (") +
-                          actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        zetSneltoetsTip(actie);
     }
     // A menu bar shows no tool tips of its own: the window shows them (see eventFilter).
     mbTarnwell->installEventFilter(this);
@@ -575,6 +574,18 @@ void TformQuillometer::nieuwBestandGeopend(bool ctm) {
     }
 }
 
+// The views let go of the old results' tables before those go; ververs shows the new ones.
+void TformQuillometer::neemResultatenOver(std::unique_ptr<TResultaten> nieuw) {
+    paWoorden->toon(&job.ctmTabel(), nullptr);
+    paZinnen->toon(&legeZinTabel, {});
+    paCues->toon(nullptr);
+    resultaten = std::move(nieuw);
+    voorbeeldResultaten = resultaten.get();
+    paVoorbeeld->toonResultaten(voorbeeldResultaten);
+    laFooter4->setText(QStringLiteral("Word-file: ") +
+                       QFileInfo(resultaten->fnWord).absoluteFilePath());
+}
+
 void TformQuillometer::miConvertClick() {
     neemTekstViewOver();
     voerUit(TTabellen::KunnenWijzigen, [this] {
@@ -582,17 +593,8 @@ void TformQuillometer::miConvertClick() {
         if (!neemBewerkingenOver(*nieuw)) {
             return;
         }
-        // The views let go of the old results' tables before those go; ververs shows the
-        // new ones.
-        paWoorden->toon(&job.ctmTabel(), nullptr);
-        paZinnen->toon(&legeZinTabel, {});
-        paCues->toon(nullptr);
-        resultaten = std::move(nieuw);
-        voorbeeldResultaten = resultaten.get();
-        paVoorbeeld->toonResultaten(voorbeeldResultaten);
+        neemResultatenOver(std::move(nieuw));
         onbewaard = true;
-        laFooter4->setText(QStringLiteral("Word-file: ") +
-                           QFileInfo(resultaten->fnWord).absoluteFilePath());
         tcData->setCurrentWidget(tiCTM);
         // The first place the words disagree comes into view, and the player goes there;
         // when all agree, the last row: the end of the job, where a slip would show most.
@@ -649,13 +651,8 @@ bool TformQuillometer::openJobBestand(const QString& gegeven) {
     voerUit(TTabellen::KunnenWijzigen, [this, &bewaard, &geconverteerd] {
         std::unique_ptr<TResultaten> nieuw = converteer(job, instellingen);
         const int vallend = pasBewerkingenToe(*nieuw, bewaard.bewerkingen);
-        paWoorden->toon(&job.ctmTabel(), nullptr);
-        paZinnen->toon(&legeZinTabel, {});
-        paCues->toon(nullptr);
-        resultaten = std::move(nieuw);
+        neemResultatenOver(std::move(nieuw));
         onbewaard = false;
-        laFooter4->setText(QStringLiteral("Word-file: ") +
-                           QFileInfo(resultaten->fnWord).absoluteFilePath());
         tcData->setCurrentWidget(tiCues);
         geconverteerd = true;
         if (vallend > 0) {

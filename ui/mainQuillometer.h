@@ -128,6 +128,8 @@ private:
     // The results of a Convert with the edits of the results before it that still fit;
     // false when some do not and the user keeps the old results.
     bool neemBewerkingenOver(TResultaten& nieuw);
+    // New results of the job in place of the last ones.
+    void neemResultatenOver(std::unique_ptr<TResultaten> nieuw);
     // Opens the file as its kind says: a job file, word timings, or a transcript.
     void laadGekozen(const QString& pad, bool woordTijden);
     // A step to a slip: the player goes to the row's time, playing on if it played.

@@ -1,6 +1,7 @@
 // Small pieces the window's panels share.
 #include "ui/uWidgetHulp.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -74,4 +75,9 @@ QPushButton* maakStapKnop(QWidget* ouder, bool vooruit, const char* naam, const 
     knop->setToolTip(QStringLiteral("Select the ") +
                      (vooruit ? QStringLiteral("next ") : QStringLiteral("previous ")) + wat);
     return knop;
+}
+
+void zetSneltoetsTip(QAction* actie) {
+    actie->setToolTip(actie->text().simplified() + QStringLiteral(" (") +
+                      actie->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QAction;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -19,6 +20,10 @@ template <typename W> W* metNaam(W* widget, const char* naam) {
 // A Previous (vooruit false) or Next button that steps through the rows a check marks, with
 // the tool tip that says what it selects ("the previous cue that breaks the guide").
 QPushButton* maakStapKnop(QWidget* ouder, bool vooruit, const char* naam, const QString& wat);
+
+// The action's tool tip names its shortcut ("Save (Ctrl+S)"), so it can be found without a
+// manual.
+void zetSneltoetsTip(QAction* actie);
 
 // One of the window's SVG icons by its file name without ".svg".
 QIcon icoon(const char* naam);

@@ -172,31 +172,36 @@ void stopBewerkenAlsOngewijzigd(TResultaten& r) {
 // A word of the transcript corrected by an edit: its place among the transcript's words,
 // what the table held and what the cue shows now.
 struct TCorrectie {
-    qsizetype woord = 0;
+    qint32 rij = 0;      // its row in the word table
+    qsizetype inRij = 0; // its place among the row's transcript words
+    qsizetype woord = 0; // its place among the transcript's words (plaatsInTranscript)
     QString oud;
     QString nieuw;
 };
 
-// The transcript's words in the table's cells: per row, how many come before it. Silences
-// are no transcript words.
-std::vector<qsizetype> woordenVoorRijen(const TTekstTabel& tabel) {
-    std::vector<qsizetype> voor(static_cast<size_t>(tabel.rowCount()) + 1, 0);
-    for (int rij = 0; rij < tabel.rowCount(); ++rij) {
-        qsizetype aantal = 0;
-        for (const QStringView deel :
-             tabel.cell(rij, kolTekstWoord).split(u' ', Qt::SkipEmptyParts))
-            aantal += isStilte(deel) ? 0 : 1;
-        voor[static_cast<size_t>(rij) + 1] = voor[static_cast<size_t>(rij)] + aantal;
+// Each correction's place among the transcript's words, which the table's cells hold in order
+// (silences are no transcript words): counted over the rows once, only when there is one.
+void plaatsInTranscript(const TTekstTabel& tabel, std::vector<TCorrectie>& correcties) {
+    std::sort(correcties.begin(), correcties.end(), [](const TCorrectie& a, const TCorrectie& b) {
+        return a.rij != b.rij ? a.rij < b.rij : a.inRij < b.inRij;
+    });
+    qsizetype voor = 0; // transcript words in the rows before rij
+    qint32 rij = 0;
+    for (TCorrectie& correctie : correcties) {
+        for (; rij < correctie.rij && rij < tabel.rowCount(); ++rij) {
+            for (const QStringView deel :
+                 tabel.cell(rij, kolTekstWoord).split(u' ', Qt::SkipEmptyParts))
+                voor += isStilte(deel) ? 0 : 1;
+        }
+        correctie.woord = voor + correctie.inRij;
     }
-    return voor;
 }
 
 // A word corrected in a cue's text is corrected in the word table, and so on the page: where
 // the edited text has as many words as the cue's rows, each differing word goes into its row.
-// Each correction is added to correcties, placed by woordenVoor.
-void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue,
-                      const std::vector<qsizetype>& woordenVoor,
-                      std::vector<TCorrectie>& correcties) {
+// Each correction is added to correcties, placed by its row and its place among the row's
+// transcript words.
+void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue, std::vector<TCorrectie>& correcties) {
     if (cue.eersteWoord < 0 || cue.laatsteWoord < cue.eersteWoord)
         return;
     const QStringList nieuw = cueTekstWoorden(cue.T);
@@ -225,9 +230,7 @@ void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue,
         qsizetype ervoor = 0;
         for (qsizetype k = 0; k < plek; ++k)
             ervoor += isStilte(delen.at(k)) ? 0 : 1;
-        if (static_cast<size_t>(oudRij) < woordenVoor.size())
-            correcties.push_back(
-                {woordenVoor[static_cast<size_t>(oudRij)] + ervoor, oudWoord, nieuwWoord});
+        correcties.push_back({oudRij, ervoor, 0, oudWoord, nieuwWoord});
         delen[plek] = nieuwWoord;
         tabel.setCell(oudRij, kolTekstWoord, delen.join(QLatin1Char(' ')));
     }
@@ -236,10 +239,9 @@ void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue,
 // The transcript with the corrected words in place. A word is replaced only where its line
 // shows it plainly: the line's words, split at spaces, are the words scraping takes from it,
 // and the word stands there as the table held it. Any other word is left as written.
+// The corrections come in the order of their places (plaatsInTranscript).
 QStringList gecorrigeerdeTranscript(QStringList regels, const QString& speakerID,
-                                    std::vector<TCorrectie> correcties) {
-    std::sort(correcties.begin(), correcties.end(),
-              [](const TCorrectie& a, const TCorrectie& b) { return a.woord < b.woord; });
+                                    const std::vector<TCorrectie>& correcties) {
     auto correctie = correcties.cbegin();
     qsizetype eerste = 0; // the place of the line's first word among the transcript's words
     for (QString& regel : regels) {
@@ -283,17 +285,19 @@ void werkBij(TResultaten& r) {
     r.mijnSRTs.aantalCues = static_cast<qint32>(cues.size());
     if (r.gemaakteWoordTabel) {
         r.sgCTM = *r.gemaakteWoordTabel;
-        const std::vector<qsizetype> woordenVoor = woordenVoorRijen(r.sgCTM);
         std::vector<TCorrectie> correcties;
         for (size_t i = 0; i < r.cueBron.size(); ++i) {
             if (r.cueBron[i] < 0)
-                corrigeerWoorden(r.sgCTM, cues[static_cast<qsizetype>(i)], woordenVoor, correcties);
+                corrigeerWoorden(r.sgCTM, cues[static_cast<qsizetype>(i)], correcties);
         }
-        r.word = correcties.empty()
-                     ? r.gemaakteDocument
-                     : maakDocument(gecorrigeerdeTranscript(r.transcript, r.instellingen.speakerID,
-                                                            std::move(correcties)),
-                                    r.fnWord, r.transcriptNaam);
+        if (correcties.empty()) {
+            r.word = r.gemaakteDocument;
+        } else {
+            plaatsInTranscript(*r.gemaakteWoordTabel, correcties);
+            r.word = maakDocument(
+                gecorrigeerdeTranscript(r.transcript, r.instellingen.speakerID, correcties),
+                r.fnWord, r.transcriptNaam);
+        }
     }
     rendeerCues(r);
 }
@@ -414,7 +418,18 @@ int pasBewerkingenToe(TResultaten& r, const TCueBewerkingen& bewerkingen) {
     if (bewerkingen.empty())
         return 0;
     beginBewerken(r);
-    QVector<TCue>& cues = r.mijnSRTs.Cues;
+    // One pass: the cues up to each edit's place are taken over, then its new cues.
+    const QVector<TCue>& cues = r.mijnSRTs.Cues;
+    QVector<TCue> uit;
+    std::vector<qint32> bronUit;
+    uit.reserve(cues.size());
+    bronUit.reserve(r.cueBron.size());
+    const auto neemOver = [&](qsizetype van, qsizetype tot) {
+        for (qsizetype p = van; p < tot; ++p) {
+            uit.append(cues.at(p));
+            bronUit.push_back(r.cueBron[static_cast<size_t>(p)]);
+        }
+    };
     int nietGevonden = 0;
     qsizetype cursor = 0;
     for (const TCueBewerking& bewerking : bewerkingen) {
@@ -427,25 +442,21 @@ int pasBewerkingenToe(TResultaten& r, const TCueBewerkingen& bewerkingen) {
             }
             return true;
         };
-        qsizetype plek = -1;
-        for (qsizetype p = cursor; lengte > 0 && p + lengte <= cues.size(); ++p) {
-            if (pastOp(p)) {
-                plek = p;
-                break;
-            }
-        }
-        if (plek < 0) {
+        qsizetype plek = cursor;
+        while (lengte > 0 && plek + lengte <= cues.size() && !pastOp(plek))
+            ++plek;
+        if (lengte == 0 || plek + lengte > cues.size()) {
             ++nietGevonden;
             continue;
         }
-        cues.remove(plek, lengte);
-        r.cueBron.erase(r.cueBron.begin() + plek, r.cueBron.begin() + plek + lengte);
-        for (qsizetype k = 0; k < bewerking.nieuw.size(); ++k) {
-            cues.insert(plek + k, bewerking.nieuw.at(k));
-            r.cueBron.insert(r.cueBron.begin() + plek + k, -1);
-        }
-        cursor = plek + bewerking.nieuw.size();
+        neemOver(cursor, plek);
+        uit.append(bewerking.nieuw);
+        bronUit.insert(bronUit.end(), static_cast<size_t>(bewerking.nieuw.size()), -1);
+        cursor = plek + lengte;
     }
+    neemOver(cursor, cues.size());
+    r.mijnSRTs.Cues = std::move(uit);
+    r.cueBron = std::move(bronUit);
     stopBewerkenAlsOngewijzigd(r);
     werkBij(r);
     return nietGevonden;
@@ -478,11 +489,11 @@ TCueWijziging voerWijzigingUit(TResultaten& r, TCueWijziging wijziging) {
         terug.nieuw.bron.push_back(r.cueBron[static_cast<size_t>(van + k)]);
     }
     cues.remove(van, wijziging.aantal);
-    r.cueBron.erase(r.cueBron.begin() + van, r.cueBron.begin() + van + wijziging.aantal);
-    for (qsizetype k = 0; k < wijziging.nieuw.cues.size(); ++k) {
+    for (qsizetype k = 0; k < wijziging.nieuw.cues.size(); ++k)
         cues.insert(van + k, wijziging.nieuw.cues.at(k));
-        r.cueBron.insert(r.cueBron.begin() + van + k, wijziging.nieuw.bron[static_cast<size_t>(k)]);
-    }
+    r.cueBron.erase(r.cueBron.begin() + van, r.cueBron.begin() + van + wijziging.aantal);
+    r.cueBron.insert(r.cueBron.begin() + van, wijziging.nieuw.bron.begin(),
+                     wijziging.nieuw.bron.end());
     stopBewerkenAlsOngewijzigd(r);
     werkBij(r);
     return terug;
