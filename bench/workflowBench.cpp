@@ -111,7 +111,7 @@ BENCHMARK(BM_PlaatsTekstWoorden)->Apply(jobGrootten);
 
 void BM_MaakPhrases(benchmark::State& state) {
     const TOpenJob& open = geconverteerdeJob(state.range(0));
-    TTekstTabel zinnen(zinTabelKoppen());
+    TTekstTabel zinnen = legeZinTabel();
     for (auto _ : state)
         maakPhrases(open.resultaten->sgCTM, open.instellingen, zinnen);
     telWoorden(state);

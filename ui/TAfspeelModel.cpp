@@ -8,11 +8,10 @@
 
 namespace {
 
-// A cell holding whole ms, as both tables keep their times; -1 for anything else.
+// A time of either table; -1 for a row without one.
 qint64 msIn(const TTekstTabel& tabel, int rij, int kolom) {
-    bool gelezen = false;
-    const qint64 ms = tabel.cell(rij, kolom).trimmed().toLongLong(&gelezen);
-    return gelezen ? ms : -1;
+    const qint64 ms = tabel.getal(rij, kolom);
+    return ms == TTekstTabel::geenGetal ? -1 : ms;
 }
 
 } // namespace
@@ -33,7 +32,7 @@ TAfspeelModel::TAfspeelModel(const TResultaten& r) {
     woordBeginsOpTijd = beginsVan(r.sgCTM, woordRijBegin);
     zinBeginsOpTijd = beginsVan(r.sgSRT, zinRijBegin);
     for (const TBegin& b : woordBeginsOpTijd) {
-        if (!isStilte(r.sgCTM.cell(b.rij, kolFAWoord))) {
+        if (!isStilte(r.sgCTM.tekst(b.rij, kolFAWoord))) {
             deWoordBegins.push_back(b.ms);
         }
         laatsteEinde = std::max(laatsteEinde, msIn(r.sgCTM, b.rij, kolEind));

@@ -47,16 +47,15 @@ QVariant TTabelModel::data(const QModelIndex& index, int role) const {
 }
 
 QString TTabelModel::celTekst(int rij, int kolom) const {
-    const QString tekst = tabel->cell(rij, kolom).toString();
+    if (tijdcodes && (kolom == 1 || kolom == 2) && tabel->isGetalKolom(kolom)) {
+        const qint64 ms = tabel->getal(rij, kolom);
+        return ms == TTekstTabel::geenGetal ? QString() : tijdTekst(ms);
+    }
+    const QString tekst = tabel->cell(rij, kolom);
     if (kolom == stemKolom && tekst.startsWith(QLatin1String("v "))) {
         return tekst.mid(2);
     }
-    if (!tijdcodes || (kolom != 1 && kolom != 2)) {
-        return tekst;
-    }
-    bool getal = false;
-    const qint64 ms = tekst.trimmed().toLongLong(&getal);
-    return getal ? tijdTekst(ms) : tekst;
+    return tekst;
 }
 
 void TTabelModel::noemKolom(int kolom, const QString& kop) {

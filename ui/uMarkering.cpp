@@ -12,13 +12,14 @@
 namespace {
 
 qint64 msVan(const TTekstTabel& tabel, int rij, int kolom) {
-    return tabel.cell(rij, kolom).toString().toLongLong();
+    const qint64 ms = tabel.getal(rij, kolom);
+    return ms == TTekstTabel::geenGetal ? 0 : ms;
 }
 
 // A row paired with a transcript word; silences carry their own mark in both columns.
 bool heeftTekstWoord(const TTekstTabel& tabel, int rij) {
-    const QString woord = tabel.cell(rij, kolTekstWoord).toString();
-    const bool stilte = woord == tabel.cell(rij, kolFAWoord).toString() && isStilte(woord);
+    const QStringView woord = tabel.tekst(rij, kolTekstWoord);
+    const bool stilte = woord == tabel.tekst(rij, kolFAWoord) && isStilte(woord);
     return !woord.isEmpty() && !stilte;
 }
 

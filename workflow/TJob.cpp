@@ -12,21 +12,11 @@
 
 namespace {
 
-// Room for the numbers, times and words of every row (times at most as long as the
-// longest one written).
+// Room for the words of every row.
 void reserveerWoordTabel(TTekstTabel& tabel, const TleesCTM& ctm) {
-    const int n = ctm.aantalWoorden;
-    qint64 grootsteTijd = 0;
     qsizetype woordTekens = 0;
-    for (int i = 0; i < n; ++i) {
-        const TWoord& w = ctm.Woorden.at(i);
-        grootsteTijd = qMax(grootsteTijd, qMax(qAbs(w.st), qAbs(w.et)));
-        woordTekens += w.T.size();
-    }
-    tabel.reserveer(kolNummer, n * tekst::getalLengte(n));
-    const qsizetype tijdTekens = n * (tekst::getalLengte(grootsteTijd) + 1);
-    tabel.reserveer(kolStart, tijdTekens);
-    tabel.reserveer(kolEind, tijdTekens);
+    for (int i = 0; i < ctm.aantalWoorden; ++i)
+        woordTekens += ctm.Woorden.at(i).T.size();
     tabel.reserveer(kolFAWoord, woordTekens);
 }
 
@@ -37,8 +27,12 @@ QStringList woordTabelKoppen() {
             QStringLiteral("FA-Word"), QStringLiteral("Text-word"), QStringLiteral("Speaker")};
 }
 
+TTekstTabel legeWoordTabel() {
+    return TTekstTabel(woordTabelKoppen(), {kolNummer, kolStart, kolEind});
+}
+
 TTekstTabel woordTabelVan(const TleesCTM& ctm) {
-    TTekstTabel tabel(woordTabelKoppen());
+    TTekstTabel tabel = legeWoordTabel();
     tabel.setRowCount(ctm.aantalWoorden);
     reserveerWoordTabel(tabel, ctm);
     const TWoord* w = ctm.Woorden.constData();
@@ -49,7 +43,7 @@ TTekstTabel woordTabelVan(const TleesCTM& ctm) {
     return tabel;
 }
 
-TJob::TJob() : mijnCTM(std::make_unique<TleesCTM>()), sgCTM(woordTabelKoppen()) {}
+TJob::TJob() : mijnCTM(std::make_unique<TleesCTM>()), sgCTM(legeWoordTabel()) {}
 
 void TJob::openCTM(const QString& pad, const TJobInstellingen& instellingen) {
     // A path without a file reads nothing; anything else is read once, so that a pipe works.

@@ -75,5 +75,8 @@ private:
 
 // The word table's captions: "#", "StartTime", "EndTime", "FA-Word", "Text-word", "Speaker".
 QStringList woordTabelKoppen();
+// A word table without rows: "#", "StartTime" and "EndTime" hold numbers (the aligned
+// word's row in the word list from 1, its times in ms), the other columns texts.
+TTekstTabel legeWoordTabel();
 // The word table of a word list: number, start, end and word of every aligned word.
 TTekstTabel woordTabelVan(const TleesCTM& ctm);

@@ -61,3 +61,6 @@ struct TResultaten {
 
 // The phrase table's captions: "#", "StartTime", "EndTime", "#Chars", "Text", "Speaker".
 QStringList zinTabelKoppen();
+// A phrase table without rows: "#", "StartTime", "EndTime" and "#Chars" hold numbers (times
+// in ms), "Text" and "Speaker" texts.
+TTekstTabel legeZinTabel();

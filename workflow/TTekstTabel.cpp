@@ -25,13 +25,39 @@ bool ligtIn(QStringView tekst, const QString& buffer) {
            voor(tekst.data(), begin + buffer.size());
 }
 
+// Gives a column its own copy of what copies of the table share before it changes it. Qt's
+// own copy on write does not check its allocation, so a copy that finds no memory would
+// crash instead of failing with "Not enough memory for this job.": the copy is made here,
+// checked.
+template <typename T> void maakEigen(QVector<T>& gedeeld) {
+    if (gedeeld.isDetached())
+        return;
+    QVector<T> eigen;
+    eigen.reserve(gedeeld.size());
+    if (eigen.capacity() < gedeeld.size())
+        throw std::bad_alloc();
+    eigen.append(gedeeld.constBegin(), gedeeld.constEnd());
+    gedeeld = std::move(eigen);
+}
+
 } // namespace
 
-TTekstTabel::TTekstTabel(const QStringList& koppen) : kolomKoppen(koppen) {}
+TTekstTabel::TTekstTabel(const QStringList& koppen, std::initializer_list<int> getalKolommen)
+    : kolomKoppen(koppen) {
+    for (const int k : getalKolommen)
+        kolommen.at(static_cast<size_t>(k)).isGetal = true;
+}
 
 void TTekstTabel::setRowCount(int n) {
     const size_t rijen = static_cast<size_t>(qMax(0, n));
     for (TKolom& kolom : kolommen) {
+        if (kolom.isGetal) {
+            maakEigen(kolom.getallen);
+            if (kolom.getallen.isEmpty())
+                kolom.getallen.reserve(static_cast<qsizetype>(rijen));
+            kolom.getallen.resize(static_cast<qsizetype>(rijen), geenGetal);
+            continue;
+        }
         kolom.maakPlekkenEigen();
         kolom.laatVallenVanaf(rijen);
         // Growing by resize alone would round the block up to a power of two. Only an empty
@@ -43,12 +69,43 @@ void TTekstTabel::setRowCount(int n) {
     aantalRijen = static_cast<int>(rijen);
 }
 
-void TTekstTabel::setCell(int row, int column, QStringView text) {
+QString TTekstTabel::cell(int row, int column) const {
+    if (!isGetalKolom(column))
+        return tekst(row, column).toString();
+    const qint64 n = getal(row, column);
+    return n == geenGetal ? QString() : tekst::Getal(n).tekst().toString();
+}
+
+qint64 TTekstTabel::verplichtGetal(int row, int column) const {
+    const qint64 n = getal(row, column);
+    if (n == geenGetal)
+        tekst::geenReelGetal(QStringView());
+    return n;
+}
+
+void TTekstTabel::controleerPlek(int row, int column) const {
     if (column < 0 || column >= aantalKolommen)
         throw EQuillometer(QStringLiteral("Column index, %1, out of bounds").arg(column));
     if (row < 0 || row >= rowCount())
         throw EQuillometer(QStringLiteral("Row index, %1, out of bounds").arg(row));
+}
+
+void TTekstTabel::zetGetal(int row, int column, qint64 getal) {
+    controleerPlek(row, column);
     TKolom& kolom = kolommen[static_cast<size_t>(column)];
+    if (!kolom.isGetal)
+        throw EQuillometer(QStringLiteral("Column index, %1, out of bounds").arg(column));
+    maakEigen(kolom.getallen);
+    kolom.getallen[row] = getal;
+}
+
+void TTekstTabel::setCell(int row, int column, QStringView text) {
+    controleerPlek(row, column);
+    TKolom& kolom = kolommen[static_cast<size_t>(column)];
+    if (kolom.isGetal) {
+        zetGetal(row, column, text.isEmpty() ? geenGetal : tekst::strToInt64(text.toString()));
+        return;
+    }
     if (ligtIn(text, kolom.tekens)) {
         // The buffer may move while the text is written into it.
         const QString kopie = text.toString();
@@ -59,16 +116,20 @@ void TTekstTabel::setCell(int row, int column, QStringView text) {
 }
 
 void TTekstTabel::reserveer(int column, qsizetype tekens) {
-    if (column < 0 || column >= aantalKolommen || tekens <= 0)
+    if (column < 0 || column >= aantalKolommen || tekens <= 0 || isGetalKolom(column))
         return;
     QString& buffer = kolommen[static_cast<size_t>(column)].tekens;
     buffer.reserve(buffer.size() + tekens);
 }
 
-TTekstTabel::TKolom& TTekstTabel::kolomVoorVullen(int column) {
-    if (column < 0 || column >= aantalKolommen)
+TTekstTabel::TKolom& TTekstTabel::kolomVoorVullen(int column, bool getallen) {
+    if (column < 0 || column >= aantalKolommen || isGetalKolom(column) != getallen)
         throw EQuillometer(QStringLiteral("Column index, %1, out of bounds").arg(column));
     TKolom& kolom = kolommen[static_cast<size_t>(column)];
+    if (kolom.isGetal) {
+        maakEigen(kolom.getallen);
+        return kolom;
+    }
     kolom.maakPlekkenEigen();
     // Whatever room the column has, also what reserveer made, is room to write into.
     kolom.tekens.resize(kolom.tekens.capacity());
@@ -118,18 +179,8 @@ void TTekstTabel::TKolom::zet(size_t rij, QStringView tekst) {
     std::copy(tekst.begin(), tekst.end(), tekens.data() + begin);
 }
 
-// Gives the column row places of its own before it changes them. Qt's own copy on write does
-// not check its allocation, so a copy that finds no memory would crash instead of failing
-// with "Not enough memory for this job.": the copy is made here, checked.
 void TTekstTabel::TKolom::maakPlekkenEigen() {
-    if (plekken.isDetached())
-        return;
-    QVector<TPlek> eigen;
-    eigen.reserve(plekken.size());
-    if (eigen.capacity() < plekken.size())
-        throw std::bad_alloc();
-    eigen.append(plekken.constBegin(), plekken.constEnd());
-    plekken = std::move(eigen);
+    maakEigen(plekken);
 }
 
 void TTekstTabel::TKolom::laatVallenVanaf(size_t rij) {

@@ -1,10 +1,13 @@
-// A table of text cells with a fixed number of columns: the word table and the phrase
-// table, both the data store of the conversion and what the window shows.
+// A table with a fixed number of columns, each of texts or of whole numbers: the word table
+// and the phrase table, the data store of the conversion that the window and the CSV files
+// show, and the reports' tables.
 //
-// A job of many hours has hundreds of thousands of rows. Each column keeps the texts of
-// all its cells one after another in one buffer, with a place (start, length) per row,
-// instead of a separately allocated text per cell: a million-row table is a few large
-// blocks that the row-by-row passes read in order.
+// Numbers (row numbers, times in ms, counts) are kept as numbers: every step that reads a
+// time reads the number the word timings gave, and only what shows or writes a cell makes
+// its digits. A job of many hours has hundreds of thousands of rows, so a text column keeps
+// the texts of all its cells one after another in one buffer, with a place (start, length)
+// per row, instead of a separately allocated text per cell: a million-row table is a few
+// large blocks that the row-by-row passes read in order.
 #pragma once
 
 #include "model/uTekst.h"
@@ -16,32 +19,62 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <vector>
 
 class TTekstTabel {
 public:
     static constexpr int aantalKolommen = 6;
 
-    explicit TTekstTabel(const QStringList& koppen);
+    // An empty cell of a number column.
+    static constexpr qint64 geenGetal = std::numeric_limits<qint64>::min();
+
+    // getalKolommen: the columns that hold whole numbers; the others hold texts.
+    explicit TTekstTabel(const QStringList& koppen, std::initializer_list<int> getalKolommen = {});
 
     int rowCount() const { return aantalRijen; }
     int columnCount() const { return aantalKolommen; }
+    bool isGetalKolom(int column) const {
+        return static_cast<unsigned>(column) < static_cast<unsigned>(aantalKolommen) &&
+               kolommen[static_cast<size_t>(column)].isGetal;
+    }
     // Adds empty rows or drops the last rows; the rows that stay keep their cells.
     void setRowCount(int n);
 
-    // The cell's text, valid until the table is next changed; a cell outside the table
-    // reads as the empty text.
-    QStringView cell(int row, int column) const {
-        if (static_cast<unsigned>(row) >= static_cast<unsigned>(aantalRijen) ||
-            static_cast<unsigned>(column) >= static_cast<unsigned>(aantalKolommen))
+    // The text of a cell of a text column, valid until the table is next changed; a cell
+    // outside the table, or of a number column, reads as the empty text.
+    QStringView tekst(int row, int column) const {
+        if (!binnen(row, column))
             return {};
         const TKolom& kolom = kolommen[static_cast<size_t>(column)];
+        if (kolom.isGetal)
+            return {};
         const TPlek plek = kolom.plekken[row];
         return QStringView(kolom.tekens.constData() + plek.begin, plek.lengte);
     }
+    // The number in a cell of a number column; geenGetal for an empty cell, a cell outside
+    // the table or of a text column.
+    qint64 getal(int row, int column) const {
+        if (!binnen(row, column))
+            return geenGetal;
+        const TKolom& kolom = kolommen[static_cast<size_t>(column)];
+        return kolom.isGetal ? kolom.getallen[row] : geenGetal;
+    }
+    // The number in a cell that must hold one, such as a time a cue is made of: an empty cell
+    // (a transcript word beyond the aligned words has no time) fails with the message of an
+    // empty number.
+    qint64 verplichtGetal(int row, int column) const;
+    // The cell as it is shown and written: a text, a number's digits, or the empty text.
+    QString cell(int row, int column) const;
+
     // Throws "Row index, %d, out of bounds" / "Column index, %d, out of bounds". The text
-    // may be a cell of this table.
+    // may be a cell of this table. In a number column the text is a whole number's digits
+    // or empty.
     void setCell(int row, int column, QStringView text);
+    // Sets a cell of a number column (geenGetal empties it); throws as setCell, also for a
+    // text column.
+    void zetGetal(int row, int column, qint64 getal);
     // Makes room in a column for texts of this many more characters, so that filling a
     // large table does not copy its columns as they grow.
     void reserveer(int column, qsizetype tekens);
@@ -49,8 +82,8 @@ public:
     // this column: for filling a large table a column at a time, without the checks of
     // setCell per cell. Throws "Column index, %d, out of bounds".
     template <typename F> void vulKolom(int column, F tekstVan);
-    // The same for a column of numbers, getalVan(row) each: their digits go into the column
-    // with no text in between.
+    // The same for a number column, getalVan(row) each. Each of the two throws "Column
+    // index, %d, out of bounds" for a column of the other kind.
     template <typename F> void vulGetalKolom(int column, F getalVan);
 
     const QStringList& koppen() const { return kolomKoppen; }
@@ -61,7 +94,11 @@ private:
         std::uint32_t lengte = 0;
     };
     struct TKolom {
-        QString tekens; // the cells' texts, one after another
+        bool isGetal = false;
+        // A number column: per row its number. Shared by copies of the table until one of
+        // them changes it.
+        QVector<qint64> getallen;
+        QString tekens; // a text column: the cells' texts, one after another
         // Per row: where its text stands in tekens. Shared, as tekens is, by copies of the
         // table until one of them changes the column: the results' word table starts as a
         // copy of the job's and changes two of its columns.
@@ -79,7 +116,12 @@ private:
         void ruimOp();
     };
 
-    TKolom& kolomVoorVullen(int column);
+    bool binnen(int row, int column) const {
+        return static_cast<unsigned>(row) < static_cast<unsigned>(aantalRijen) &&
+               static_cast<unsigned>(column) < static_cast<unsigned>(aantalKolommen);
+    }
+    TKolom& kolomVoorVullen(int column, bool getallen);
+    void controleerPlek(int row, int column) const;
 
     QStringList kolomKoppen;
     std::array<TKolom, aantalKolommen> kolommen;
@@ -87,7 +129,7 @@ private:
 };
 
 template <typename F> void TTekstTabel::vulKolom(int column, F tekstVan) {
-    TKolom& kolom = kolomVoorVullen(column);
+    TKolom& kolom = kolomVoorVullen(column, false);
     // The texts go one after another into the room the column has, which grows only when
     // they need more; the size is set once at the end.
     qsizetype gevuld = 0;
@@ -113,22 +155,7 @@ template <typename F> void TTekstTabel::vulKolom(int column, F tekstVan) {
 }
 
 template <typename F> void TTekstTabel::vulGetalKolom(int column, F getalVan) {
-    TKolom& kolom = kolomVoorVullen(column);
-    // The digits go straight into the column, each number's length counted first.
-    qsizetype gevuld = 0;
-    TPlek* plekken = kolom.plekken.data();
-    char16_t* tekens = kolom.schrijfRuimte(0);
-    qsizetype ruimte = kolom.ruimte();
-    for (int r = 0; r < aantalRijen; ++r) {
-        const qint64 getal = getalVan(r);
-        const qsizetype lengte = tekst::getalLengte(getal);
-        if (gevuld + lengte > ruimte) {
-            tekens = kolom.schrijfRuimte(gevuld + lengte);
-            ruimte = kolom.ruimte();
-        }
-        tekst::schrijfGetalTerug(tekens + gevuld + lengte, getal);
-        plekken[r] = {static_cast<std::uint32_t>(gevuld), static_cast<std::uint32_t>(lengte)};
-        gevuld += lengte;
-    }
-    kolom.tekens.resize(gevuld);
+    qint64* getallen = kolomVoorVullen(column, true).getallen.data();
+    for (int r = 0; r < aantalRijen; ++r)
+        getallen[r] = getalVan(r);
 }

@@ -78,7 +78,7 @@ bool zelfdeKern(QStringView a, QStringView b, bool& kaal) {
 }
 
 bool faTelt(const TTekstTabel& tabel, int rij) {
-    return !tabel.cell(rij, kolFAWoord).isEmpty();
+    return !tabel.tekst(rij, kolFAWoord).isEmpty();
 }
 
 // An empty transcript word, or one holding "*", takes no part in any comparison.
@@ -87,19 +87,18 @@ bool woordTelt(QStringView woord) {
 }
 
 bool tekstTelt(const TTekstTabel& tabel, int rij) {
-    return woordTelt(tabel.cell(rij, kolTekstWoord));
+    return woordTelt(tabel.tekst(rij, kolTekstWoord));
 }
 
 bool rijIsGelijk(const TTekstTabel& tabel, int faRij, int tekstRij) {
-    return TUitlijnControle::zelfdeWoord(tabel.cell(faRij, kolFAWoord),
-                                         tabel.cell(tekstRij, kolTekstWoord));
+    return TUitlijnControle::zelfdeWoord(tabel.tekst(faRij, kolFAWoord),
+                                         tabel.tekst(tekstRij, kolTekstWoord));
 }
 
 // The row's name: its "#" number, or row index + 1 on a row added beyond the CTM.
 qint64 rijNummer(const TTekstTabel& tabel, int rij) {
-    bool ok = false;
-    const qint64 nummer = tekst::alsGetal(tabel.cell(rij, kolNummer), &ok);
-    return ok ? nummer : rij + 1;
+    const qint64 nummer = tabel.getal(rij, kolNummer);
+    return nummer != TTekstTabel::geenGetal ? nummer : rij + 1;
 }
 
 QString meervoud(qint64 n, const char* enkelvoud, const char* meer) {
@@ -156,7 +155,7 @@ TRijen gepaardeRijen(const TTekstTabel& tabel, int aantalTekstWoorden, int& eers
     rijen.reserve(static_cast<size_t>(std::max(0, std::min(aantalTekstWoorden, aantalRijen))));
     int r = 0;
     while (static_cast<int>(rijen.size()) < aantalTekstWoorden) {
-        while (r < aantalRijen && isStilte(tabel.cell(r, kolFAWoord)))
+        while (r < aantalRijen && isStilte(tabel.tekst(r, kolFAWoord)))
             ++r;
         if (r >= aantalRijen)
             break;
@@ -173,7 +172,7 @@ void telOngepaardBuitenRijen(TUitlijnControle& c, const TTekstTabel& tabel, cons
                              int aantalTekstWoorden, int eersteVrijeRij) {
     c.ongepaardeTekstWoorden += std::max(0, aantalTekstWoorden - static_cast<int>(rijen.size()));
     for (int r = eersteVrijeRij; r < tabel.rowCount(); ++r) {
-        const QStringView fa = tabel.cell(r, kolFAWoord);
+        const QStringView fa = tabel.tekst(r, kolFAWoord);
         if (!fa.isEmpty() && !isStilte(fa))
             ++c.ongepaardeFAWoorden;
     }
@@ -189,8 +188,8 @@ void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen
     vergeleken.reserve(rijen.size());
     gelijk.reserve(rijen.size());
     for (size_t i = 0; i < rijen.size(); ++i) {
-        const QStringView fa = tabel.cell(rijen[i], kolFAWoord);
-        const QStringView woord = tabel.cell(rijen[i], kolTekstWoord);
+        const QStringView fa = tabel.tekst(rijen[i], kolFAWoord);
+        const QStringView woord = tabel.tekst(rijen[i], kolTekstWoord);
         if (fa.isEmpty()) {
             ++c.ongepaardeTekstWoorden;
             continue;
@@ -242,22 +241,6 @@ void zoekVerschillen(TUitlijnControle& c, const TTekstTabel& tabel, const TRijen
         c.eersteVerschil = c.verschillen.front().rij;
 }
 
-// A row's start time: the plain digits the word table writes are read here, in the loop
-// over every row; anything else as tekst::alsGetal reads it.
-qint64 startTijd(QStringView cel, bool& ok) {
-    if (cel.isEmpty() || cel.size() > 18)
-        return tekst::alsGetal(cel, &ok);
-    qint64 waarde = 0;
-    for (const QChar c : cel) {
-        const unsigned cijfer = static_cast<unsigned>(c.unicode()) - u'0';
-        if (cijfer > 9)
-            return tekst::alsGetal(cel, &ok);
-        waarde = waarde * 10 + cijfer;
-    }
-    ok = true;
-    return waarde;
-}
-
 // The first row whose start time lies before that of the nearest row above it that has one
 // (rows added beyond the CTM have none), or -1. Several speakers' CTM files joined into one
 // go back in time where the next file begins.
@@ -265,9 +248,8 @@ int eersteTerugInTijd(const TTekstTabel& tabel) {
     bool heeftVorige = false;
     qint64 vorige = 0;
     for (int r = 0; r < tabel.rowCount(); ++r) {
-        bool ok = false;
-        const qint64 start = startTijd(tabel.cell(r, kolStart), ok);
-        if (!ok)
+        const qint64 start = tabel.getal(r, kolStart);
+        if (start == TTekstTabel::geenGetal)
             continue;
         if (heeftVorige && start < vorige)
             return r;
@@ -292,8 +274,8 @@ QString maakSamenvatting(const TUitlijnControle& c, const TTekstTabel& tabel) {
         const TVerschil& eerste = c.verschillen.front();
         delen << QStringLiteral("first difference at row %1: \"%2\" / \"%3\"")
                      .arg(tekst::metDuizendtallen(eerste.nummer),
-                          tekst::citaat(tabel.cell(eerste.rij, kolFAWoord)),
-                          tekst::citaat(tabel.cell(eerste.rij, kolTekstWoord)));
+                          tekst::citaat(tabel.tekst(eerste.rij, kolFAWoord)),
+                          tekst::citaat(tabel.tekst(eerste.rij, kolTekstWoord)));
     }
     if (!c.slips.empty()) {
         delen << slipTekst(c.slips.front());
@@ -412,7 +394,7 @@ void TUitlijnControle::controleerKoppeling(const TTekstTabel& woordTabel,
         if (soort < 0)
             continue;
         const auto koppelSoort = static_cast<TKoppelSoort>(soort);
-        const bool tekstWoord = !woordTabel.cell(r, kolTekstWoord).isEmpty();
+        const bool tekstWoord = !woordTabel.tekst(r, kolTekstWoord).isEmpty();
         if (koppelSoort == TKoppelSoort::Gelijk) {
             aantalGelijk += tekstWoord ? 1 : 0;
             aantalVergeleken += tekstWoord ? 1 : 0;
@@ -498,8 +480,8 @@ QByteArray TUitlijnControle::verschillenAlsCsv(const TTekstTabel& woordTabel) co
         rapport.setCell(i, 0, QString::number(v.nummer));
         rapport.setCell(i, 1, woordTabel.cell(v.rij, kolStart));
         rapport.setCell(i, 2, woordTabel.cell(v.rij, kolEind));
-        rapport.setCell(i, 3, woordTabel.cell(v.rij, kolFAWoord));
-        rapport.setCell(i, 4, woordTabel.cell(v.rij, kolTekstWoord));
+        rapport.setCell(i, 3, woordTabel.tekst(v.rij, kolFAWoord));
+        rapport.setCell(i, 4, woordTabel.tekst(v.rij, kolTekstWoord));
         rapport.setCell(i, 5, soortNaam(v.soort));
     }
     return tabelAlsCsv(rapport);

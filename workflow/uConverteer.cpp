@@ -33,7 +33,7 @@ namespace {
 class TGekoppeldeTabel {
 public:
     TGekoppeldeTabel(const TTekstTabel& ctm, const QStringList& woorden)
-        : uit(ctm.koppen()), ctm(ctm), woorden(woorden) {}
+        : uit(legeWoordTabel()), ctm(ctm), woorden(woorden) {}
 
     // einden: per transcript word whether a sentence or a speaker's turn ends with it.
     void bouw(const std::vector<bool>& einden, std::vector<qint8>& soorten,
@@ -42,11 +42,11 @@ public:
         std::vector<QStringView> faWoorden;
         std::vector<TWoordTijd> faTijden;
         for (int r = 0; r < ctm.rowCount(); ++r) {
-            if (isStilte(ctm.cell(r, kolFAWoord)))
+            if (isStilte(ctm.tekst(r, kolFAWoord)))
                 continue;
             faRijen.push_back(r);
-            faWoorden.push_back(ctm.cell(r, kolFAWoord));
-            faTijden.push_back({msVan(ctm.cell(r, kolStart)), msVan(ctm.cell(r, kolEind))});
+            faWoorden.push_back(ctm.tekst(r, kolFAWoord));
+            faTijden.push_back({ctm.getal(r, kolStart), ctm.getal(r, kolEind)});
         }
         const std::vector<TKoppelGroep> groepen =
             koppelWoorden(woorden, faWoorden, faTijden, einden);
@@ -86,8 +86,6 @@ public:
     TTekstTabel uit;
 
 private:
-    static qint64 msVan(QStringView cel) { return tekst::strToInt64(cel.toString()); }
-
     int nieuweRij() {
         const int rij = uit.rowCount();
         uit.setRowCount(rij + 1);
@@ -96,8 +94,9 @@ private:
 
     int kopieerRij(int bron, std::vector<qint8>& soorten, qint8 soort) {
         const int rij = nieuweRij();
-        for (int k = kolNummer; k <= kolFAWoord; ++k)
-            uit.setCell(rij, k, ctm.cell(bron, k));
+        for (const int k : {kolNummer, kolStart, kolEind})
+            uit.zetGetal(rij, k, ctm.getal(bron, k));
+        uit.setCell(rij, kolFAWoord, ctm.tekst(bron, kolFAWoord));
         soorten.push_back(soort);
         gekopieerd = bron + 1;
         return rij;
@@ -114,8 +113,8 @@ private:
     void zetWoord(int rij, int woord, const std::vector<TWoordTijd>& tijden,
                   std::vector<int>& rijVanWoord) {
         const TWoordTijd& tijd = tijden[static_cast<size_t>(woord)];
-        uit.setCell(rij, kolStart, tekst::Getal(tijd.start).tekst());
-        uit.setCell(rij, kolEind, tekst::Getal(tijd.eind).tekst());
+        uit.zetGetal(rij, kolStart, tijd.start);
+        uit.zetGetal(rij, kolEind, tijd.eind);
         uit.setCell(rij, kolTekstWoord, woorden.at(woord));
         rijVanWoord[static_cast<size_t>(woord)] = rij;
     }
@@ -124,8 +123,8 @@ private:
                          std::vector<qint8>& soorten, std::vector<int>& rijVanWoord) {
         // Silences before the word's time come first, so that the times keep their order.
         const qint64 start = tijden[static_cast<size_t>(woord)].start;
-        while (gekopieerd < ctm.rowCount() && isStilte(ctm.cell(gekopieerd, kolFAWoord)) &&
-               msVan(ctm.cell(gekopieerd, kolStart)) < start) {
+        while (gekopieerd < ctm.rowCount() && isStilte(ctm.tekst(gekopieerd, kolFAWoord)) &&
+               ctm.getal(gekopieerd, kolStart) < start) {
             const int stilte = kopieerRij(gekopieerd, soorten, -1);
             uit.setCell(stilte, kolTekstWoord, stilteWoord());
         }
@@ -142,11 +141,11 @@ private:
 // ---- Phrases -----------------------------------------------------------------------------
 
 // A phrase as the walk collects it; its fields stay apart, so a "|" in a word stays text.
-// The times are cells of the word table, which the walk does not change; the text is a
+// The times are the word table's (TTekstTabel::geenGetal where a row has none); the text is a
 // stretch of the walk's buffer of phrase texts.
 struct TZin {
-    QStringView start;
-    QStringView eind;
+    qint64 start = TTekstTabel::geenGetal;
+    qint64 eind = TTekstTabel::geenGetal;
     size_t begin = 0;
     size_t lengte = 0;
     QString spreker;
@@ -293,19 +292,6 @@ bool vervangStilteWoorden(QStringView s, TTekstBuffer& uit) {
     return true;
 }
 
-// A time of the phrase table: the word table's time with every "." made ",".
-void schrijfDecimaleKomma(TTekstBuffer& uit, QStringView tijd) {
-    for (const QChar c : tijd)
-        uit.voegToe(c == QLatin1Char('.') ? QChar(QLatin1Char(',')) : c);
-}
-
-// A count as the phrase table writes it.
-void schrijfGetal(TTekstBuffer& uit, qint64 n) {
-    char cijfers[24];
-    const char* einde = std::to_chars(cijfers, cijfers + sizeof(cijfers), n).ptr;
-    uit.voegToe(QLatin1String(cijfers, einde));
-}
-
 // A phrase text with every run of spaces as one, as tekst::collapseSpaces makes it: written
 // in one pass, a space after a space left out.
 void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
@@ -327,8 +313,8 @@ void schrijfVerdicht(TTekstBuffer& uit, QStringView s) {
     uit.zetEinde(plek);
 }
 
-// tekst::trim for the walk, which trims three cells a row: a cell mostly has nothing to
-// trim, which its two ends show without a call.
+// tekst::trim for the walk, which trims two cells a row: a cell mostly has nothing to trim,
+// which its two ends show without a call.
 QStringView getrimd(QStringView s) {
     if (s.isEmpty() || (!tekst::isWitruimte(s.front()) && !tekst::isWitruimte(s.back())))
         return s;
@@ -337,13 +323,13 @@ QStringView getrimd(QStringView s) {
 
 // Where a phrase starting at row r starts. Under matching, aligned words that no transcript
 // word stands for (fillers) give no text, like silences: a phrase starts at its first word.
-QStringView startVan(const TTekstTabel& woordTabel, int r, bool naarWoord) {
+qint64 startVan(const TTekstTabel& woordTabel, int r, bool naarWoord) {
     if (naarWoord) {
         for (int w = r; w < woordTabel.rowCount(); ++w)
-            if (!woordTabel.cell(w, kolTekstWoord).isEmpty())
-                return tekst::trim(woordTabel.cell(w, kolStart));
+            if (!woordTabel.tekst(w, kolTekstWoord).isEmpty())
+                return woordTabel.getal(w, kolStart);
     }
-    return tekst::trim(woordTabel.cell(r, kolStart));
+    return woordTabel.getal(r, kolStart);
 }
 
 std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, bool startBijWoord,
@@ -355,10 +341,10 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
     zin.start = startVan(woordTabel, 0, startBijWoord);
     bool laatsteWasZinseinde = false;
     for (int r = 0; r < rijen; ++r) {
-        zin.eind = getrimd(woordTabel.cell(r, kolEind));
-        QStringView woord = getrimd(woordTabel.cell(r, kolTekstWoord));
+        zin.eind = woordTabel.getal(r, kolEind);
+        QStringView woord = getrimd(woordTabel.tekst(r, kolTekstWoord));
         laatsteWasZinseinde = tekst::isZinseinde(woord);
-        const QStringView label = getrimd(woordTabel.cell(r, kolSpreker));
+        const QStringView label = getrimd(woordTabel.tekst(r, kolSpreker));
         if (zin.spreker.isEmpty() && !label.isEmpty())
             zin.spreker = sprekers.van(label);
         if (skipStarWords && tekst::bevatTeken(woord, u'*'))
@@ -383,7 +369,8 @@ std::vector<TZin> zinnenVan(const TTekstTabel& woordTabel, bool skipStarWords, b
         }
     }
     // A pending phrase with neither text nor start time could only make Convert fail.
-    if (rijen > 0 && !laatsteWasZinseinde && !(zin.lengte == 0 && zin.start.isEmpty())) {
+    if (rijen > 0 && !laatsteWasZinseinde &&
+        !(zin.lengte == 0 && zin.start == TTekstTabel::geenGetal)) {
         zin.eindRij = rijen;
         zinnen.push_back(zin);
     }
@@ -396,42 +383,29 @@ std::vector<TCueWoord> zinWoorden(const TTekstTabel& woordTabel, const TZin& zin
                                   const TJobInstellingen& instellingen) {
     std::vector<TCueWoord> woorden;
     for (int r = zin.eersteRij; r < zin.eindRij; ++r) {
-        const QStringView woord = getrimd(woordTabel.cell(r, kolTekstWoord));
+        const QStringView woord = getrimd(woordTabel.tekst(r, kolTekstWoord));
         if (woord.isEmpty() || (instellingen.skipStarWords && tekst::bevatTeken(woord, u'*')) ||
             (instellingen.skipSilence && isStilte(woord)))
             continue;
-        const auto ms = [&woordTabel, r](int kolom) {
-            return tekst::roundHalfEven(tekst::strToFloat(getrimd(woordTabel.cell(r, kolom))));
-        };
-        woorden.push_back(TCueWoord{woord.toString(), ms(kolStart), ms(kolEind)});
+        woorden.push_back(TCueWoord{woord.toString(), woordTabel.verplichtGetal(r, kolStart),
+                                    woordTabel.verplichtGetal(r, kolEind)});
     }
     return woorden;
 }
 
 // ---- Cues --------------------------------------------------------------------------------
 
-// The start and end of every phrase in ms; false when a time is no number.
-bool leesCueTijden(const TTekstTabel& zinTabel, std::vector<std::pair<qint64, qint64>>& tijden) {
+// The start and end of every phrase in ms; throws the conversion's message for the first
+// phrase without a time.
+std::vector<std::pair<qint64, qint64>> leesCueTijden(const TTekstTabel& zinTabel) {
     const int n = zinTabel.rowCount();
+    std::vector<std::pair<qint64, qint64>> tijden;
     tijden.reserve(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
-        double st = 0;
-        double et = 0;
-        if (!tekst::isReal(zinTabel.cell(k, kolStart), st) ||
-            !tekst::isReal(zinTabel.cell(k, kolEind), et))
-            return false;
-        tijden.emplace_back(tekst::roundHalfEven(st), tekst::roundHalfEven(et));
+        const qint64 st = zinTabel.verplichtGetal(k, kolStart);
+        tijden.emplace_back(st, zinTabel.verplichtGetal(k, kolEind));
     }
-    return true;
-}
-
-// Throws the conversion's message for the first time of the phrase table that is no number.
-[[noreturn]] void meldFouteTijd(const TTekstTabel& zinTabel) {
-    for (int k = 0; k < zinTabel.rowCount(); ++k) {
-        tekst::strToFloat(zinTabel.cell(k, kolStart));
-        tekst::strToFloat(zinTabel.cell(k, kolEind));
-    }
-    tekst::geenReelGetal(QStringView());
+    return tijden;
 }
 
 // A phrase that cleaning leaves without text (aligned words after the last transcript word,
@@ -502,31 +476,23 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
         zinnenVan(woordTabel, instellingen.skipStarWords,
                   instellingen.koppeling == TKoppeling::DoorMatchen, teksten);
     const size_t aantal = zinnen.size();
-    // Each column is written into a buffer of its own and then filled at once.
-    std::array<TKolomCellen, TTekstTabel::aantalKolommen> kolommen{
-        TKolomCellen(aantal), TKolomCellen(aantal), TKolomCellen(aantal),
-        TKolomCellen(aantal), TKolomCellen(aantal), TKolomCellen(aantal)};
-    kolommen[kolTekst].reserveer(teksten.size());
-    // Numbers and times take a few characters each: room for eight, so that they rarely grow.
-    for (const int kolom : {kolNummer, kolStart, kolEind, kolAantalTekens})
-        kolommen[static_cast<size_t>(kolom)].reserveer(8 * aantal);
+    // The text columns are written into buffers of their own and then filled at once.
+    TKolomCellen tekstKolom(aantal);
+    TKolomCellen sprekerKolom(aantal);
+    tekstKolom.reserveer(teksten.size());
+    std::vector<qint64> aantalTekens(aantal);
     TTekstBuffer zonderStiltes;
     for (size_t k = 0; k < aantal; ++k) {
         const TZin& z = zinnen[k];
         QStringView tekst = teksten.deel(z.begin, z.lengte);
         if (instellingen.skipSilence && vervangStilteWoorden(tekst, zonderStiltes))
             tekst = zonderStiltes.deel(0, zonderStiltes.size());
-        TKolomCellen& tekstKolom = kolommen[kolTekst];
         const size_t tekstBegin = tekstKolom.tekst().size();
         schrijfVerdicht(tekstKolom.tekst(), tekst);
-        const size_t tekens = tekstKolom.tekst().size() - tekstBegin;
-        schrijfGetal(kolommen[kolNummer].tekst(), static_cast<qint64>(k) + 1);
-        schrijfDecimaleKomma(kolommen[kolStart].tekst(), z.start);
-        schrijfDecimaleKomma(kolommen[kolEind].tekst(), z.eind);
-        schrijfGetal(kolommen[kolAantalTekens].tekst(), static_cast<qint64>(tekens));
-        kolommen[kolSpreker].tekst().voegToe(QStringView(z.spreker));
-        for (TKolomCellen& kolom : kolommen)
-            kolom.sluitCel();
+        aantalTekens[k] = static_cast<qint64>(tekstKolom.tekst().size() - tekstBegin);
+        tekstKolom.sluitCel();
+        sprekerKolom.tekst().voegToe(QStringView(z.spreker));
+        sprekerKolom.sluitCel();
     }
     if (woorden != nullptr) {
         woorden->clear();
@@ -534,18 +500,23 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
             woorden->push_back(zinWoorden(woordTabel, z, instellingen));
     }
     zinTabel.setRowCount(static_cast<int>(aantal));
-    for (int kolom = 0; kolom < TTekstTabel::aantalKolommen; ++kolom) {
-        const TKolomCellen& cellen = kolommen[static_cast<size_t>(kolom)];
-        zinTabel.reserveer(kolom, static_cast<qsizetype>(cellen.tekens()));
-        zinTabel.vulKolom(kolom, [&cellen](int r) { return cellen.cel(r); });
+    zinTabel.vulGetalKolom(kolNummer, [](int r) { return static_cast<qint64>(r) + 1; });
+    zinTabel.vulGetalKolom(kolStart,
+                           [&zinnen](int r) { return zinnen[static_cast<size_t>(r)].start; });
+    zinTabel.vulGetalKolom(kolEind,
+                           [&zinnen](int r) { return zinnen[static_cast<size_t>(r)].eind; });
+    zinTabel.vulGetalKolom(kolAantalTekens,
+                           [&aantalTekens](int r) { return aantalTekens[static_cast<size_t>(r)]; });
+    for (const TKolomCellen* cellen : {&tekstKolom, &sprekerKolom}) {
+        const int kolom = cellen == &tekstKolom ? kolTekst : kolSpreker;
+        zinTabel.reserveer(kolom, static_cast<qsizetype>(cellen->tekens()));
+        zinTabel.vulKolom(kolom, [cellen](int r) { return cellen->cel(r); });
     }
 }
 
 void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts,
              const std::vector<std::vector<TCueWoord>>* woorden) {
-    std::vector<std::pair<qint64, qint64>> tijden;
-    if (!leesCueTijden(zinTabel, tijden))
-        meldFouteTijd(zinTabel);
+    const std::vector<std::pair<qint64, qint64>> tijden = leesCueTijden(zinTabel);
     // Each cue is shaped as soon as it is filled, while its text is at hand; the same list
     // as filling them all and then shaping them (maakMooi).
     const int n = zinTabel.rowCount();
@@ -561,9 +532,9 @@ void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, 
         // Words of no length, or times going back within the phrase: the cue gets its frame
         // before it is shaped, so that the pieces of a long one share that time.
         minstensEenBeeld(cue.st, cue.et);
-        cue.T = zinTabel.cell(k, kolTekst).toString();
+        cue.T = zinTabel.tekst(k, kolTekst).toString();
         // A speaker mostly speaks many phrases in a row: they share one text.
-        const QStringView sprekerCel = zinTabel.cell(k, kolSpreker);
+        const QStringView sprekerCel = zinTabel.tekst(k, kolSpreker);
         if (sprekerCel != spreker)
             spreker = sprekerCel.toString();
         cue.sp = spreker;
@@ -591,7 +562,11 @@ QStringList maakDocument(const QStringList& tekst, const QString& fnWord, const 
     return document;
 }
 
-TResultaten::TResultaten() : sgCTM(woordTabelKoppen()), sgSRT(zinTabelKoppen()) {}
+TTekstTabel legeZinTabel() {
+    return TTekstTabel(zinTabelKoppen(), {kolNummer, kolStart, kolEind, kolAantalTekens});
+}
+
+TResultaten::TResultaten() : sgCTM(legeWoordTabel()), sgSRT(legeZinTabel()) {}
 
 namespace {
 
@@ -605,7 +580,7 @@ void zetGeschrevenWoorden(TTekstTabel& tabel, const QStringList& woorden,
     std::vector<std::pair<int, QString>> nieuw;
     qsizetype w = 0;
     for (int r = 0; r < tabel.rowCount(); ++r) {
-        const QStringView cel = tabel.cell(r, kolTekstWoord);
+        const QStringView cel = tabel.tekst(r, kolTekstWoord);
         if (cel.isEmpty())
             continue;
         QStringList delen;

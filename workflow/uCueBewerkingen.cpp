@@ -44,7 +44,7 @@ public:
                 break;
             if (rij >= tot)
                 return false;
-            const QStringView cel = tabel->cell(rij++, kolTekstWoord);
+            const QStringView cel = tabel->tekst(rij++, kolTekstWoord);
             if (tekst::bevatTeken(cel, u'[') || tekst::bevatTeken(cel, u'\n')) {
                 schoon = schoneCueTekst(cel.toString());
                 rest = schoon;
@@ -130,9 +130,8 @@ std::vector<TGevonden> vindOpVolgorde(const QString& cueTekst, TWoordLezer& leze
 }
 
 qint64 celMs(const TTekstTabel& tabel, int rij, int kolom) {
-    double waarde = 0;
-    return tekst::isReal(tabel.cell(rij, kolom).trimmed(), waarde) ? tekst::roundHalfEven(waarde)
-                                                                   : 0;
+    const qint64 ms = tabel.getal(rij, kolom);
+    return ms == TTekstTabel::geenGetal ? 0 : ms;
 }
 
 bool zelfdeCue(const TCue& a, const TCue& b) {
@@ -190,7 +189,7 @@ void plaatsInTranscript(const TTekstTabel& tabel, std::vector<TCorrectie>& corre
     for (TCorrectie& correctie : correcties) {
         for (; rij < correctie.rij && rij < tabel.rowCount(); ++rij) {
             for (const QStringView deel :
-                 tabel.cell(rij, kolTekstWoord).split(u' ', Qt::SkipEmptyParts))
+                 tabel.tekst(rij, kolTekstWoord).split(u' ', Qt::SkipEmptyParts))
                 voor += isStilte(deel) ? 0 : 1;
         }
         correctie.woord = voor + correctie.inRij;
@@ -221,7 +220,7 @@ void corrigeerWoorden(TTekstTabel& tabel, const TCue& cue, std::vector<TCorrecti
         if (oudWoord == nieuwWoord)
             continue;
         // The word's place among the cell's words: cells of one word are the rule.
-        QStringList delen = tabel.cell(oudRij, kolTekstWoord)
+        QStringList delen = tabel.tekst(oudRij, kolTekstWoord)
                                 .toString()
                                 .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const qsizetype plek = delen.indexOf(oudWoord);

@@ -72,7 +72,7 @@ std::vector<QStringView> faWoordenVan(const TTekstTabel& woordTabel) {
     std::vector<QStringView> uit;
     uit.reserve(static_cast<size_t>(woordTabel.rowCount()));
     for (int r = 0; r < woordTabel.rowCount(); ++r) {
-        const QStringView woord = woordTabel.cell(r, kolFAWoord);
+        const QStringView woord = woordTabel.tekst(r, kolFAWoord);
         if (!isStilte(woord))
             uit.push_back(woord);
     }

@@ -17,32 +17,30 @@
 
 namespace {
 
-// A time before the start keeps its minus sign in front of the seconds: -50 ms is "-0.050".
-bool isNegatief(QStringView ms) {
-    return !ms.isEmpty() && ms.front() == QLatin1Char('-');
-}
+// The longest time written as seconds: a sign, 19 digits and the point.
+constexpr qsizetype grootsteSecondenLengte = 21;
 
-// The length of ms written as seconds, and the writing itself at plek (returning the
-// end): zeros in front up to four digits, then a point before the last three.
-qsizetype secondenLengte(QStringView ms) {
-    if (isNegatief(ms))
-        return 1 + secondenLengte(ms.mid(1));
-    return qMax<qsizetype>(ms.size(), 4) + 1;
-}
-
-QChar* schrijfSeconden(QChar* plek, QStringView ms) {
-    if (isNegatief(ms)) {
-        *plek++ = QLatin1Char('-');
-        return schrijfSeconden(plek, ms.mid(1));
+// A time in ms written as seconds at plek, returning the end: the digits with zeros in front
+// up to four, then a point before the last three. A time before the start keeps its minus
+// sign in front: -50 ms is "-0.050". A row without a time shows 0.
+char* schrijfSeconden(char* plek, qint64 ms) {
+    if (ms == TTekstTabel::geenGetal)
+        ms = 0;
+    if (ms < 0)
+        *plek++ = '-';
+    char buffer[20];
+    const char* cijfers = buffer;
+    const char* einde = std::to_chars(buffer, buffer + sizeof(buffer), ms < 0 ? -ms : ms).ptr;
+    const qsizetype aantal = einde - cijfers;
+    if (aantal < 4) {
+        *plek++ = '0';
+        *plek++ = '.';
+        plek = std::fill_n(plek, 3 - aantal, '0');
+        return std::copy(cijfers, einde, plek);
     }
-    const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
-    const qsizetype cijfers = nullen + ms.size();
-    for (qsizetype k = 0; k < cijfers; ++k) {
-        if (k == cijfers - 3)
-            *plek++ = QLatin1Char('.');
-        *plek++ = k < nullen ? QChar(QLatin1Char('0')) : ms.at(k - nullen);
-    }
-    return plek;
+    plek = std::copy(cijfers, einde - 3, plek);
+    *plek++ = '.';
+    return std::copy(einde - 3, einde, plek);
 }
 
 // The speaker as the attribute holds it: escaped twice, because the hover script of the page
@@ -148,59 +146,23 @@ char* schrijfLatin1(char* plek, QLatin1String s) {
     return std::copy(s.begin(), s.end(), plek);
 }
 
-bool isAscii(QStringView s) {
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// The time as seconds in UTF-8. The time cells hold digits, which are written as they are;
-// a cell with other characters goes through deel, a reused text.
-char* schrijfSecondenUtf8(char* plek, QString& deel, QStringView ms) {
-    if (!isAscii(ms)) {
-        deel.resize(secondenLengte(ms));
-        schrijfSeconden(deel.data(), ms);
-        return schrijfUtf8(plek, deel);
-    }
-    if (isNegatief(ms)) {
-        *plek++ = '-';
-        return schrijfSecondenUtf8(plek, deel, ms.mid(1));
-    }
-    // The whole seconds, at least "0", then the point and the last three digits.
-    const auto kopieer = [&plek](QStringView cijfers) {
-        for (const QChar c : cijfers)
-            *plek++ = static_cast<char>(c.unicode());
-    };
-    const qsizetype nullen = qMax<qsizetype>(0, 4 - ms.size());
-    if (nullen > 0) {
-        *plek++ = '0';
-        *plek++ = '.';
-        plek = std::fill_n(plek, nullen - 1, '0');
-        kopieer(ms);
-        return plek;
-    }
-    kopieer(ms.first(ms.size() - 3));
-    *plek++ = '.';
-    kopieer(ms.last(3));
-    return plek;
-}
-
 // A page holds one of these per word, so each is written straight as UTF-8 into the room
 // the page's stream gives, without a text of its own.
-void schrijfWoordRegel(TRegelStroom& html, QString& deel, const TZekerheden& zekerheden,
-                       QStringView ms, QStringView woord, const TWoord* bron,
-                       QByteArrayView spreker) {
+void schrijfWoordRegel(TRegelStroom& html, const TZekerheden& zekerheden, qint64 ms,
+                       QStringView woord, const TWoord* bron, QByteArrayView spreker) {
     const qint64 h = bron != nullptr ? honderdstenVan(bron->co) : 100;
     std::optional<TZekerheidTekst> buiten;
     const TZekerheidTekst& zekerheid = zekerheden.van(h, buiten);
-    // The fixed pieces, the class, the confidence, the time's 3 bytes a code unit and a point,
-    // the speaker and the word at 6 bytes a code unit at most.
+    // The fixed pieces, the class, the confidence, the time, the speaker and the word at 6
+    // bytes a code unit at most.
     const qsizetype ruimte =
-        80 + zekerheid.tekst().size() + 3 * (ms.size() + 5) + spreker.size() + 6 * woord.size();
+        80 + zekerheid.tekst().size() + grootsteSecondenLengte + spreker.size() + 6 * woord.size();
     char* plek = schrijfVast(html.ruimte(ruimte), "     <span class=\"player conf");
     plek = std::to_chars(plek, plek + 2, zekerheidKlasse(h)).ptr;
     plek = schrijfVast(plek, "\" conf=\"");
     plek = schrijfLatin1(plek, zekerheid.tekst());
     plek = schrijfVast(plek, "\" timestamp=\"");
-    plek = schrijfSecondenUtf8(plek, deel, ms);
+    plek = schrijfSeconden(plek, ms);
     *plek++ = '"';
     plek = std::copy(spreker.begin(), spreker.end(), plek);
     *plek++ = '>';
@@ -213,7 +175,7 @@ void schrijfWoordRegel(TRegelStroom& html, QString& deel, const TZekerheden& zek
 // show as a space between them.
 bool heeftZonderSpatieWoorden(const TTekstTabel& woorden) {
     for (int r = 0; r < woorden.rowCount(); ++r) {
-        if (schrift::heeftZonderSpaties(woorden.cell(r, kolTekstWoord)))
+        if (schrift::heeftZonderSpaties(woorden.tekst(r, kolTekstWoord)))
             return true;
     }
     return false;
@@ -258,20 +220,18 @@ private:
 // them). Word timings in JSON mark none: there a silence is a gap between two words.
 bool heeftStilteRijen(const TTekstTabel& woorden) {
     for (int r = 0; r < woorden.rowCount(); ++r) {
-        if (isStilte(woorden.cell(r, kolTekstWoord)))
+        if (isStilte(woorden.tekst(r, kolTekstWoord)))
             return true;
     }
     return false;
 }
 
-// Whether row r starts after the word that ended at the time eindVorige (a row's cells, in
-// ms): the silence between them that a CTM would mark.
-bool gatVoor(const TTekstTabel& woorden, int r, QStringView eindVorige) {
-    bool okStart = false;
-    bool okEind = false;
-    const qint64 start = tekst::alsGetal(tekst::trim(woorden.cell(r, kolStart)), &okStart);
-    const qint64 eind = tekst::alsGetal(tekst::trim(eindVorige), &okEind);
-    return okStart && okEind && start > eind;
+// Whether row r starts after the word that ended at eindVorige (ms): the silence between
+// them that a CTM would mark.
+bool gatVoor(const TTekstTabel& woorden, int r, qint64 eindVorige) {
+    const qint64 start = woorden.getal(r, kolStart);
+    return start != TTekstTabel::geenGetal && eindVorige != TTekstTabel::geenGetal &&
+           start > eindVorige;
 }
 
 } // namespace
@@ -287,25 +247,13 @@ TPaginaZekerheid paginaZekerheid(float co) {
 
 // The aligned word a row of the word table shows, by its "#" number; none for a row without
 // one (a transcript word that no aligned word stands for).
-static const TWoord* woordVanRij(QStringView nummer, const QVector<TWoord>& deWoorden) {
-    // The table writes plain digits, read here in the same pass that checks them; anything
-    // else is read as a number is.
-    bool ok = !nummer.isEmpty() && nummer.size() <= 9;
-    qint64 n = 0;
-    for (qsizetype i = 0; ok && i < nummer.size(); ++i) {
-        const unsigned cijfer = static_cast<unsigned>(nummer[i].unicode()) - u'0';
-        ok = cijfer <= 9;
-        n = 10 * n + cijfer;
-    }
-    if (!ok)
-        n = tekst::alsGetal(nummer, &ok);
-    return ok && n >= 1 && n <= deWoorden.size() ? &deWoorden.at(n - 1) : nullptr;
+static const TWoord* woordVanRij(qint64 nummer, const QVector<TWoord>& deWoorden) {
+    return nummer >= 1 && nummer <= deWoorden.size() ? &deWoorden.at(nummer - 1) : nullptr;
 }
 
-QString msNaarSeconden(const QString& ms) {
-    QString s(secondenLengte(ms), Qt::Uninitialized);
-    schrijfSeconden(s.data(), ms);
-    return s;
+QString msNaarSeconden(qint64 ms) {
+    char tekens[grootsteSecondenLengte];
+    return QString::fromLatin1(tekens, schrijfSeconden(tekens, ms) - tekens);
 }
 
 void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegelStroom& html,
@@ -316,20 +264,19 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
     html.voegToe(QStringLiteral("    <h1>Forced Alignment ") + htmlEscape(titel) +
                  QStringLiteral("</h1>"));
 
-    QString deel;
     const TZekerheden zekerheden;
     TSprekerAttributen sprekers;
     QChar laatsteTeken = QLatin1Char(' ');
     bool openen = true;
     const bool stilteRijen = heeftStilteRijen(woorden);
-    QStringView eindVorige; // the end of the last word written
+    qint64 eindVorige = TTekstTabel::geenGetal; // the end of the last word written
     std::optional<TLijmRegels> lijmRegels;
     if (heeftZonderSpatieWoorden(woorden))
         lijmRegels.emplace(html);
     QStringView vorigWoord;
     const int rijen = woorden.rowCount();
     for (int r = 0; r < rijen; ++r) {
-        QStringView woord = woorden.cell(r, kolTekstWoord);
+        QStringView woord = woorden.tekst(r, kolTekstWoord);
         const bool stilteRij = isStilte(woord);
         const bool stilte = stilteRij || (!stilteRijen && gatVoor(woorden, r, eindVorige));
         if (r > 0 && stilte && tekst::isZinseinde(laatsteTeken)) {
@@ -346,9 +293,9 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             // The heading comes from the row after the one the paragraph starts at (a
             // silence). Where the silences are gaps, the paragraph starts at its first word,
             // whose label heads it; without one, the row after it is asked as above.
-            QString spreker = woorden.cell(stilteRijen ? r + 1 : r, kolSpreker).toString();
+            QString spreker = woorden.tekst(stilteRijen ? r + 1 : r, kolSpreker).toString();
             if (spreker.isEmpty() && !stilteRijen)
-                spreker = woorden.cell(r + 1, kolSpreker).toString();
+                spreker = woorden.tekst(r + 1, kolSpreker).toString();
             if (!spreker.isEmpty())
                 html.voegToe(QStringLiteral("   <h2>") + htmlEscape(spreker) +
                              QStringLiteral("</h2>"));
@@ -356,14 +303,14 @@ void schrijfKaraokeBody(const TTekstTabel& woorden, const QString& titel, TRegel
             openen = false;
         }
         if (!woord.isEmpty() && !isStilte(woord)) {
-            const TWoord* bron = woordVanRij(woorden.cell(r, kolNummer), deWoorden);
-            schrijfWoordRegel(lijmRegels ? *lijmRegels : html, deel, zekerheden,
-                              woorden.cell(r, kolStart), woord, bron, sprekers.van(bron));
+            const TWoord* bron = woordVanRij(woorden.getal(r, kolNummer), deWoorden);
+            schrijfWoordRegel(lijmRegels ? *lijmRegels : html, zekerheden,
+                              woorden.getal(r, kolStart), woord, bron, sprekers.van(bron));
             if (lijmRegels)
                 lijmRegels->zetWoordRegel(schrift::lijmt(vorigWoord, woord));
             vorigWoord = woord;
             laatsteTeken = woord.back();
-            eindVorige = woorden.cell(r, kolEind);
+            eindVorige = woorden.getal(r, kolEind);
         }
     }
     if (lijmRegels)

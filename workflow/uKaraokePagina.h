@@ -10,8 +10,9 @@
 #include <QStringList>
 #include <QVector>
 
-// "12345" gives "12.345", "5" gives "0.005", "" gives "0.000"; digits are not checked.
-QString msNaarSeconden(const QString& ms);
+// A time in ms as the page writes it in seconds: 12345 gives "12.345", 5 "0.005", -50
+// "-0.050"; a row without a time (TTekstTabel::geenGetal) "0.000".
+QString msNaarSeconden(qint64 ms);
 
 // Appends the body lines from the h1 line up to and including the closing div, from the
 // word table's start times (column 1), words (column 4) and speakers (column 5). The word

@@ -19,7 +19,7 @@ namespace {
                                       TWoordFormaat formaat) {
     int rijen = 0;
     for (int r = 0; r < tabel.rowCount(); ++r)
-        if (!isStilte(tabel.cell(r, kolFAWoord)))
+        if (!isStilte(tabel.tekst(r, kolFAWoord)))
             ++rijen;
     throw EQuillometer(QStringLiteral("The transcript has more words than the %1 "
                                       "has aligned words: \"%2\" (word %3) has none.")
@@ -61,12 +61,12 @@ void lijnSprekerkolomUit(TTekstTabel& tabel) {
     QStringList kolom;
     kolom.reserve(rijen);
     for (int r = 0; r < rijen; ++r)
-        kolom.append(tabel.cell(r, kolSpreker).toString());
+        kolom.append(tabel.tekst(r, kolSpreker).toString());
     // The labels are copies in kolom, so the column can be filled from them at once.
     int volgende = 0;
     tabel.vulKolom(kolSpreker, [&](int r) {
-        return isStilte(tabel.cell(r, kolTekstWoord)) ? QStringView()
-                                                      : QStringView(kolom.at(volgende++));
+        return isStilte(tabel.tekst(r, kolTekstWoord)) ? QStringView()
+                                                       : QStringView(kolom.at(volgende++));
     });
 }
 
@@ -99,7 +99,7 @@ int rijenVoorWoorden(const TTekstTabel& tabel, qsizetype aantalWoorden) {
     const int rijen = tabel.rowCount();
     int rij = 0;
     for (qsizetype i = 0; i < aantalWoorden; ++i) {
-        while (rij < rijen && isStilte(tabel.cell(rij, kolFAWoord)))
+        while (rij < rijen && isStilte(tabel.tekst(rij, kolFAWoord)))
             ++rij;
         if (rij >= rijen)
             return -1;
@@ -111,7 +111,7 @@ int rijenVoorWoorden(const TTekstTabel& tabel, qsizetype aantalWoorden) {
 QStringList cellenVanaf(const TTekstTabel& tabel, int kolom, int van) {
     QStringList cellen;
     for (int r = van; r < tabel.rowCount(); ++r)
-        cellen.append(tabel.cell(r, kolom).toString());
+        cellen.append(tabel.tekst(r, kolom).toString());
     return cellen;
 }
 
@@ -127,8 +127,8 @@ void vulTekstWoordKolom(TTekstTabel& tabel, const QStringList& woorden, int gepl
     tabel.vulKolom(kolTekstWoord, [&](int r) {
         if (r >= geplaatst)
             return QStringView(restTekst.at(r - geplaatst));
-        return isStilte(tabel.cell(r, kolFAWoord)) ? QStringView(sil)
-                                                   : QStringView(woorden.at(volgende++));
+        return isStilte(tabel.tekst(r, kolFAWoord)) ? QStringView(sil)
+                                                    : QStringView(woorden.at(volgende++));
     });
 }
 
@@ -147,7 +147,7 @@ void plaatsWoordenOpVolgorde(TTekstTabel& tabel, const QStringList& woorden,
     size_t plek = 0;
     int k = 0;
     tabel.vulKolom(kolSpreker, [&](int r) {
-        if (isStilte(tabel.cell(r, kolTekstWoord)))
+        if (isStilte(tabel.tekst(r, kolTekstWoord)))
             return QStringView();
         QStringView label =
             k < geplaatst ? QStringView() : QStringView(restSpreker.at(k - geplaatst));

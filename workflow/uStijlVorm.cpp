@@ -744,13 +744,11 @@ QVector<TStijlWoord> stijlWoordenUitTabel(const TTekstTabel& woordTabel) {
     woorden.reserve(woordTabel.rowCount());
     for (int r = 0; r < woordTabel.rowCount(); ++r) {
         TStijlWoord woord;
-        woord.st =
-            tekst::roundHalfEven(tekst::strToFloat(tekst::trim(woordTabel.cell(r, kolStart))));
-        woord.et =
-            tekst::roundHalfEven(tekst::strToFloat(tekst::trim(woordTabel.cell(r, kolEind))));
-        woord.tekst = tekst::trim(woordTabel.cell(r, kolTekstWoord)).toString();
-        woord.spreker = tekst::trim(woordTabel.cell(r, kolSpreker)).toString();
-        woord.stilte = ::isStilte(tekst::trim(woordTabel.cell(r, kolFAWoord)));
+        woord.st = woordTabel.verplichtGetal(r, kolStart);
+        woord.et = woordTabel.verplichtGetal(r, kolEind);
+        woord.tekst = tekst::trim(woordTabel.tekst(r, kolTekstWoord)).toString();
+        woord.spreker = tekst::trim(woordTabel.tekst(r, kolSpreker)).toString();
+        woord.stilte = ::isStilte(tekst::trim(woordTabel.tekst(r, kolFAWoord)));
         woorden.append(woord);
     }
     return woorden;

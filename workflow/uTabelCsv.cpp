@@ -1,6 +1,8 @@
 // A text table as RFC 4180 CSV.
 #include "workflow/uTabelCsv.h"
 
+#include <charconv>
+
 void voegCsvVeldToe(QByteArray& uit, QStringView veld) {
     const QByteArray bytes = veld.toUtf8();
     const bool quoten =
@@ -20,6 +22,14 @@ void voegCsvVeldToe(QByteArray& uit, QStringView veld) {
 
 namespace {
 
+// A number needs no quotes; an empty cell writes nothing.
+void voegGetalToe(QByteArray& uit, qint64 n) {
+    if (n == TTekstTabel::geenGetal)
+        return;
+    char cijfers[24];
+    uit.append(cijfers, std::to_chars(cijfers, cijfers + sizeof(cijfers), n).ptr - cijfers);
+}
+
 void voegKoppenToe(QByteArray& uit, const QStringList& koppen) {
     for (qsizetype k = 0; k < koppen.size(); ++k) {
         if (k > 0)
@@ -34,7 +44,10 @@ void voegRijToe(QByteArray& uit, const TTekstTabel& tabel, int rij,
     for (int k = 0; k < tabel.columnCount(); ++k) {
         if (k > 0)
             uit += ',';
-        voegCsvVeldToe(uit, tabel.cell(rij, k));
+        if (tabel.isGetalKolom(k))
+            voegGetalToe(uit, tabel.getal(rij, k));
+        else
+            voegCsvVeldToe(uit, tabel.tekst(rij, k));
     }
     if (extra != nullptr) {
         uit += ',';

@@ -55,7 +55,7 @@ TEST(TTekstTabel, EveryCellReadsWhatWasLastWrittenToIt) {
         case 0: { // a cell of the same column, possibly the cell itself
             const int bron = static_cast<int>(willekeurig(static_cast<quint32>(tabel.rowCount())));
             doel = verwacht[static_cast<size_t>(bron)][static_cast<size_t>(k)];
-            tabel.setCell(r, k, tabel.cell(bron, k));
+            tabel.setCell(r, k, tabel.tekst(bron, k));
             break;
         }
         case 1:
@@ -97,18 +97,35 @@ TEST(TTekstTabel, FillingAColumnReplacesItsCellsOnly) {
               u8("Column index, 6, out of bounds"));
 }
 
-// A column of numbers filled at once holds their decimal texts, also past the room reserved,
-// and leaves the other columns and a copy of the table as they were.
-TEST(TTekstTabel, FillingAColumnWithNumbersWritesTheirDigits) {
-    TTekstTabel tabel({});
+// A number column holds numbers: filled at once or cell by cell, it shows their digits, an
+// empty cell shows nothing, and a copy of the table keeps what it had. Texts go into it only
+// as a whole number's digits, and a column of the other kind refuses to be filled.
+TEST(TTekstTabel, ANumberColumnHoldsNumbersAndShowsTheirDigits) {
+    TTekstTabel tabel({}, {0});
     vul(tabel, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}});
     const TTekstTabel kopie = tabel;
-    tabel.reserveer(0, 1);
-    const qint64 getallen[] = {0, -7, 1234567890123, 42};
+    EXPECT_TRUE(tabel.isGetalKolom(0));
+    EXPECT_FALSE(tabel.isGetalKolom(1));
+    const qint64 getallen[] = {0, -7, 1234567890123, TTekstTabel::geenGetal};
     tabel.vulGetalKolom(0, [&](int r) { return getallen[r]; });
-    EXPECT_EQ(kolom(tabel, 0), regels({"0", "-7", "1234567890123", "42"}));
+    EXPECT_EQ(kolom(tabel, 0), regels({"0", "-7", "1234567890123", ""}));
+    EXPECT_EQ(tabel.getal(1, 0), -7);
+    EXPECT_EQ(tabel.tekst(1, 0), QString());
+    EXPECT_EQ(tabel.getal(1, 1), TTekstTabel::geenGetal);
+    EXPECT_EQ(tabel.getal(4, 0), TTekstTabel::geenGetal);
     EXPECT_EQ(kolom(tabel, 1), regels({"a", "b", "c", "d"}));
     EXPECT_EQ(kolom(kopie, 0), regels({"1", "2", "3", "4"}));
     tabel.setCell(2, 0, u8("5"));
-    EXPECT_EQ(kolom(tabel, 0), regels({"0", "-7", "5", "42"}));
+    tabel.zetGetal(0, 0, 42);
+    tabel.setRowCount(5);
+    EXPECT_EQ(kolom(tabel, 0), regels({"42", "-7", "5", "", ""}));
+    EXPECT_EQ(failureOf([&] { tabel.setCell(0, 0, u8("1.5")); }),
+              u8("'1.5' is not a valid integer value"));
+    EXPECT_EQ(failureOf([&] { tabel.verplichtGetal(3, 0); }),
+              u8("'' is not a valid floating point value"));
+    EXPECT_EQ(failureOf([&] { tabel.vulGetalKolom(1, [](int) { return qint64(1); }); }),
+              u8("Column index, 1, out of bounds"));
+    EXPECT_EQ(failureOf([&] { tabel.vulKolom(0, [](int) { return QStringView(); }); }),
+              u8("Column index, 0, out of bounds"));
+    EXPECT_EQ(kolom(kopie, 0), regels({"1", "2", "3", "4"}));
 }

@@ -279,7 +279,7 @@ TEST_F(UitlijnControle, CountsWordsThatFoundNoPartner) {
     openCTM(map.schrijf("job.ctm", ctmVan({"one", "SIL", "two", "SIL", "three"})));
     TTekstTabel tabel = job.ctmTabel();
     for (int r = 0; r < 5; ++r)
-        tabel.setCell(r, 4, tabel.cell(r, 3).toString());
+        tabel.setCell(r, 4, tabel.cell(r, 3));
     TUitlijnControle c;
     c.controleer(tabel, 5, false);
     EXPECT_EQ(c.aantalVergeleken, 3);

@@ -33,9 +33,8 @@ QString zin(int woorden) {
 void vulDanVorm(TleesSRTs& srt, const TTekstTabel& zinnen, qint64 tV, qint64 tN) {
     srt.maakRecords(zinnen.rowCount());
     for (int k = 0; k < zinnen.rowCount(); ++k)
-        srt.Cues[k] =
-            TCue{k + 1, tekst::strToInt(zinnen.cell(k, 1)), tekst::strToInt(zinnen.cell(k, 2)),
-                 zinnen.cell(k, 4).toString(), zinnen.cell(k, 5).toString()};
+        srt.Cues[k] = TCue{k + 1, zinnen.getal(k, 1), zinnen.getal(k, 2), zinnen.cell(k, 4),
+                           zinnen.cell(k, 5)};
     srt.maakMooi();
     srt.veruimToontijd(tV, tN);
 }
@@ -54,7 +53,7 @@ TEST(Cues, FillingShapesEachCueAsFillingThenShapingAllWould) {
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         const TJobInstellingen instellingen;
-        TTekstTabel zinnen(zinTabelKoppen());
+        TTekstTabel zinnen = legeZinTabel();
         zinnen.setRowCount(static_cast<int>(geval.woorden.size()));
         for (int k = 0; k < static_cast<int>(geval.woorden.size()); ++k) {
             zinnen.setCell(k, 1, QString::number(k * 10000));

@@ -12,7 +12,7 @@ QString woord(const char* seconden, const char* tekst) {
 }
 
 QStringList body(const std::vector<Rij>& rijen) {
-    TTekstTabel tabel({});
+    TTekstTabel tabel = legeWoordTabel();
     vul(tabel, rijen);
     QStringList html;
     schrijfKaraokeBody(tabel, u8("interview"), html);
@@ -27,17 +27,26 @@ const QString divEinde = QStringLiteral("   </div>");
 } // namespace
 
 TEST(Karaoke, SecondsText) {
-    // The word lines write the time straight as UTF-8: they must show the same text, also for
-    // a time cell that holds other characters than ASCII digits.
-    const std::pair<const char*, const char*> gevallen[] = {
-        {"12345", "12.345"}, {"500", "0.500"},   {"5", "0.005"},
-        {"1000", "1.000"},   {"", "0.000"},      {"61234", "61.234"},
-        {"123", "0.123"},    {"1234", "1.234"},  {"\xD9\xA1\xD9\xA2", "0.0\xD9\xA1\xD9\xA2"},
-        {"-50", "-0.050"},   {"-999", "-0.999"}, {"-1234", "-1.234"}};
+    // The word lines write the time straight as UTF-8: they must show the same text; a row
+    // without a time shows 0.
+    const std::pair<qint64, const char*> gevallen[] = {{12345, "12.345"},
+                                                       {500, "0.500"},
+                                                       {5, "0.005"},
+                                                       {1000, "1.000"},
+                                                       {0, "0.000"},
+                                                       {61234, "61.234"},
+                                                       {123, "0.123"},
+                                                       {1234, "1.234"},
+                                                       {-50, "-0.050"},
+                                                       {-999, "-0.999"},
+                                                       {-1234, "-1.234"},
+                                                       {TTekstTabel::geenGetal, "0.000"},
+                                                       {9007199254740991, "9007199254740.991"}};
     for (const auto& [ms, seconden] : gevallen) {
         SCOPED_TRACE(ms);
-        EXPECT_EQ(msNaarSeconden(u8(ms)), u8(seconden));
-        EXPECT_EQ(body({{"", ms, "", "", "w", ""}}).value(2), woord(seconden, "w"));
+        EXPECT_EQ(msNaarSeconden(ms), u8(seconden));
+        const QByteArray cel = ms == TTekstTabel::geenGetal ? QByteArray() : QByteArray::number(ms);
+        EXPECT_EQ(body({{"", cel.constData(), "", "", "w", ""}}).value(2), woord(seconden, "w"));
     }
 }
 

@@ -1,5 +1,6 @@
 // The karaoke page's word lines: each carries the confidence and the speaker of the aligned
 // word its row was made from.
+#include "workflow/TJob.h"
 #include "workflow/uKaraokePagina.h"
 #include "workflow/uTabelKolommen.h"
 
@@ -19,7 +20,7 @@ TWoord woord(float co, const char* spk) {
 // The body's word lines for table rows of (start ms, transcript word).
 QStringList woordRegels(const std::vector<std::pair<const char*, const char*>>& rijen,
                         const QVector<TWoord>& deWoorden) {
-    TTekstTabel tabel({});
+    TTekstTabel tabel = legeWoordTabel();
     tabel.setRowCount(static_cast<int>(rijen.size()));
     for (int r = 0; r < tabel.rowCount(); ++r) {
         // Rows show the aligned words in order: "#" r + 1 names the word of the list.

@@ -25,9 +25,9 @@ const std::vector<Rij> voorbeeldWoordTabel = {
 
 // The phrase table of a word table, under the default settings.
 TTekstTabel zinnenVan(const std::vector<Rij>& woordRijen) {
-    TTekstTabel woorden(woordTabelKoppen());
+    TTekstTabel woorden = legeWoordTabel();
     vul(woorden, woordRijen);
-    TTekstTabel zinnen(zinTabelKoppen());
+    TTekstTabel zinnen = legeZinTabel();
     maakPhrases(woorden, TJobInstellingen(), zinnen);
     return zinnen;
 }
@@ -58,9 +58,9 @@ TEST(Phrases, WorkedExampleWithBothBoxesTickedAndUnticked) {
         TJobInstellingen instellingen;
         instellingen.skipSilence = g.overslaan;
         instellingen.skipStarWords = g.overslaan;
-        TTekstTabel woorden(woordTabelKoppen());
+        TTekstTabel woorden = legeWoordTabel();
         vul(woorden, voorbeeldWoordTabel);
-        TTekstTabel zinnen(zinTabelKoppen());
+        TTekstTabel zinnen = legeZinTabel();
         maakPhrases(woorden, instellingen, zinnen);
         TTekstTabel verwacht({});
         vul(verwacht, g.verwacht);
@@ -141,6 +141,6 @@ TEST(Phrases, SpeakersTakingTurnsKeepTheirVoiceNames) {
     ASSERT_EQ(zinnen.rowCount(), verwacht.size());
     for (int r = 0; r < zinnen.rowCount(); ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(zinnen.cell(r, 5).toString(), verwacht.at(r));
+        EXPECT_EQ(zinnen.cell(r, 5), verwacht.at(r));
     }
 }

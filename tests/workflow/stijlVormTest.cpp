@@ -2,6 +2,7 @@
 // job that shows it.
 #include "stijlTestHulp.h"
 
+#include "workflow/TJob.h"
 #include "workflow/uTabelKolommen.h"
 
 #include <QRegularExpression>
@@ -408,13 +409,12 @@ TEST(StijlVorm, ExtendedCuesStayOnIntoThePauseUntilTheyMeetTheGuide) {
 }
 
 TEST(StijlVorm, WordsComeFromTheWordTable) {
-    TTekstTabel tabel(
-        {u8("#"), u8("StartTime"), u8("EndTime"), u8("FA-Word"), u8("Text-word"), u8("Speaker")});
+    TTekstTabel tabel = legeWoordTabel();
     tabel.setRowCount(3);
     const char* cellen[3][6] = {
         {"1", "0", "420", "hello", " Hello ", "[Speaker: SP_1 - Host]"},
-        {"2", "420", "900.4", "SIL", "SIL", ""},
-        {"3", "900.6", "1350", "world", "world.", ""},
+        {"2", "420", "900", "SIL", "SIL", ""},
+        {"3", "901", "1350", "world", "world.", ""},
     };
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 6; ++k)

@@ -25,14 +25,14 @@ inline void vul(TTekstTabel& tabel, const std::vector<Rij>& rijen) {
 inline QStringList kolom(const TTekstTabel& tabel, int k) {
     QStringList uit;
     for (int r = 0; r < tabel.rowCount(); ++r)
-        uit.append(tabel.cell(r, k).toString());
+        uit.append(tabel.cell(r, k));
     return uit;
 }
 
 inline QStringList rij(const TTekstTabel& tabel, int r) {
     QStringList uit;
     for (int k = 0; k < tabel.columnCount(); ++k)
-        uit.append(tabel.cell(r, k).toString());
+        uit.append(tabel.cell(r, k));
     return uit;
 }
 

@@ -141,7 +141,7 @@ TEST(ZonderSpaties, ConvertPairsAndJoinsAChineseJob) {
         const std::unique_ptr<TResultaten> r = converteer(job, instellingen);
         EXPECT_EQ(kolom(r->sgCTM, kolTekstWoord),
                   regels({"大家", "好。", "SIL", "今天", "聊", "Python", "人工", "智能。"}));
-        EXPECT_EQ(r->sgCTM.cell(0, kolSpreker).toString(), u8("[Speaker: SP_1 - 主持人]"));
+        EXPECT_EQ(r->sgCTM.cell(0, kolSpreker), u8("[Speaker: SP_1 - 主持人]"));
         EXPECT_EQ(kolom(r->sgSRT, kolTekst), regels({"大家好。", "今天聊Python人工智能。"}));
         EXPECT_EQ(kolom(r->sgSRT, kolAantalTekens), regels({"4", "14"}));
     }
