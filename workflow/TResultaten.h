@@ -19,9 +19,9 @@ struct TResultaten {
 
     TTekstTabel sgCTM; // the word table: aligned words with their transcript words and labels
     TTekstTabel sgSRT; // the phrase table
-    // Pairing by matching words: per row of the word table its kind (TKoppelSoort as a
-    // number, -1 for a silence); empty under pairing by position.
-    std::vector<qint8> rijSoorten;
+    // Pairing by matching words: per row of the word table its kind; empty under pairing by
+    // position.
+    std::vector<TRijSoort> rijSoorten;
     TleesSRTs mijnSRTs; // the shaped cues, as edited
     // From the first edit of the cues on: the cues as Convert made them, per cue of mijnSRTs
     // its place among them (-1: made by an edit), and the word table and the document before

@@ -382,7 +382,7 @@ void TUitlijnControle::controleer(const TTekstTabel& woordTabel, int aantalTekst
 }
 
 void TUitlijnControle::controleerKoppeling(const TTekstTabel& woordTabel,
-                                           const std::vector<qint8>& soorten,
+                                           const std::vector<TRijSoort>& soorten,
                                            bool eindenVoorStartBijOpenen) {
     *this = TUitlijnControle();
     uitgevoerd = true;
@@ -390,10 +390,10 @@ void TUitlijnControle::controleerKoppeling(const TTekstTabel& woordTabel,
     eindenVoorStart = eindenVoorStartBijOpenen;
     int anders = 0;
     for (int r = 0; r < static_cast<int>(soorten.size()); ++r) {
-        const qint8 soort = soorten[static_cast<size_t>(r)];
-        if (soort < 0)
+        const TRijSoort& soort = soorten[static_cast<size_t>(r)];
+        if (!soort)
             continue;
-        const auto koppelSoort = static_cast<TKoppelSoort>(soort);
+        const TKoppelSoort koppelSoort = *soort;
         const bool tekstWoord = !woordTabel.tekst(r, kolTekstWoord).isEmpty();
         if (koppelSoort == TKoppelSoort::Gelijk) {
             aantalGelijk += tekstWoord ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "model/uLeesCTM.h"
 #include "workflow/TTekstTabel.h"
+#include "workflow/uWoordKoppeling.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,10 +36,10 @@ public:
     void controleer(const TTekstTabel& woordTabel, int aantalTekstWoorden, bool eindenVoorStart);
 
     // Checks a word table that pairing by matching words made: soorten holds each row's
-    // kind (TKoppelSoort as a number, -1 for a silence row). The summary counts the kinds:
+    // kind. The summary counts the kinds:
     // "2,386 of 2,715 words match an aligned word; 214 differ; 115 have none; 255 aligned
     // words have no transcript word."
-    void controleerKoppeling(const TTekstTabel& woordTabel, const std::vector<qint8>& soorten,
+    void controleerKoppeling(const TTekstTabel& woordTabel, const std::vector<TRijSoort>& soorten,
                              bool eindenVoorStart);
 
     // True when more than half of the words end before they start: a sign that field 4

@@ -113,8 +113,8 @@ QByteArray woordTabelAlsCsv(const TResultaten& resultaten) {
         return tabelAlsCsv(resultaten.sgCTM);
     QStringList soorten;
     soorten.reserve(static_cast<qsizetype>(resultaten.rijSoorten.size()));
-    for (const qint8 soort : resultaten.rijSoorten)
-        soorten << (soort < 0 ? QString() : koppelSoortNaam(static_cast<TKoppelSoort>(soort)));
+    for (const TRijSoort& soort : resultaten.rijSoorten)
+        soorten << (soort ? koppelSoortNaam(*soort) : QString());
     return tabelAlsCsv(resultaten.sgCTM, QStringLiteral("Pairing"), soorten);
 }
 

@@ -36,7 +36,7 @@ public:
         : uit(legeWoordTabel()), ctm(ctm), woorden(woorden) {}
 
     // einden: per transcript word whether a sentence or a speaker's turn ends with it.
-    void bouw(const std::vector<bool>& einden, std::vector<qint8>& soorten,
+    void bouw(const std::vector<bool>& einden, std::vector<TRijSoort>& soorten,
               std::vector<int>& rijVanWoord) {
         std::vector<int> faRijen;
         std::vector<QStringView> faWoorden;
@@ -53,7 +53,7 @@ public:
         const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden);
         rijVanWoord.assign(static_cast<size_t>(woorden.size()), -1);
         for (const TKoppelGroep& g : groepen) {
-            const auto soort = static_cast<qint8>(g.soort);
+            const TRijSoort soort = g.soort;
             if (g.faAantal == 0) { // transcript words without an aligned word: rows of their own
                 for (int t = g.tekstBegin; t < g.tekstBegin + g.tekstAantal; ++t)
                     voegTekstRijToe(t, tijden, soort, soorten, rijVanWoord);
@@ -92,7 +92,7 @@ private:
         return rij;
     }
 
-    int kopieerRij(int bron, std::vector<qint8>& soorten, qint8 soort) {
+    int kopieerRij(int bron, std::vector<TRijSoort>& soorten, TRijSoort soort) {
         const int rij = nieuweRij();
         for (const int k : {kolNummer, kolStart, kolEind})
             uit.zetGetal(rij, k, ctm.getal(bron, k));
@@ -103,9 +103,9 @@ private:
     }
 
     // The silences up to row bron of the CTM table that are not in the table yet.
-    void kopieerStiltesTot(int bron, std::vector<qint8>& soorten) {
+    void kopieerStiltesTot(int bron, std::vector<TRijSoort>& soorten) {
         for (; gekopieerd < bron;) {
-            const int rij = kopieerRij(gekopieerd, soorten, -1);
+            const int rij = kopieerRij(gekopieerd, soorten, std::nullopt);
             uit.setCell(rij, kolTekstWoord, stilteWoord());
         }
     }
@@ -119,13 +119,13 @@ private:
         rijVanWoord[static_cast<size_t>(woord)] = rij;
     }
 
-    void voegTekstRijToe(int woord, const std::vector<TWoordTijd>& tijden, qint8 soort,
-                         std::vector<qint8>& soorten, std::vector<int>& rijVanWoord) {
+    void voegTekstRijToe(int woord, const std::vector<TWoordTijd>& tijden, TRijSoort soort,
+                         std::vector<TRijSoort>& soorten, std::vector<int>& rijVanWoord) {
         // Silences before the word's time come first, so that the times keep their order.
         const qint64 start = tijden[static_cast<size_t>(woord)].start;
         while (gekopieerd < ctm.rowCount() && isStilte(ctm.tekst(gekopieerd, kolFAWoord)) &&
                ctm.getal(gekopieerd, kolStart) < start) {
-            const int stilte = kopieerRij(gekopieerd, soorten, -1);
+            const int stilte = kopieerRij(gekopieerd, soorten, std::nullopt);
             uit.setCell(stilte, kolTekstWoord, stilteWoord());
         }
         const int rij = nieuweRij();
@@ -438,7 +438,7 @@ void laatLegeCuesWeg(QVector<TCue>& cues, qsizetype van, QString& zwevend) {
 // ---- The steps ---------------------------------------------------------------------------
 
 TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,
-                               const QStringList& sprekers, std::vector<qint8>& soorten) {
+                               const QStringList& sprekers, std::vector<TRijSoort>& soorten) {
     TGekoppeldeTabel gekoppeld(ctmTabel, woorden);
     std::vector<int> rijVanWoord;
     soorten.clear();

@@ -15,9 +15,9 @@ std::unique_ptr<TResultaten> converteer(const TJob& job, const TJobInstellingen&
 std::unique_ptr<TResultaten> converteer(TJob&& job, const TJobInstellingen& instellingen);
 
 // Pairing by matching words: the word table of the aligned words with every transcript word
-// in one place, and per row its kind (TKoppelSoort as a number, -1 for a silence).
+// in one place, and per row its kind.
 TTekstTabel koppelTekstWoorden(const TTekstTabel& ctmTabel, const QStringList& woorden,
-                               const QStringList& sprekers, std::vector<qint8>& soorten);
+                               const QStringList& sprekers, std::vector<TRijSoort>& soorten);
 // Phrase building: the phrases of the word table, cut at sentence ends. With woorden: per
 // phrase its words with their times, as the phrase's text holds them.
 void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instellingen,

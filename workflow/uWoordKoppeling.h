@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
 // The kind as the word table's CSV names it: "matched", "substituted", "no aligned word" or
 // "no transcript word".
 QString koppelSoortNaam(TKoppelSoort soort);
+// What a row of the word table made by matching holds: a kind of pairing, or none for a
+// silence of the aligned words.
+using TRijSoort = std::optional<TKoppelSoort>;
 
 // Whether a transcript word ends a sentence: its last character is ".", "!" or "?" (or the
 // full-width or ideographic ones: tekst::isZinseinde).
