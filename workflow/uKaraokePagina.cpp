@@ -28,17 +28,16 @@ char* schrijfSeconden(char* plek, qint64 ms) {
         ms = 0;
     if (ms < 0)
         *plek++ = '-';
-    char buffer[20];
-    const char* cijfers = buffer;
-    const char* einde = std::to_chars(buffer, buffer + sizeof(buffer), ms < 0 ? -ms : ms).ptr;
-    const qsizetype aantal = einde - cijfers;
-    if (aantal < 4) {
-        *plek++ = '0';
-        *plek++ = '.';
-        plek = std::fill_n(plek, 3 - aantal, '0');
-        return std::copy(cijfers, einde, plek);
-    }
-    plek = std::copy(cijfers, einde - 3, plek);
+    // The digits from the last, at least four of them.
+    char cijfers[20];
+    char* const einde = cijfers + sizeof(cijfers);
+    char* begin = einde;
+    quint64 rest = ms < 0 ? 0 - static_cast<quint64>(ms) : static_cast<quint64>(ms);
+    do {
+        *--begin = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0 || einde - begin < 4);
+    plek = std::copy(begin, einde - 3, plek);
     *plek++ = '.';
     return std::copy(einde - 3, einde, plek);
 }
