@@ -4,6 +4,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uCueTekst.h"
 #include "model/uHerstelOverlap.h"
 #include "model/uLeesFile.h"
 #include "model/uSchrift.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const QChar spatie = QLatin1Char(' ');
-const QChar regelMerk = QLatin1Char('|');
 
 QString trimLinks(const QString& s) {
     qsizetype begin = 0;
@@ -179,7 +179,7 @@ QStringView zonderMerk(QStringView deel) {
 // The parts untrimmed; no mark gives the text itself.
 char* schrijfRegels(TTekstBestand& bestand, char* plek, QStringView s) {
     for (;;) {
-        const qsizetype merk = s.indexOf(regelMerk);
+        const qsizetype merk = s.indexOf(QChar(cuetekst::regelMerk));
         plek = bestand.sluitRegel(schrijfUtf8(plek, zonderMerk(merk < 0 ? s : s.left(merk))));
         if (merk < 0)
             return plek;
@@ -192,7 +192,7 @@ char* schrijfRegels(TTekstBestand& bestand, char* plek, QStringView s) {
 char* schrijfVttRegels(TTekstBestand& bestand, char* plek, QStringView s) {
     bool geschreven = false;
     while (!s.isEmpty()) {
-        qsizetype merk = s.indexOf(regelMerk);
+        qsizetype merk = s.indexOf(QChar(cuetekst::regelMerk));
         if (merk < 0)
             merk = s.size();
         const QStringView deel = zonderMerk(s.left(merk));
@@ -433,16 +433,16 @@ QString TleesSRTs::breekRegel(QString s) const {
         if (plek < 0)
             return s;
         if (s.at(plek) == spatie)
-            s[plek] = regelMerk;
+            s[plek] = cuetekst::regelMerk;
         else
-            s.insert(plek, regelMerk);
+            s.insert(plek, QChar(cuetekst::regelMerk));
         return s;
     }
     const int q = zoekSpatie(s, static_cast<int>(tekst::roundHalfEven(lengte / 2.0)));
     if (q == 0)
         return s;
     // Marked in place when the caller handed over the only copy.
-    s[q - 1] = regelMerk;
+    s[q - 1] = cuetekst::regelMerk;
     return s;
 }
 

@@ -13,7 +13,7 @@ struct TCue {
     qint32 id = 0; // 1-based place after shaping or reading; -1 for a piece being inserted
     qint64 st = 0; // start, milliseconds
     qint64 et = 0; // end, milliseconds
-    QString T;     // text; "|" marks a line break
+    QString T;     // text; cuetekst::regelMerk (model/uCueTekst.h) between its lines
     QString sp;    // speaker (WebVTT voice), empty for none
     // The rows of the word table whose words the cue shows, first and last; -1 where they
     // are not known (a cue read from a file, or before they were looked up).
