@@ -25,7 +25,9 @@ QByteArray leesBytes(const QString& path);
 // The bytes of a file for one reading from front to back, as leesBytes gives them: a regular
 // file is mapped into memory rather than copied, so its pages come straight from the system's
 // cache and a large file costs no heap; anything else (a pipe) is read. The bytes are valid
-// while this lives. Throws as leesBytes does.
+// while this lives. A mapped file that another program cuts short while it is read ends the
+// process (the system's signal for a page past the end); the unnamed files of a TUitvoerSet
+// leave nothing behind then. Throws as leesBytes does.
 class TBestandBytes {
 public:
     explicit TBestandBytes(const QString& path);

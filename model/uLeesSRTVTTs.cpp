@@ -696,7 +696,9 @@ namespace {
 // might not fit. A large file so never stands whole in memory, nor grows a heap to hold it.
 class TVttBuffer {
 public:
-    explicit TVttBuffer(TVttUitvoer& uit) : uit(uit), buffer(deel, Qt::Uninitialized) { begin(); }
+    explicit TVttBuffer(TVttUitvoer& uit) : uit(uit), buffer(deel, Qt::Uninitialized) {
+        schrijfMerk();
+    }
 
     char* maakRuimte(qsizetype n) {
         if (gevuld + n > buffer.size()) {
@@ -725,12 +727,12 @@ public:
     // Drops everything written, here and in the output.
     void wis() {
         uit.wis();
-        begin();
+        schrijfMerk();
     }
 
 private:
     // The byte-order mark every file of ours starts with (see TTekstBestand).
-    void begin() {
+    void schrijfMerk() {
         const QByteArray merk = codeerRegels({});
         gevuld = std::copy(merk.begin(), merk.end(), buffer.begin()) - buffer.begin();
     }
@@ -899,6 +901,7 @@ TOvergeslagenBlokken srtNaarVtt(const QByteArray& bytes, const QString& pad, TVt
 
 namespace {
 
+// The whole file in memory, for those who want its bytes.
 class TVttInGeheugen : public TVttUitvoer {
 public:
     void schrijf(QByteArrayView bytes) override { inhoud.append(bytes); }
@@ -941,6 +944,7 @@ private:
     int fout = 0;
 };
 
+// Nowhere: a conversion run only for what reading the SRT file would report.
 class TVttNergens : public TVttUitvoer {
 public:
     void schrijf(QByteArrayView) override {}
