@@ -341,8 +341,7 @@ int TCommandLine::srt2vtt(const QStringList& args) {
     weigerInvoerAlsUitvoer({out}, {in});
     // Cue by cue: the same bytes as reading the whole cue list and writing it, in a
     // fraction of the time and memory for a large file.
-    const TSrtAlsVtt vtt = srtBestandNaarVtt(in);
-    schrijfBytesVeilig(out, vtt.vtt);
+    const TOvergeslagenBlokken vtt = schrijfSrtBestandAlsVtt(in, out);
     // Blocks that are no cue are left out; the user hears of them, the run still succeeds.
     if (vtt.aantalOvergeslagen > 0) {
         fout << "skipped " << vtt.aantalOvergeslagen

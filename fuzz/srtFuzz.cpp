@@ -1,6 +1,6 @@
 // Fuzz target: an SRT file read into cues, shaped, widened and rendered as SRT and WebVTT.
-// The cue-by-cue conversion to WebVTT must give the bytes, or the message, that reading the
-// whole cue list and rendering it gives.
+// The cue-by-cue conversion to WebVTT, in memory and streamed into a file, must give the
+// bytes, or the message, that reading the whole cue list and rendering it gives.
 #include "fuzz/fuzzHulp.h"
 #include "model/uLeesSRTVTTs.h"
 
@@ -41,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return codeerRegels(srt.deRegels);
     });
     eis(uitkomst([&] { return srtBestandAlsVtt(pad); }) == geheel);
+    // Streamed into a file, which starts again when a cue goes back in time: the same.
+    const QString vttPad = TFuzzMap::deMap().pad("cues.vtt");
+    eis(uitkomst([&] {
+            schrijfSrtBestandAlsVtt(pad, vttPad);
+            return leesBytes(vttPad);
+        }) == geheel);
     if (!geheel.boodschap.isEmpty())
         return 0;
     eis(srt.aantalCues >= 0 && srt.aantalCues <= srt.Cues.size());

@@ -4,6 +4,9 @@
 #include "model/EQuillometer.h"
 #include "model/uTekst.h"
 
+#include <iterator>
+#include <optional>
+
 namespace {
 
 const quint64 msPerUur = 3600000;
@@ -77,9 +80,32 @@ qint64 langeUren(QStringView s) {
     return uren;
 }
 
+// The time "hh:nn:ss,zzz" of two-digit hours, as nearly every time line holds it: the nine
+// digits read in place. Anything else (a sign, a short fraction, long hours, a non-digit)
+// gives nothing, and the general reading below decides, with the same value for this form.
+std::optional<qint64> gewoneTijd(QStringView s) {
+    static constexpr qsizetype cijferPlaatsen[] = {0, 1, 3, 4, 6, 7, 9, 10, 11};
+    if (s.size() < 12 || s.at(2) != QLatin1Char(':'))
+        return std::nullopt;
+    int cijfers[std::size(cijferPlaatsen)];
+    for (size_t k = 0; k < std::size(cijferPlaatsen); ++k) {
+        const char16_t c = s.at(cijferPlaatsen[k]).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        cijfers[k] = c - u'0';
+    }
+    const qint64 uren = cijfers[0] * 10 + cijfers[1];
+    const qint64 minuten = cijfers[2] * 10 + cijfers[3];
+    const qint64 seconden = cijfers[4] * 10 + cijfers[5];
+    const qint64 milliseconden = cijfers[6] * 100 + cijfers[7] * 10 + cijfers[8];
+    return (uren * 3600 + minuten * 60 + seconden) * 1000 + milliseconden;
+}
+
 } // namespace
 
 qint64 tijdInMs(QStringView s) {
+    if (const std::optional<qint64> gewoon = gewoneTijd(s))
+        return *gewoon;
     // The hours end at the first ":"; with fewer than two characters before it the fixed
     // places are read, so that a one-digit hour fails on "1:" as it always has.
     const qsizetype dubbelepunt = s.indexOf(QLatin1Char(':'));

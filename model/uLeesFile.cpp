@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,12 +50,17 @@ QByteArray readAllBytes(const QString& path) {
 
 // The bytes of the open file fd; closes it and throws "Cannot open file" when a read fails.
 QByteArray readAllFrom(int fd, const struct stat& info, const QString& path) {
-    QByteArray bytes;
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<qsizetype>(info.st_size));
-    char buffer[1 << 16];
+    // Read straight into the array, made at the file's size (and one byte more, so that the
+    // read that finds the end needs no room of its own): a large file is not copied again.
+    // A pipe tells no size, and a file may grow while it is read: the array then grows.
+    QByteArray bytes(qMax<qsizetype>(static_cast<qsizetype>(info.st_size), 0) + 1,
+                     Qt::Uninitialized);
+    qsizetype gevuld = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (gevuld == bytes.size())
+            bytes.resize(qMax<qsizetype>(2 * bytes.size(), 1 << 16));
+        const ssize_t got =
+            ::read(fd, bytes.data() + gevuld, static_cast<size_t>(bytes.size() - gevuld));
         if (got == 0)
             break;
         if (got < 0) {
@@ -64,8 +70,9 @@ QByteArray readAllFrom(int fd, const struct stat& info, const QString& path) {
             ::close(fd);
             cannotOpen(path, error);
         }
-        bytes.append(buffer, got);
+        gevuld += got;
     }
+    bytes.truncate(gevuld);
     return bytes;
 }
 
@@ -272,6 +279,30 @@ qsizetype hoogstensRegels(QByteArrayView bytes) {
 
 QByteArray leesBytes(const QString& path) {
     return readAllBytes(path);
+}
+
+TBestandBytes::TBestandBytes(const QString& path) {
+    struct stat info {};
+    const int fd = openForReading(path, info);
+    if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        lengte = static_cast<size_t>(info.st_size);
+        void* gemapt = ::mmap(nullptr, lengte, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (gemapt != MAP_FAILED) {
+            kaart = gemapt;
+            ::madvise(kaart, lengte, MADV_SEQUENTIAL);
+            inhoud = QByteArray::fromRawData(static_cast<const char*>(kaart),
+                                             static_cast<qsizetype>(lengte));
+        }
+    }
+    if (kaart == nullptr)
+        inhoud = readAllFrom(fd, info, path);
+    ::close(fd);
+}
+
+TBestandBytes::~TBestandBytes() {
+    inhoud = QByteArray();
+    if (kaart != nullptr)
+        ::munmap(kaart, lengte);
 }
 
 QByteArray leesBytesOnderSlot(const QString& path, int& slot) {

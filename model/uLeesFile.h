@@ -22,6 +22,27 @@ QString plaatsBoodschap(const QString& waar, qint64 regel, const QString& boodsc
 
 // The bytes of a file. Throws "Cannot open file ..." as leesTekstbestand does.
 QByteArray leesBytes(const QString& path);
+// The bytes of a file for one reading from front to back, as leesBytes gives them: a regular
+// file is mapped into memory rather than copied, so its pages come straight from the system's
+// cache and a large file costs no heap; anything else (a pipe) is read. The bytes are valid
+// while this lives. A mapped file that another program cuts short while it is read ends the
+// process (the system's signal for a page past the end); the unnamed files of a TUitvoerSet
+// leave nothing behind then. Throws as leesBytes does.
+class TBestandBytes {
+public:
+    explicit TBestandBytes(const QString& path);
+    ~TBestandBytes();
+    TBestandBytes(const TBestandBytes&) = delete;
+    TBestandBytes& operator=(const TBestandBytes&) = delete;
+
+    const QByteArray& bytes() const { return inhoud; }
+
+private:
+    QByteArray inhoud;
+    void* kaart = nullptr; // the mapping, or nullptr when the bytes were read
+    size_t lengte = 0;
+};
+
 // The same, read under an exclusive lock on the file (flock) that holds until the caller
 // closes slot, the file's open descriptor: processes that read one file so take turns.
 QByteArray leesBytesOnderSlot(const QString& path, int& slot);

@@ -4,33 +4,36 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uCueTekst.h"
 #include "model/uHerstelOverlap.h"
 #include "model/uLeesFile.h"
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
+#include "model/uUitvoerSet.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 const QChar spatie = QLatin1Char(' ');
-const QChar regelMerk = QLatin1Char('|');
 
-QString trimLinks(const QString& s) {
+QStringView trimLinks(QStringView s) {
     qsizetype begin = 0;
     while (begin < s.size() && tekst::isWitruimte(s.at(begin)))
         ++begin;
-    return begin == 0 ? s : s.mid(begin);
+    return s.mid(begin);
 }
 
-QString trimRechts(const QString& s) {
+QStringView trimRechts(QStringView s) {
     qsizetype end = s.size();
     while (end > 0 && tekst::isWitruimte(s.at(end - 1)))
         --end;
-    return end == s.size() ? s : s.left(end);
+    return s.left(end);
 }
 
 // Removes bracketed remarks the way a loop would that keeps taking the first "[" and the
@@ -106,8 +109,8 @@ std::vector<qsizetype> gepaardeTags(const QString& s) {
 }
 
 // WebVTT cue text must not hold a bare "&", "<" or ">"; with opmaak the tags of isOpmaakTag
-// that pair up stay tags.
-QString ontsnapt(const QString& s, bool opmaak) {
+// that pair up stay tags. A text with none stays itself; another is escaped into uit.
+QStringView ontsnapt(const QString& s, bool opmaak, QString& uit) {
     // '>' is the highest of the three: most characters pass at the first test.
     const bool teOntsnappen = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
         return c.unicode() <= u'>' &&
@@ -117,7 +120,7 @@ QString ontsnapt(const QString& s, bool opmaak) {
         return s;
     const std::vector<qsizetype> tags = opmaak ? gepaardeTags(s) : std::vector<qsizetype>();
     auto volgendeTag = tags.cbegin();
-    QString uit;
+    uit.resize(0);
     uit.reserve(s.size() + 16);
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
@@ -179,7 +182,7 @@ QStringView zonderMerk(QStringView deel) {
 // The parts untrimmed; no mark gives the text itself.
 char* schrijfRegels(TTekstBestand& bestand, char* plek, QStringView s) {
     for (;;) {
-        const qsizetype merk = s.indexOf(regelMerk);
+        const qsizetype merk = s.indexOf(QChar(cuetekst::regelMerk));
         plek = bestand.sluitRegel(schrijfUtf8(plek, zonderMerk(merk < 0 ? s : s.left(merk))));
         if (merk < 0)
             return plek;
@@ -189,10 +192,10 @@ char* schrijfRegels(TTekstBestand& bestand, char* plek, QStringView s) {
 
 // In WebVTT an empty line ends the cue, so the empty parts that marks in a row (or at the
 // ends) would give are left out; a text with no part at all stays one empty line.
-char* schrijfVttRegels(TTekstBestand& bestand, char* plek, QStringView s) {
+template <typename Bestand> char* schrijfVttRegels(Bestand& bestand, char* plek, QStringView s) {
     bool geschreven = false;
     while (!s.isEmpty()) {
-        qsizetype merk = s.indexOf(regelMerk);
+        qsizetype merk = s.indexOf(QChar(cuetekst::regelMerk));
         if (merk < 0)
             merk = s.size();
         const QStringView deel = zonderMerk(s.left(merk));
@@ -236,18 +239,19 @@ QString stemLabel(const QString& sp) {
     return QStringLiteral("<v ") + naam + QLatin1Char('>');
 }
 
-// Writes cues in WebVTT. A speaker mostly speaks many cues in a row: the voice span is made
-// once per change of speaker, and a text with a voice is put together in a reused text.
-class TVttCues {
+// Writes cues in WebVTT into a file in memory (TTekstBestand) or one streamed out as it is
+// made (TVttBuffer). A speaker mostly speaks many cues in a row: the voice span is made once
+// per change of speaker, and a text with a voice is put together in a reused text.
+template <typename Bestand> class TVttCues {
 public:
-    explicit TVttCues(TTekstBestand& bestand) : bestand(bestand) {
+    explicit TVttCues(Bestand& bestand) : bestand(bestand) {
         bestand.voegToe(u"WEBVTT");
         bestand.voegToe(QStringView());
     }
 
     // The lines of one cue: its time line, its text with the voice, an empty line.
     void voegToe(const TCue& cue, bool opmaak) {
-        const QString tekstDeel = ontsnapt(cue.T, opmaak);
+        const QStringView tekstDeel = ontsnapt(cue.T, opmaak, ontsnapping);
         QStringView tekst = tekstDeel;
         if (!cue.sp.isEmpty()) {
             if (cue.sp != spreker) {
@@ -268,10 +272,11 @@ public:
     }
 
 private:
-    TTekstBestand& bestand;
+    Bestand& bestand;
     QString spreker;
     QString label;
     QString samen;
+    QString ontsnapping; // a text escaped, in the room the one before had
 };
 
 // The times of a cue from its time line, with the file and its line in front of a failure's
@@ -337,10 +342,12 @@ private:
 // line, joined step by step as trim(text + " " + line). That equals the right-trimmed
 // non-blank lines joined by single spaces, then left-trimmed; so the block is joined once
 // and each time line takes the part that starts behind it, instead of joining again per
-// time line.
+// time line. The joined text keeps its room from block to block.
 class TBlokTekst {
 public:
     bool bevat(qint32 regel) const { return regel >= begin && regel < einde; }
+    // Forgets the block: the next list's lines are new.
+    void wis() { begin = einde = 0; }
 
     // Joins the block that starts at line 'vanaf' and ends before the next empty line.
     void bouw(const QStringList& regels, qint32 vanaf, qint32 aantal) {
@@ -348,10 +355,10 @@ public:
         einde = vanaf;
         while (einde < aantal && !regels.at(einde).isEmpty())
             ++einde;
-        samen.clear();
+        samen.resize(0);
         deelBegin.assign(static_cast<size_t>(einde - begin + 1), -1);
         for (qint32 k = begin; k < einde; ++k) {
-            const QString deel = trimRechts(regels.at(k));
+            const QStringView deel = trimRechts(regels.at(k));
             if (deel.isEmpty())
                 continue;
             if (!samen.isEmpty())
@@ -368,9 +375,9 @@ public:
         }
     }
 
-    // The joined text of the lines behind 'regel' in the block.
-    QString tekstNa(qint32 regel) const {
-        return trimLinks(samen.mid(deelBegin[plaats(regel + 1)]));
+    // The joined text of the lines behind 'regel' in the block, valid until the next bouw.
+    QStringView tekstNa(qint32 regel) const {
+        return trimLinks(QStringView(samen).mid(deelBegin[plaats(regel + 1)]));
     }
 
 private:
@@ -433,16 +440,16 @@ QString TleesSRTs::breekRegel(QString s) const {
         if (plek < 0)
             return s;
         if (s.at(plek) == spatie)
-            s[plek] = regelMerk;
+            s[plek] = cuetekst::regelMerk;
         else
-            s.insert(plek, regelMerk);
+            s.insert(plek, QChar(cuetekst::regelMerk));
         return s;
     }
     const int q = zoekSpatie(s, static_cast<int>(tekst::roundHalfEven(lengte / 2.0)));
     if (q == 0)
         return s;
     // Marked in place when the caller handed over the only copy.
-    s[q - 1] = regelMerk;
+    s[q - 1] = cuetekst::regelMerk;
     return s;
 }
 
@@ -601,7 +608,7 @@ TTekstBestand TleesSRTs::vttBestand() {
     const qint32 aantal = qMin(aantalCues, static_cast<qint32>(Cues.size()));
     TTekstBestand bestand;
     bestand.reserveer(bestandRuimte(Cues, aantal), regelsVoorCues(aantal));
-    TVttCues vtt(bestand);
+    TVttCues<TTekstBestand> vtt(bestand);
     for (qint32 i = 0; i < aantal; ++i)
         vtt.voegToe(Cues.at(i), srtOpmaakBehouden);
     return bestand;
@@ -634,7 +641,7 @@ void TleesSRTs::leesCues() {
         const qint32 bronRegel =
             static_cast<size_t>(j) < bronRegels.size() ? bronRegels[static_cast<size_t>(j)] : j + 1;
         leesTijden(regel, cue, fileNaam, bronRegel);
-        cue.T = blok.tekstNa(j);
+        cue.T = blok.tekstNa(j).toString();
         ++i;
     }
     aantalCues = i;
@@ -684,12 +691,64 @@ QString TleesSRTs::geefRegel(qint32 sr) const {
 
 namespace {
 
+// A WebVTT file streamed out as it is made: lines are written in place as into a
+// TTekstBestand, into a buffer of fixed size that goes to the output when the next lines
+// might not fit. A large file so never stands whole in memory, nor grows a heap to hold it.
+class TVttBuffer {
+public:
+    explicit TVttBuffer(TVttUitvoer& uit) : uit(uit), buffer(deel, Qt::Uninitialized) {
+        schrijfMerk();
+    }
+
+    char* maakRuimte(qsizetype n) {
+        if (gevuld + n > buffer.size()) {
+            spoel();
+            if (n > buffer.size())
+                buffer.resize(n);
+        }
+        return buffer.data() + gevuld;
+    }
+    static char* sluitRegel(char* plek) {
+        *plek++ = '\r';
+        *plek++ = '\n';
+        return plek;
+    }
+    void sluit(const char* plek) { gevuld = plek - buffer.constData(); }
+    void voegToe(QStringView regel) {
+        char* plek = maakRuimte(3 * regel.size() + 2);
+        sluit(sluitRegel(schrijfUtf8(plek, regel)));
+    }
+
+    // Hands what the buffer holds to the output.
+    void spoel() {
+        uit.schrijf(QByteArrayView(buffer.constData(), gevuld));
+        gevuld = 0;
+    }
+    // Drops everything written, here and in the output.
+    void wis() {
+        uit.wis();
+        schrijfMerk();
+    }
+
+private:
+    // The byte-order mark every file of ours starts with (see TTekstBestand).
+    void schrijfMerk() {
+        const QByteArray merk = codeerRegels({});
+        gevuld = std::copy(merk.begin(), merk.end(), buffer.begin()) - buffer.begin();
+    }
+
+    static constexpr qsizetype deel = 1 << 16;
+    TVttUitvoer& uit;
+    QByteArray buffer;
+    qsizetype gevuld = 0;
+};
+
 // The WebVTT bytes of cues handed over one at a time, in the order they are shown. The
 // overlap repair looks at one pair of neighbours at a time, front to back, so a cue is final,
 // and written, once the next one is known.
 class TVttSchrijver {
 public:
-    TVttSchrijver() : cues(bestand) {}
+    explicit TVttSchrijver(TVttBuffer& bestand) : bestand(bestand), cues(bestand) {}
 
     void voegToe(TCue&& cue) {
         if (heeftVorige) {
@@ -702,15 +761,15 @@ public:
         heeftVorige = true;
     }
 
-    QByteArray klaar() {
+    void klaar() {
         if (heeftVorige)
             cues.voegToe(vorige, true);
-        return bestand.bytes();
+        bestand.spoel();
     }
 
 private:
-    TTekstBestand bestand;
-    TVttCues cues;
+    TVttBuffer& bestand;
+    TVttCues<TVttBuffer> cues;
     TCue vorige;
     bool heeftVorige = false;
 };
@@ -755,8 +814,7 @@ public:
         return doorgaan;
     }
 
-    qint64 aantalOvergeslagen = 0;
-    qint32 eersteOvergeslagen = 0;
+    TOvergeslagenBlokken overgeslagen() const { return {aantalOvergeslagen, eersteOvergeslagen}; }
 
 private:
     // A time line's text is the lines behind it up to the next empty line, so the cues of a
@@ -773,10 +831,10 @@ private:
             heeftCue = true;
             if (!blok.bevat(t))
                 blok.bouw(run, t, static_cast<qint32>(run.size()));
-            TCue cue;
             cue.id = ++aantal;
             leesTijden(run.at(t), cue, pad, runNummers[static_cast<size_t>(t)]);
-            cue.T = blok.tekstNa(t);
+            // Into the room the text had: a cue handed on by moving it leaves its room behind.
+            tekst::vulMet(cue.T, blok.tekstNa(t));
             doorgaan = nieuweCue(cue);
         }
         if (!heeftCue && !run.isEmpty()) {
@@ -785,27 +843,28 @@ private:
         }
         run.clear();
         runNummers.clear();
-        blok = TBlokTekst();
+        blok.wis();
         return doorgaan;
     }
 
     const QByteArray& bytes;
     const QString pad;
+    qint64 aantalOvergeslagen = 0;
+    qint32 eersteOvergeslagen = 0;
     QStringList run;
     std::vector<qint32> runNummers;
     TBlokTekst blok;
+    TCue cue; // the cue being read
     qint32 aantal = 0;
 };
 
 } // namespace
 
-TSrtAlsVtt srtBestandNaarVtt(const QString& pad) {
-    const QByteArray bytes = leesBytes(pad);
-    TSrtAlsVtt uitkomst;
-
+TOvergeslagenBlokken srtNaarVtt(const QByteArray& bytes, const QString& pad, TVttUitvoer& uit) {
+    TVttBuffer buffer(uit);
     // Cues in order of start time, as nearly every file has them, are written as they come.
     {
-        TVttSchrijver schrijver;
+        TVttSchrijver schrijver(buffer);
         TSrtCueLezer lezer(bytes, pad);
         bool eerste = true;
         qint64 vorigeStart = 0;
@@ -818,15 +877,14 @@ TSrtAlsVtt srtBestandNaarVtt(const QString& pad) {
             return true;
         });
         if (opVolgorde) {
-            uitkomst.vtt = schrijver.klaar();
-            uitkomst.aantalOvergeslagen = lezer.aantalOvergeslagen;
-            uitkomst.eersteOvergeslagen = lezer.eersteOvergeslagen;
-            return uitkomst;
+            schrijver.klaar();
+            return lezer.overgeslagen();
         }
     }
 
     // Players show cues in order of start time: a file whose cues go back in time is read
     // whole and put in that order, as the cue list's writers do.
+    buffer.wis();
     QVector<TCue> cues;
     TSrtCueLezer lezer(bytes, pad);
     lezer.lees([&cues](TCue& cue) {
@@ -834,13 +892,100 @@ TSrtAlsVtt srtBestandNaarVtt(const QString& pad) {
         return true;
     });
     std::stable_sort(cues.begin(), cues.end(), startEerder);
-    TVttSchrijver schrijver;
+    TVttSchrijver schrijver(buffer);
     for (TCue& cue : cues)
         schrijver.voegToe(std::move(cue));
-    uitkomst.vtt = schrijver.klaar();
-    uitkomst.aantalOvergeslagen = lezer.aantalOvergeslagen;
-    uitkomst.eersteOvergeslagen = lezer.eersteOvergeslagen;
+    schrijver.klaar();
+    return lezer.overgeslagen();
+}
+
+namespace {
+
+// The whole file in memory, for those who want its bytes.
+class TVttInGeheugen : public TVttUitvoer {
+public:
+    void schrijf(QByteArrayView bytes) override { inhoud.append(bytes); }
+    void wis() override { inhoud.clear(); }
+
+    QByteArray inhoud;
+};
+
+// Writes to an open file; after a failed write it writes no more and keeps the reason.
+class TVttNaarDescriptor : public TVttUitvoer {
+public:
+    explicit TVttNaarDescriptor(int descriptor) : descriptor(descriptor) {}
+
+    void schrijf(QByteArrayView bytes) override {
+        const char* data = bytes.data();
+        qsizetype over = bytes.size();
+        while (fout == 0 && over > 0) {
+            const ssize_t geschreven = ::write(descriptor, data, static_cast<size_t>(over));
+            if (geschreven < 0) {
+                fout = errno == EINTR ? 0 : errno;
+                continue;
+            }
+            data += geschreven;
+            over -= geschreven;
+        }
+    }
+    void wis() override {
+        if (fout == 0 && (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0))
+            fout = errno;
+    }
+    // False, with errno set, when a write failed.
+    bool gelukt() const {
+        if (fout != 0)
+            errno = fout;
+        return fout == 0;
+    }
+
+private:
+    const int descriptor;
+    int fout = 0;
+};
+
+// Nowhere: a conversion run only for what reading the SRT file would report.
+class TVttNergens : public TVttUitvoer {
+public:
+    void schrijf(QByteArrayView) override {}
+    void wis() override {}
+};
+
+} // namespace
+
+TSrtAlsVtt srtBestandNaarVtt(const QString& pad) {
+    TVttInGeheugen uit;
+    TSrtAlsVtt uitkomst;
+    const TBestandBytes bestand(pad);
+    static_cast<TOvergeslagenBlokken&>(uitkomst) = srtNaarVtt(bestand.bytes(), pad, uit);
+    uitkomst.vtt = std::move(uit.inhoud);
     return uitkomst;
+}
+
+TOvergeslagenBlokken schrijfSrtBestandAlsVtt(const QString& pad, const QString& vttPad) {
+    const TBestandBytes bestand(pad);
+    const QByteArray& bytes = bestand.bytes();
+    TOvergeslagenBlokken blokken;
+    bool begonnen = false;
+    TUitvoerSet uitvoer;
+    try {
+        uitvoer.schrijf(vttPad, [&](int descriptor) {
+            begonnen = true;
+            TVttNaarDescriptor uit(descriptor);
+            blokken = srtNaarVtt(bytes, pad, uit);
+            return uit.gelukt();
+        });
+    } catch (const EQuillometer&) {
+        // The file could not be made: reading the SRT file, had it been done first, might
+        // have failed before, and that failure is the one told.
+        if (!begonnen) {
+            TVttNergens nergens;
+            srtNaarVtt(bytes, pad, nergens);
+        }
+        throw;
+    }
+    uitvoer.zetOpZijnPlaats();
+    return blokken;
 }
 
 std::vector<qsizetype> gepaardeOpmaakTags(const QString& s) {

@@ -5,6 +5,7 @@
 #include "model/TTekstBestand.h"
 #include "model/uLeesSubtitles.h"
 
+#include <QByteArrayView>
 #include <QVector>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@ struct TCue {
     qint32 id = 0; // 1-based place after shaping or reading; -1 for a piece being inserted
     qint64 st = 0; // start, milliseconds
     qint64 et = 0; // end, milliseconds
-    QString T;     // text; "|" marks a line break
+    QString T;     // text; cuetekst::regelMerk (model/uCueTekst.h) between its lines
     QString sp;    // speaker (WebVTT voice), empty for none
     // The rows of the word table whose words the cue shows, first and last; -1 where they
     // are not known (a cue read from a file, or before they were looked up).
@@ -103,11 +104,25 @@ private:
                                      std::vector<std::pair<qint64, qint64>>& tijden);
 };
 
-// The WebVTT file made from an SRT file, and the blocks of that file that were no cue.
-struct TSrtAlsVtt {
-    QByteArray vtt;                // byte-order mark, CR LF line ends
-    qint64 aantalOvergeslagen = 0; // blocks (runs of non-empty lines) without a time line
+// The blocks (runs of non-empty lines) of an SRT file without a time line: no cue.
+struct TOvergeslagenBlokken {
+    qint64 aantalOvergeslagen = 0;
     qint32 eersteOvergeslagen = 0; // the file's line (from 1) where the first of them starts
+};
+
+// The WebVTT file made from an SRT file, and the blocks of that file that were no cue.
+struct TSrtAlsVtt : TOvergeslagenBlokken {
+    QByteArray vtt; // byte-order mark, CR LF line ends
+};
+
+// Where the WebVTT bytes of an SRT file go, a part at a time as they are made.
+class TVttUitvoer {
+public:
+    virtual ~TVttUitvoer() = default;
+    // The next bytes of the file.
+    virtual void schrijf(QByteArrayView bytes) = 0;
+    // Drops every byte written: the file is made again from its start.
+    virtual void wis() = 0;
 };
 
 // The WebVTT file of the SRT file at pad: exactly what reading it into a cue list
@@ -116,6 +131,13 @@ struct TSrtAlsVtt {
 // cue, without holding all its lines and cues; one whose cues do not is read whole, sorted
 // and written. Throws what reading and writing would throw.
 TSrtAlsVtt srtBestandNaarVtt(const QString& pad);
+// The same for the bytes of the SRT file at pad, handed to uit as they are made (uit may be
+// told to start again once, for a file whose cues go back in time).
+TOvergeslagenBlokken srtNaarVtt(const QByteArray& bytes, const QString& pad, TVttUitvoer& uit);
+// The same written to the file vttPad, all or none (model/uUitvoerSet.h), streamed as it is
+// made. A failure to read the SRT file is told before one to write vttPad, as when the whole
+// file is made first.
+TOvergeslagenBlokken schrijfSrtBestandAlsVtt(const QString& pad, const QString& vttPad);
 // The places of the tags <i>, <b>, <u> and their closing tags that open and close in pairs,
 // properly nested, in a cue text, in order: the tags the WebVTT rendering keeps with
 // srtOpmaakBehouden.

@@ -25,15 +25,19 @@ const TNetteVervanging netteVervangingen[] = {
 
 // Which replacements find something in s, one bit per entry of netteVervangingen, found in
 // one pass (the two "  " entries share a bit).
-unsigned netteTreffers(const QString& s) {
+unsigned netteTreffers(QStringView s) {
     unsigned treffers = 0;
+    const char16_t* tekens = s.utf16();
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('<') && QStringView(s).mid(i).startsWith(QLatin1String("<br>"))) {
+        const char16_t c = tekens[i];
+        // Letters lie above '<', the higher of the two characters looked at: most pass here.
+        if (c > u'<')
+            continue;
+        if (c == u'<' && s.mid(i).startsWith(QLatin1String("<br>"))) {
             treffers |= 1u << 0;
-        } else if (c == QLatin1Char(' ') && i + 1 < n) {
-            switch (s.at(i + 1).unicode()) {
+        } else if (c == u' ' && i + 1 < n) {
+            switch (tekens[i + 1]) {
             case u',':
                 treffers |= 1u << 1;
                 break;
@@ -61,8 +65,10 @@ unsigned netteTreffers(const QString& s) {
 // runs of up to four blanks become one. A replacement can bring in what a later one looks
 // for, so the set of finds is taken again after each one that changed the line.
 QString netteRegel(const QString& regel) {
+    unsigned treffers = netteTreffers(regel);
+    if (treffers == 0)
+        return tekst::trim(regel);
     QString s = regel;
-    unsigned treffers = netteTreffers(s);
     for (unsigned k = 0; treffers != 0 && k < std::size(netteVervangingen); ++k) {
         if ((treffers & (1u << k)) == 0)
             continue;
@@ -81,7 +87,7 @@ void leesTijdRegel(QStringView regel, qint64& st, qint64& et) {
     et = tijdInMs(tekst::trim(regel.mid(pijlOp >= 0 ? pijlOp + 2 : 1)));
 }
 
-void TPlekInRun::volgende(const QString& regel) {
+void TPlekInRun::volgende(QStringView regel) {
     if (regel.isEmpty()) {
         plek = -1;
         return;
@@ -90,7 +96,7 @@ void TPlekInRun::volgende(const QString& regel) {
         eersteHeeftPijl = tekst::bevat(regel, QLatin1String(" --> "), 3);
 }
 
-bool isPijlTekst(const QString& regel, const TPlekInRun& plek) {
+bool isPijlTekst(QStringView regel, const TPlekInRun& plek) {
     if (plek.plek <= 0 || (plek.plek == 1 && !plek.eersteHeeftPijl))
         return false;
     qint64 st = 0;

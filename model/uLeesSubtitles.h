@@ -18,13 +18,13 @@ struct TPlekInRun {
     bool eersteHeeftPijl = false; // whether the run's first line holds " --> "
 
     // Steps to the next line of the list (an empty one ends the run).
-    void volgende(const QString& regel);
+    void volgende(QStringView regel);
 };
 
 // Whether a line holding an arrow is cue text rather than a time line. A cue's time line
 // stands first in its block, or second after its number; a line further in is a time line
 // (of a cue that has no empty line before it) only when it reads as one.
-bool isPijlTekst(const QString& regel, const TPlekInRun& plek);
+bool isPijlTekst(QStringView regel, const TPlekInRun& plek);
 
 // The normalisation of TLeesSubtitles::leesBestand one line at a time: give it every line
 // of the file with its number, then call einde() (only when there was a line); it hands on

@@ -217,13 +217,23 @@ QString replaceAll(const QString& s, const QString& find, const QString& by) {
     return result;
 }
 
+void vulMet(QString& doel, QStringView s) {
+    if (doel.isDetached()) {
+        doel.resize(0);
+        doel.append(s);
+    } else {
+        doel = s.toString();
+    }
+}
+
 bool bevat(QStringView s, QLatin1String zoek, qsizetype anker) {
-    const QChar teken = QLatin1Char(zoek.at(anker));
-    for (qsizetype p = s.indexOf(teken, anker); p >= 0; p = s.indexOf(teken, p + 1)) {
-        const qsizetype begin = p - anker;
-        if (begin + zoek.size() > s.size())
-            return false;
-        if (s.mid(begin, zoek.size()) == zoek)
+    // The texts looked at are lines of a few dozen characters: a plain loop costs less than
+    // starting a general search at every occurrence.
+    const char16_t teken = zoek.at(anker).unicode();
+    const char16_t* tekens = s.utf16();
+    const qsizetype laatste = s.size() - (zoek.size() - anker); // the last place for teken
+    for (qsizetype p = anker; p <= laatste; ++p) {
+        if (tekens[p] == teken && s.mid(p - anker, zoek.size()) == zoek)
             return true;
     }
     return false;

@@ -19,6 +19,10 @@ inline bool isWitruimte(QLatin1Char c) {
 // Removes characters of code 32 or below (controls and the space) at both ends.
 QString trim(const QString& s);
 QStringView trim(QStringView s);
+
+// Makes doel the text s: in doel's own room when it has some (a text reused from line to
+// line so needs no new one), else as a new text.
+void vulMet(QString& doel, QStringView s);
 QLatin1String trim(QLatin1String s);
 
 // 1-based position of the first occurrence of sub in s, searching from position 'from';

@@ -1,6 +1,7 @@
 // The cue list as an IMSC 1.1 Text Profile or EBU-TT-D document.
 #include "model/uTtml.h"
 
+#include "model/uCueTekst.h"
 #include "model/uTekst.h"
 
 #include <QHash>
@@ -20,8 +21,6 @@ const QString ebuttmNs = QStringLiteral("urn:ebu:tt:metadata");
 const QString imscProfiel = QStringLiteral("http://www.w3.org/ns/ttml/profile/imsc1.1/text");
 // EBU-TT-D 1.0.1 (EBU Tech 3380, 2018).
 const QString ebuTtDStandaard = QStringLiteral("urn:ebu:tt:distribution:2018-04");
-
-const QChar regelMerk = QLatin1Char('|');
 
 // Characters XML 1.0 cannot carry (control characters other than tab, line feed and carriage
 // return; halves of surrogate pairs that stand alone; U+FFFE and U+FFFF) would make the whole
@@ -67,7 +66,7 @@ public:
         qsizetype begin = 0;
         for (qsizetype i = 0; i < tekst.size(); ++i) {
             const bool tag = volgendeTag != tags.cend() && *volgendeTag == i;
-            if (!tag && tekst.at(i) != regelMerk)
+            if (!tag && !cuetekst::isRegelMerk(tekst.at(i)))
                 continue;
             stijl.tekst = tekst.mid(begin, i - begin);
             sluitStuk(stijl);

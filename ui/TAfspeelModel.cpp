@@ -1,6 +1,7 @@
 // The preview's model: binary searches over the starts of the cues and of the table rows.
 #include "ui/TAfspeelModel.h"
 
+#include "model/uCueTekst.h"
 #include "model/uLeesCTM.h"
 #include "workflow/uTabelKolommen.h"
 
@@ -21,7 +22,7 @@ TAfspeelModel::TAfspeelModel(const TResultaten& r) {
     const int aantal = std::min(static_cast<int>(cues.size()), r.mijnSRTs.aantalCues);
     for (int c = 0; c < aantal; ++c) {
         const TCue& cue = cues.at(c);
-        deCues.push_back({cue.st, cue.et, cue.T.split(QLatin1Char('|')).join(QLatin1Char('\n'))});
+        deCues.push_back({cue.st, cue.et, cuetekst::metRegelEinden(cue.T)});
         cueBegins.push_back({cue.st, c});
         laatsteEinde = std::max(laatsteEinde, cue.et);
     }

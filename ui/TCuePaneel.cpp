@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uCueTekst.h"
 #include "ui/uMarkering.h"
 #include "ui/uWidgetHulp.h"
 #include "workflow/uStijlGids.h"
@@ -43,12 +44,12 @@ const QColor gidsTint(0xFF, 0xE6, 0xB3);
 const QColor woordTint(0xF4, 0xA3, 0xA3);
 
 QString cueTekstAlsRegels(const QString& tekst) {
-    return QString(tekst).replace(QLatin1Char('|'), QLatin1Char('\n'));
+    return cuetekst::metRegelEinden(tekst);
 }
 
 int langsteRegel(const QString& tekst) {
     int langste = 0;
-    for (const QStringView regel : QStringView(tekst).split(u'|'))
+    for (const QStringView regel : cuetekst::regels(tekst))
         langste = std::max(langste, tekensOpScherm(regel));
     return langste;
 }

@@ -2,6 +2,7 @@
 #include "workflow/TStijlControle.h"
 
 #include "model/defWaves.h"
+#include "model/uCueTekst.h"
 #include "model/uTekst.h"
 #include "workflow/TTekstTabel.h"
 #include "workflow/uTabelCsv.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int aantalRegels = 7;
-
-const QChar regelMerk = QLatin1Char('|');
 
 using tekst::metDuizendtallen;
 
@@ -89,7 +88,7 @@ QString regelDeel(TStijlRegel regel, int aantal, double grens) {
 
 // The lines of a cue text, cut at every "|".
 QList<QStringView> regelsVan(const QString& t) {
-    return QStringView(t).split(regelMerk);
+    return cuetekst::regels(t);
 }
 
 // Characters or words over a time, per second or per minute: infinite for no time at all.

@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uCueTekst.h"
 #include "model/uLeesCTM.h"
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
@@ -23,9 +24,7 @@ constexpr size_t zoekVenster = 64;
 
 // The words of a cue's text, its line breaks as spaces.
 QStringList cueTekstWoorden(const QString& tekst) {
-    QString zonderBreuken = tekst;
-    zonderBreuken.replace(QLatin1Char('|'), QLatin1Char(' '));
-    return zonderBreuken.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return cuetekst::alsEenRegel(tekst).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // The table's words one after another as a cue's text shows them, without copying them: a
@@ -117,7 +116,8 @@ std::vector<TGevonden> vindOpVolgorde(const QString& cueTekst, TWoordLezer& leze
     qsizetype p = 0;
     while (p < cueTekst.size()) {
         qsizetype eind = p;
-        while (eind < cueTekst.size() && cueTekst.at(eind) != u' ' && cueTekst.at(eind) != u'|')
+        while (eind < cueTekst.size() && cueTekst.at(eind) != u' ' &&
+               !cuetekst::isRegelMerk(cueTekst.at(eind)))
             ++eind;
         const QStringView gezocht = QStringView(cueTekst).mid(p, eind - p);
         p = eind + 1;
@@ -510,7 +510,7 @@ TCueWijziging wijzigTekst(const TResultaten& r, int cue, const QString& tekst) {
     }
     if (regels.isEmpty())
         throw EQuillometer(QStringLiteral("A cue needs a text."));
-    nieuw.T = regels.join(QLatin1Char('|'));
+    nieuw.T = cuetekst::uitRegels(regels);
     return {cue, 1, bewerkt({nieuw}), QStringLiteral("Edit Cue Text")};
 }
 

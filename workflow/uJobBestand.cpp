@@ -3,6 +3,7 @@
 
 #include "model/EQuillometer.h"
 #include "model/defWaves.h"
+#include "model/uCueTekst.h"
 #include "model/uLeesFile.h"
 #include "model/uTekst.h"
 #include "workflow/uInstellingVelden.h"
@@ -24,7 +25,7 @@ QJsonObject cueAlsJson(const TCue& cue) {
     QJsonObject uit;
     uit[QStringLiteral("start")] = tijdTekst(cue.st);
     uit[QStringLiteral("end")] = tijdTekst(cue.et);
-    uit[QStringLiteral("text")] = QString(cue.T).replace(QLatin1Char('|'), QLatin1Char('\n'));
+    uit[QStringLiteral("text")] = cuetekst::metRegelEinden(cue.T);
     if (!cue.sp.isEmpty())
         uit[QStringLiteral("speaker")] = cue.sp;
     if (cue.eersteWoord >= 0) {
@@ -58,8 +59,7 @@ TCue cueUitJson(const QJsonValue& waarde, const QString& waar) {
     TCue cue;
     cue.st = leesTijd(object.value(QStringLiteral("start")), waar);
     cue.et = leesTijd(object.value(QStringLiteral("end")), waar);
-    cue.T = object.value(QStringLiteral("text")).toString();
-    cue.T.replace(QLatin1Char('\n'), QLatin1Char('|'));
+    cue.T = cuetekst::uitRegelEinden(object.value(QStringLiteral("text")).toString());
     cue.sp = object.value(QStringLiteral("speaker")).toString();
     cue.eersteWoord = object.value(QStringLiteral("firstWord")).toInt(-1);
     cue.laatsteWoord = object.value(QStringLiteral("lastWord")).toInt(-1);

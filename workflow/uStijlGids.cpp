@@ -2,6 +2,7 @@
 #include "workflow/uStijlGids.h"
 
 #include "model/EQuillometer.h"
+#include "model/uCueTekst.h"
 #include "model/uLeesFile.h"
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
@@ -221,12 +222,12 @@ int tekensOpScherm(QStringView s) {
 }
 
 int leesTekens(QStringView cueTekst) {
-    return tekensOpScherm(cueTekst) - static_cast<int>(cueTekst.count(QLatin1Char('|')));
+    return tekensOpScherm(cueTekst) - static_cast<int>(cuetekst::aantalBreuken(cueTekst));
 }
 
 int leesWoorden(QStringView cueTekst) {
     int aantal = 0;
-    for (const QStringView regel : cueTekst.split(QLatin1Char('|')))
+    for (const QStringView regel : cuetekst::regels(cueTekst))
         aantal += static_cast<int>(regel.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
     return aantal;
 }

@@ -2,6 +2,7 @@
 #include "workflow/uStijlVorm.h"
 #include "workflow/uTabelKolommen.h"
 
+#include "model/uCueTekst.h"
 #include "model/uLeesCTM.h"
 #include "model/uSchrift.h"
 #include "model/uTekst.h"
@@ -456,7 +457,7 @@ QString tekstMetRegels(const std::vector<TStuk>& stukken, const TCueDeel& deel,
             const bool breuk = volgendeBreuk < zetting.breuken.size() &&
                                deel.begin + zetting.breuken[volgendeBreuk] == k;
             if (breuk)
-                uit += QLatin1Char('|');
+                uit += QChar(cuetekst::regelMerk);
             else if (stukken[static_cast<size_t>(k)].spatie > 0)
                 uit += QLatin1Char(' ');
             volgendeBreuk += breuk ? 1 : 0;

@@ -62,6 +62,24 @@ TEST(defWaves, TijdInMsGivesBackWhatTijdTekstWrote) {
         EXPECT_EQ(tijdInMs(tijdTekst(ms)), ms) << ms;
 }
 
+// Two-digit hours are read in place; with a third digit in front the general reading of long
+// hours takes the same text, and must agree, whatever the separators.
+TEST(defWaves, TijdInMsReadsTwoDigitHoursAsTheGeneralReadingDoes) {
+    quint64 toestand = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        toestand = toestand * 6364136223846793005ULL + 1442695040888963407ULL;
+        const qint64 ms = static_cast<qint64>((toestand >> 20) % 360000000ULL);
+        QString tekst = tijdTekst(ms);
+        if (i % 3 == 1)
+            tekst[8] = QLatin1Char('.');
+        if (i % 5 == 2)
+            tekst += QStringLiteral(" X1:40");
+        SCOPED_TRACE(tekst.toStdString());
+        EXPECT_EQ(tijdInMs(tekst), ms);
+        EXPECT_EQ(tijdInMs(QLatin1Char('0') + tekst), ms);
+    }
+}
+
 TEST(defWaves, TijdInMsNamesThePieceThatIsNoInteger) {
     const struct {
         const char* tekst;

@@ -600,7 +600,8 @@ TEST(uLeesSRTVTTs, GeefRegelGivesTheTrimmedTextOfACue) {
 namespace {
 
 // An SRT file converted to WebVTT cue by cue, as lines, checked against reading the whole
-// cue list and writing it: the two must give the same bytes.
+// cue list and writing it, and against the file streamed to disk (which starts again for cues
+// out of order): the three must give the same bytes.
 QStringList alsVtt(const TTestMap& map, const QByteArray& srtBytes,
                    TSrtAlsVtt* uitkomst = nullptr) {
     const QString pad = map.schrijf("cues.srt", srtBytes);
@@ -611,6 +612,11 @@ QStringList alsVtt(const TTestMap& map, const QByteArray& srtBytes,
     srt.leesBestand();
     srt.schrijfVTTResultaat();
     EXPECT_EQ(vtt.vtt, codeerRegels(srt.deRegels));
+    const QString vttPad = map.pad("cues.vtt");
+    const TOvergeslagenBlokken blokken = schrijfSrtBestandAlsVtt(pad, vttPad);
+    EXPECT_EQ(TTestMap::lees(vttPad), vtt.vtt);
+    EXPECT_EQ(blokken.aantalOvergeslagen, vtt.aantalOvergeslagen);
+    EXPECT_EQ(blokken.eersteOvergeslagen, vtt.eersteOvergeslagen);
     if (uitkomst != nullptr)
         *uitkomst = vtt;
     return splitsRegels(decodeerTekst(vtt.vtt, pad));
@@ -718,5 +724,18 @@ TEST(SrtBestandNaarVtt, FailsAsReadingTheCueListFails) {
         TleesSRTs srt;
         srt.fileNaam = pad;
         EXPECT_EQ(failureOf([&] { srt.leesBestand(); }), boodschap);
+        // Streamed to disk: the same message, and no file, not even a part of one.
+        const QString vttPad = map.pad("cues.vtt");
+        EXPECT_EQ(failureOf([&] { schrijfSrtBestandAlsVtt(pad, vttPad); }), boodschap);
+        EXPECT_FALSE(QFile::exists(vttPad));
+        // Where the file cannot be made, a file that does not read is still told first.
+        const QString nergens = map.pad("missing/cues.vtt");
+        EXPECT_EQ(failureOf([&] { schrijfSrtBestandAlsVtt(pad, nergens); }), boodschap);
     }
+    TTestMap goed;
+    const QString pad = goed.schrijf("cues.srt", "00:00:01,000 --> 00:00:02,000\nA\n");
+    const QString nergens = goed.pad("missing/cues.vtt");
+    EXPECT_TRUE(failureOf([&] {
+                    schrijfSrtBestandAlsVtt(pad, nergens);
+                }).startsWith(QStringLiteral("Cannot create file \"%1\".").arg(nergens)));
 }

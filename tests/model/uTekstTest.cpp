@@ -56,6 +56,29 @@ TEST(uTekst, ReplaceAllIsOnePassLeftToRight) {
     EXPECT_EQ(collapseSpaces(QStringLiteral(" a     b  ")), QStringLiteral(" a b "));
 }
 
+// The arrow of a time line is looked for at its '>': found wherever it stands, whole, and
+// not where only a part of it fits.
+TEST(uTekst, BevatFindsTheWholeTextAtAnyOccurrenceOfItsAnchor) {
+    const struct {
+        const char* tekst;
+        bool gevonden;
+    } cases[] = {
+        {"00:00:01,000 --> 00:00:02,000", true},
+        {" --> ", true},
+        {"a->b --> c", true},          // a first '>' that is no arrow
+        {"text ending in -->", false}, // the space behind it is missing
+        {" -->", false},
+        {"-->", false},
+        {"", false},
+        {"no arrow here", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tekst);
+        EXPECT_EQ(bevat(QString::fromUtf8(c.tekst), QLatin1String(" --> "), 3), c.gevonden);
+        EXPECT_EQ(QString::fromUtf8(c.tekst).contains(QLatin1String(" --> ")), c.gevonden);
+    }
+}
+
 TEST(uTekst, LowerCasesAtoZOnly) {
     EXPECT_EQ(lowerAZ(QString::fromUtf8("ÉCOLE Zz")), QString::fromUtf8("École zz"));
 }
