@@ -1522,43 +1522,38 @@ void geefTijdZonderLengte(std::vector<TWoordTijd>& tijden, const std::vector<boo
     }
 }
 
-// A usual word's time: the mean time of the words paired one to one, within bounds.
-qint64 gewoneWoordDuur(const std::vector<TKoppelGroep>& groepen,
-                       const std::vector<TWoordTijd>& faTijden) {
-    qint64 som = 0;
-    qint64 aantal = 0;
-    for (const TKoppelGroep& g : groepen) {
+// The speaker's tempo (TTempo) from the words paired one to one, in one pass over the
+// groups: a usual word's time within bounds, and the mean silences.
+TTempo tempoVan(const std::vector<TKoppelGroep>& groepen, const std::vector<TWoordTijd>& faTijden,
+                const std::vector<bool>& eindigtZin) {
+    qint64 duurSom = 0;
+    qint64 duurAantal = 0;
+    qint64 stilteSom[2] = {0, 0}; // within a sentence, after a sentence end
+    qint64 stilteAantal[2] = {0, 0};
+    for (size_t k = 0; k < groepen.size(); ++k) {
+        const TKoppelGroep& g = groepen[k];
         if (g.tekstAantal != 1 || g.faAantal != 1)
             continue;
         const TWoordTijd& t = faTijden[static_cast<size_t>(g.faBegin)];
-        som += std::max<qint64>(0, t.eind - t.start);
-        ++aantal;
-    }
-    return std::clamp<qint64>(aantal > 0 ? som / aantal : maxWoordDuur, minWoordDuur, maxWoordDuur);
-}
-
-// The speaker's tempo (TTempo) from the words paired one to one.
-TTempo tempoVan(const std::vector<TKoppelGroep>& groepen, const std::vector<TWoordTijd>& faTijden,
-                const std::vector<bool>& eindigtZin) {
-    TTempo tempo;
-    tempo.woord = gewoneWoordDuur(groepen, faTijden);
-    qint64 som[2] = {0, 0};
-    qint64 aantal[2] = {0, 0};
-    for (size_t k = 0; k + 1 < groepen.size(); ++k) {
-        const TKoppelGroep& g = groepen[k];
-        const TKoppelGroep& h = groepen[k + 1];
-        if (g.tekstAantal != 1 || g.faAantal != 1 || h.tekstAantal != 1 || h.faAantal != 1)
+        duurSom += std::max<qint64>(0, t.eind - t.start);
+        ++duurAantal;
+        if (k + 1 == groepen.size())
             continue;
-        const qint64 stilte = faTijden[static_cast<size_t>(h.faBegin)].start -
-                              faTijden[static_cast<size_t>(g.faBegin)].eind;
+        const TKoppelGroep& h = groepen[k + 1];
+        if (h.tekstAantal != 1 || h.faAantal != 1)
+            continue;
+        const qint64 stilte = faTijden[static_cast<size_t>(h.faBegin)].start - t.eind;
         if (stilte < 0 || stilte >= langeStilte)
             continue;
         const size_t soort = eindigtZin[static_cast<size_t>(g.tekstBegin)] ? 1 : 0;
-        som[soort] += stilte;
-        ++aantal[soort];
+        stilteSom[soort] += stilte;
+        ++stilteAantal[soort];
     }
-    tempo.tussen = aantal[0] > 0 ? som[0] / aantal[0] : 0;
-    tempo.naZin = aantal[1] > 0 ? som[1] / aantal[1] : 0;
+    TTempo tempo;
+    tempo.woord = std::clamp<qint64>(duurAantal > 0 ? duurSom / duurAantal : maxWoordDuur,
+                                     minWoordDuur, maxWoordDuur);
+    tempo.tussen = stilteAantal[0] > 0 ? stilteSom[0] / stilteAantal[0] : 0;
+    tempo.naZin = stilteAantal[1] > 0 ? stilteSom[1] / stilteAantal[1] : 0;
     return tempo;
 }
 
