@@ -1,12 +1,13 @@
 // quill-tijdschade: how far pairing by matching words puts words from their true time. A
 // generated job is the truth; its recogniser side is damaged in one way at a time (a misheard
-// stretch holding a phrase that also comes later, a sentence missed before a long silence, a
-// word repeated in the transcript and heard once, a changed and a dropped word at a sentence
-// end, and the mixed damage of the pairing benchmark at 3% and 20%), and each damaged job is
-// paired and converted. Prints per kind: the words placed more than 1 s and 5 s from their
-// true start, the words of no length, the cues kept (same text, start and end within 1 s
-// of the cues that the true times give), and the substitutions, insertions and deletions of
-// the pairing beside the fewest an alignment of the same two word lists needs.
+// stretch holding a phrase that also comes later, a passage missed whose phrase comes again
+// at its end, a sentence missed before a long silence, a word repeated in the transcript and
+// heard once, a changed and a dropped word at a sentence end, and the mixed damage of the
+// pairing benchmark at 3% and 20%), and each damaged job is paired and converted. Prints per
+// kind: the words placed more than 1 s and 5 s from their true start, the words of no length,
+// the cues kept (same text, start and end within 1 s of the cues that the true times give),
+// and the substitutions, insertions and deletions of the pairing beside the fewest an
+// alignment of the same two word lists needs.
 #include "bench/TJobGenerator.h"
 #include "model/EQuillometer.h"
 #include "workflow/TResultaten.h"
@@ -112,7 +113,7 @@ bool gewoonWoord(const TSpraakWoord& w) {
 
 // The kinds of damage. Each walks the clean job and damages it at some places; the two
 // sides stay the same words with the same times elsewhere.
-enum class TSchade { Frase, GemisteZin, Herhaling, Zinsgrens, Gemengd3, Gemengd20 };
+enum class TSchade { Frase, GemistePassage, GemisteZin, Herhaling, Zinsgrens, Gemengd3, Gemengd20 };
 
 // A stretch of 12 words heard wrongly, four of them not at all, but for a phrase of three
 // words in its middle that the transcript says again 20 to 40 words later.
@@ -136,6 +137,33 @@ void frase(TSchadeJob& job, TLoting& loting) {
     for (const TFaWoord& f : job.fa) {
         if (!f.woord.isEmpty())
             gehoord.push_back(f);
+    }
+    job.fa = gehoord;
+}
+
+// A phrase of three words said twice, 8 to 12 words apart: the recogniser hears the first
+// time, hears the word after it as the word after the second time, and misses everything
+// from there to the second time and the word after it. The second time with the words after
+// it then agrees with what was heard at the first.
+void gemistePassage(TSchadeJob& job, TLoting& loting) {
+    std::vector<bool> weg(job.fa.size(), false);
+    for (size_t k = 50; k + 60 < job.spraak.size();
+         k += static_cast<size_t>(loting.tussen(150, 250))) {
+        const size_t lengte = static_cast<size_t>(loting.tussen(8, 12));
+        for (size_t p = 1; p <= 3; ++p) {
+            job.spraak[k + p].tekst = job.spraak[k + lengte + p].tekst;
+            job.spraak[k + p].zinseinde = job.spraak[k + lengte + p].zinseinde;
+            job.fa[k + p].woord = job.spraak[k + p].tekst.toLower();
+        }
+        job.fa[k + 4].woord = job.spraak[k + lengte + 4].tekst.toLower();
+        for (size_t p = k + 5; p <= k + lengte + 4; ++p)
+            weg[p] = true;
+        ++job.gebeurtenissen;
+    }
+    std::vector<TFaWoord> gehoord;
+    for (size_t k = 0; k < job.fa.size(); ++k) {
+        if (!weg[k])
+            gehoord.push_back(job.fa[k]);
     }
     job.fa = gehoord;
 }
@@ -270,6 +298,9 @@ TSchadeJob beschadigd(const TSchadeJob& schoon, TSchade soort, quint32 zaad) {
     switch (soort) {
     case TSchade::Frase:
         frase(job, loting);
+        break;
+    case TSchade::GemistePassage:
+        gemistePassage(job, loting);
         break;
     case TSchade::GemisteZin:
         gemisteZin(job, loting);
@@ -519,6 +550,8 @@ int main(int argc, char* argv[]) {
         TSchade soort;
         const char* naam;
     } soorten[] = {{TSchade::Frase, "misheard stretch, its phrase said again later"},
+                   {TSchade::GemistePassage,
+                    "word misheard, passage missed, its phrase said again at its end"},
                    {TSchade::GemisteZin, "sentence missed before 10-60 s of silence"},
                    {TSchade::Herhaling, "word repeated (\"the the\", \"I, I, I\"), heard once"},
                    {TSchade::Zinsgrens, "changed + dropped word at a sentence end"},
