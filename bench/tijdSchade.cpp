@@ -500,7 +500,7 @@ TUitkomst meet(const TSchadeJob& job, const QString& map) {
         faTijden.push_back({f.start, f.eind});
     }
     const std::vector<TKoppelGroep> groepen = koppelWoorden(tekst, fa, faTijden, einden);
-    const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden);
+    const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden, tekst);
     TUitkomst uitkomst;
     TWoordNummers nummers;
     std::vector<qint32> tekstNummers;

@@ -1372,26 +1372,39 @@ void deelMet(std::vector<TWoordTijd>& tijden, qint32 w, qint32 van, qint32 tot) 
     verdeel(tijden, eerste, laatste, eigen.start, eigen.eind);
 }
 
-// How the speaker speaks, from the words paired one to one: a usual word's time, the usual
-// silence between two words of a sentence, and between a sentence and the next (silences of
-// langeStilte or more are left out: no speaker pauses that long between two words).
+// How the speaker speaks, from the words paired one to one: a usual word's time, and between
+// two of them heard as written the usual silence within a sentence, after a comma, and
+// between a sentence and the next (silences of langeStilte or more are left out: no speaker
+// pauses that long between two words).
 struct TTempo {
     qint64 woord = 0;
     qint64 tussen = 0;
+    qint64 naKomma = 0;
     qint64 naZin = 0;
+    const QStringList* woorden = nullptr; // none: no commas known
 };
 
+bool eindigtMetKomma(const QString& woord) {
+    return woord.endsWith(QLatin1Char(','));
+}
+
+// The silence after transcript word k.
+qint64 stilteNa(const TTempo& tempo, const std::vector<bool>& eindigtZin, qint32 k) {
+    if (eindigtZin[static_cast<size_t>(k)])
+        return tempo.naZin;
+    return tempo.woorden != nullptr && eindigtMetKomma(tempo.woorden->at(k)) ? tempo.naKomma
+                                                                             : tempo.tussen;
+}
+
 // Where words not heard were said: from start on, one after another, each a usual word's
-// time with the usual silence after it (after a sentence end, a sentence's), all scaled by
-// deel / geheel so that they fit where the silence is shorter. Gives where the last word's
-// silence ends.
+// time with its silence after it (stilteNa), all scaled by deel / geheel so that they
+// fit where the silence is shorter. Gives where the last word's silence ends.
 qint64 spreek(std::vector<TWoordTijd>& tijden, const std::vector<bool>& eindigtZin, qint32 van,
               qint32 tot, qint64 start, const TTempo& tempo, qint64 deel, qint64 geheel) {
     qint64 tijd = start;
     for (qint32 k = van; k < tot; ++k) {
-        const qint64 stilte = eindigtZin[static_cast<size_t>(k)] ? tempo.naZin : tempo.tussen;
         tijden[static_cast<size_t>(k)] = TWoordTijd{tijd, tijd + tempo.woord * deel / geheel};
-        tijd = tijden[static_cast<size_t>(k)].eind + stilte * deel / geheel;
+        tijd = tijden[static_cast<size_t>(k)].eind + stilteNa(tempo, eindigtZin, k) * deel / geheel;
     }
     return tijd;
 }
@@ -1401,7 +1414,7 @@ qint64 spreekDuur(const std::vector<bool>& eindigtZin, qint32 van, qint32 tot,
                   const TTempo& tempo) {
     qint64 duur = 0;
     for (qint32 k = van; k < tot; ++k)
-        duur += tempo.woord + (eindigtZin[static_cast<size_t>(k)] ? tempo.naZin : tempo.tussen);
+        duur += tempo.woord + stilteNa(tempo, eindigtZin, k);
     return duur;
 }
 
@@ -1523,13 +1536,15 @@ void geefTijdZonderLengte(std::vector<TWoordTijd>& tijden, const std::vector<boo
 }
 
 // The speaker's tempo (TTempo) from the words paired one to one, in one pass over the
-// groups: a usual word's time within bounds, and the mean silences.
+// groups: a usual word's time within bounds and the mean silences.
 TTempo tempoVan(const std::vector<TKoppelGroep>& groepen, const std::vector<TWoordTijd>& faTijden,
-                const std::vector<bool>& eindigtZin) {
+                const std::vector<bool>& eindigtZin, const QStringList* woorden) {
+    TTempo tempo;
+    tempo.woorden = woorden;
     qint64 duurSom = 0;
     qint64 duurAantal = 0;
-    qint64 stilteSom[2] = {0, 0}; // within a sentence, after a sentence end
-    qint64 stilteAantal[2] = {0, 0};
+    qint64 stilteSom[3] = {0, 0, 0}; // within a sentence, after a comma, after a sentence end
+    qint64 stilteAantal[3] = {0, 0, 0};
     for (size_t k = 0; k < groepen.size(); ++k) {
         const TKoppelGroep& g = groepen[k];
         if (g.tekstAantal != 1 || g.faAantal != 1)
@@ -1539,22 +1554,68 @@ TTempo tempoVan(const std::vector<TKoppelGroep>& groepen, const std::vector<TWoo
         ++duurAantal;
         if (k + 1 == groepen.size())
             continue;
+        // Silences only between words heard as written: a changed word may be another word.
         const TKoppelGroep& h = groepen[k + 1];
-        if (h.tekstAantal != 1 || h.faAantal != 1)
+        if (g.soort != TKoppelSoort::Gelijk || h.soort != TKoppelSoort::Gelijk ||
+            h.tekstAantal != 1 || h.faAantal != 1)
             continue;
         const qint64 stilte = faTijden[static_cast<size_t>(h.faBegin)].start - t.eind;
         if (stilte < 0 || stilte >= langeStilte)
             continue;
-        const size_t soort = eindigtZin[static_cast<size_t>(g.tekstBegin)] ? 1 : 0;
+        const size_t soort = eindigtZin[static_cast<size_t>(g.tekstBegin)]                      ? 2
+                             : woorden != nullptr && eindigtMetKomma(woorden->at(g.tekstBegin)) ? 1
+                                                                                                : 0;
         stilteSom[soort] += stilte;
         ++stilteAantal[soort];
     }
-    TTempo tempo;
+    const auto gemiddeld = [&](size_t soort) {
+        return stilteAantal[soort] > 0 ? stilteSom[soort] / stilteAantal[soort] : 0;
+    };
     tempo.woord = std::clamp<qint64>(duurAantal > 0 ? duurSom / duurAantal : maxWoordDuur,
                                      minWoordDuur, maxWoordDuur);
-    tempo.tussen = stilteAantal[0] > 0 ? stilteSom[0] / stilteAantal[0] : 0;
-    tempo.naZin = stilteAantal[1] > 0 ? stilteSom[1] / stilteAantal[1] : 0;
+    tempo.tussen = gemiddeld(0);
+    // Without a comma heard, a comma's silence is taken as a word's.
+    tempo.naKomma = stilteAantal[1] > 0 ? gemiddeld(1) : tempo.tussen;
+    tempo.naZin = gemiddeld(2);
     return tempo;
+}
+
+// The times of koppelTijden; woorden: the transcript's words, or none.
+std::vector<TWoordTijd> tijdenVan(const std::vector<TKoppelGroep>& groepen,
+                                  const std::vector<TWoordTijd>& faTijden,
+                                  const std::vector<bool>& eindigtZin, const QStringList* woorden) {
+    const qint32 n = static_cast<qint32>(eindigtZin.size());
+    std::vector<TWoordTijd> tijden(static_cast<size_t>(n));
+    std::vector<bool> gepaard(static_cast<size_t>(n), false);
+    for (const TKoppelGroep& g : groepen) {
+        if (g.tekstAantal == 0 || g.faAantal == 0)
+            continue;
+        const qint64 start = faTijden[static_cast<size_t>(g.faBegin)].start;
+        const qint64 eind = faTijden[static_cast<size_t>(g.faBegin + g.faAantal - 1)].eind;
+        verdeel(tijden, g.tekstBegin, g.tekstBegin + g.tekstAantal, start, eind);
+        for (qint32 k = g.tekstBegin; k < g.tekstBegin + g.tekstAantal; ++k)
+            gepaard[static_cast<size_t>(k)] = true;
+    }
+    const TTempo tempo = tempoVan(groepen, faTijden, eindigtZin, woorden);
+    const qint64 duur = tempo.woord;
+    for (qint32 i = 0; i < n;) {
+        if (gepaard[static_cast<size_t>(i)]) {
+            ++i;
+            continue;
+        }
+        qint32 tot = i;
+        while (tot < n && !gepaard[static_cast<size_t>(tot)])
+            ++tot;
+        verdeelOngepaard(tijden, eindigtZin, i, tot, tempo);
+        i = tot;
+    }
+    for (size_t k = 0; k < tijden.size(); ++k) {
+        if (k > 0)
+            tijden[k].start = std::max(tijden[k].start, tijden[k - 1].eind);
+        tijden[k].eind = std::max(tijden[k].eind, tijden[k].start);
+    }
+    geefTijdZonderLengte(tijden, eindigtZin, duur);
+    return tijden;
 }
 
 } // namespace
@@ -1583,38 +1644,14 @@ std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
 std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
                                      const std::vector<TWoordTijd>& faTijden,
                                      const std::vector<bool>& eindigtZin) {
-    const qint32 n = static_cast<qint32>(eindigtZin.size());
-    std::vector<TWoordTijd> tijden(static_cast<size_t>(n));
-    std::vector<bool> gepaard(static_cast<size_t>(n), false);
-    for (const TKoppelGroep& g : groepen) {
-        if (g.tekstAantal == 0 || g.faAantal == 0)
-            continue;
-        const qint64 start = faTijden[static_cast<size_t>(g.faBegin)].start;
-        const qint64 eind = faTijden[static_cast<size_t>(g.faBegin + g.faAantal - 1)].eind;
-        verdeel(tijden, g.tekstBegin, g.tekstBegin + g.tekstAantal, start, eind);
-        for (qint32 k = g.tekstBegin; k < g.tekstBegin + g.tekstAantal; ++k)
-            gepaard[static_cast<size_t>(k)] = true;
-    }
-    const TTempo tempo = tempoVan(groepen, faTijden, eindigtZin);
-    const qint64 duur = tempo.woord;
-    for (qint32 i = 0; i < n;) {
-        if (gepaard[static_cast<size_t>(i)]) {
-            ++i;
-            continue;
-        }
-        qint32 tot = i;
-        while (tot < n && !gepaard[static_cast<size_t>(tot)])
-            ++tot;
-        verdeelOngepaard(tijden, eindigtZin, i, tot, tempo);
-        i = tot;
-    }
-    for (size_t k = 0; k < tijden.size(); ++k) {
-        if (k > 0)
-            tijden[k].start = std::max(tijden[k].start, tijden[k - 1].eind);
-        tijden[k].eind = std::max(tijden[k].eind, tijden[k].start);
-    }
-    geefTijdZonderLengte(tijden, eindigtZin, duur);
-    return tijden;
+    return tijdenVan(groepen, faTijden, eindigtZin, nullptr);
+}
+
+std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
+                                     const std::vector<TWoordTijd>& faTijden,
+                                     const std::vector<bool>& eindigtZin,
+                                     const QStringList& woorden) {
+    return tijdenVan(groepen, faTijden, eindigtZin, &woorden);
 }
 
 bool sluitZin(QStringView woord) {

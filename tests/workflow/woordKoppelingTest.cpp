@@ -314,6 +314,24 @@ TEST(WoordKoppeling, WeighsTheAlignedWordsTimes) {
     }
 }
 
+// A sentence the recogniser missed is said at the speaker's pace, measured on the paired
+// words: here 400 ms a word, 100 ms between two words of a sentence and 300 ms after a
+// comma.
+TEST(WoordKoppeling, PlacesAMissedSentenceAtTheSpeakersPace) {
+    const QStringList tekst = woordenVan("Hello, there. Well, I was away. Back now.");
+    const QStringList fa = woordenVan("hello there back now");
+    const std::vector<TWoordTijd> faTijden = {
+        {0, 400}, {700, 1100}, {60000, 60400}, {60500, 60900}};
+    const std::vector<bool> einden = zinseinden(tekst);
+    const std::vector<QStringView> views(fa.begin(), fa.end());
+    const std::vector<TKoppelGroep> groepen = koppelWoorden(tekst, views, faTijden, einden);
+    EXPECT_EQ(tijdenAlsTekst(koppelTijden(groepen, faTijden, einden, tekst)),
+              u8("0-400 700-1100 1100-1500 1800-2200 2300-2700 2800-3200 60000-60400 60500-60900"));
+    // Without the words' texts no comma is known: every silence within a sentence is alike.
+    EXPECT_EQ(tijdenAlsTekst(koppelTijden(groepen, faTijden, einden)),
+              u8("0-400 700-1100 1100-1500 1700-2100 2300-2700 2900-3300 60000-60400 60500-60900"));
+}
+
 // The data file's lines: both sides cleaned as words are compared, a line per expansion.
 TEST(Samentrekkingen, ReadsEachContractionWithItsExpansions) {
     const QHash<QString, QStringList> gelezen =
