@@ -81,8 +81,13 @@ struct TWoordTijd {
 // a long silence (3 s) in its sentence costs more than leaving both words alone; an equal
 // word across one loses to an equally cheap pairing whose time fits; and of two equally
 // cheap pairings at a sentence end the word goes to the side of the silence it stands with.
-// A word said again joins its copy's group only within its sentence. Words that agree pair
-// as koppelWoorden pairs them.
+// A pair whose time leaves the other transcript words of its stretch no room to be said
+// (more than three words at under 100 ms each between the aligned words around the
+// stretch) costs more than leaving both alone, and equal words there mark no place where the
+// lists agree again; of equally cheap pairings the one whose pairs stand nearest the times
+// the stretch's words would have, said evenly between its neighbours, wins. A word said
+// again joins its copy's group only within its sentence. Words that agree pair as
+// koppelWoorden pairs them.
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
                                         const std::vector<QStringView>& faWoorden,
                                         const std::vector<TWoordTijd>& faTijden,

@@ -272,6 +272,13 @@ TEST(WoordKoppeling, WeighsTheAlignedWordsTimes) {
          {{0, 500}, {500, 1000}},
          "Hi=hi | +you. | Go.=go",
          "0-250 250-500 500-1000"},
+        // A filler heard over the end of the word before gives a word aligned within it.
+        {"a word whose aligned time lies within the word before",
+         "We will go now.",
+         "we will go now",
+         {{0, 300}, {300, 700}, {650, 690}, {1000, 1300}},
+         "We=we | will=will | go=go | now.=now",
+         "0-300 300-700 700-960 1000-1300"},
         // "that" heard as "this", then the next words and the phrase said again missed:
         // "this. Then more" agrees on both sides, but the twelve words before it would have
         // no time at all.
