@@ -122,6 +122,18 @@ void BM_KoppelWoorden(benchmark::State& state) {
 }
 BENCHMARK(BM_KoppelWoorden)->Apply(jobGrootten);
 
+// As Convert pairs: weighing the aligned words' times.
+void BM_KoppelWoordenMetTijd(benchmark::State& state) {
+    const TKoppelJob& job = koppelJob(state.range(0));
+    std::vector<TKoppelGroep> groepen;
+    for (auto _ : state) {
+        groepen = koppelWoorden(job.tekst, job.faViews, job.faTijden, job.zinseinden);
+        benchmark::DoNotOptimize(groepen.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_KoppelWoordenMetTijd)->Apply(jobGrootten);
+
 void BM_KoppelTijden(benchmark::State& state) {
     const TKoppelJob& job = koppelJob(state.range(0));
     const std::vector<TKoppelGroep> groepen = koppelWoorden(job.tekst, job.faViews);

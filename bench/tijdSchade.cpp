@@ -1,11 +1,13 @@
 // quill-tijdschade: how far pairing by matching words puts words from their true time. A
 // generated job is the truth; its recogniser side is damaged in one way at a time (a misheard
-// stretch holding a phrase that also comes later, a sentence missed before a long silence, a
-// word repeated in the transcript and heard once, a changed and a dropped word at a sentence
-// end, and the mixed damage of the pairing benchmark at 3% and 20%), and each damaged job is
-// paired and converted. Prints per kind: the words placed more than 1 s and 5 s from their
-// true start, the words of no length, and the cues kept (same text, start and end within 1 s
-// of the cues that the true times give).
+// stretch holding a phrase that also comes later, a passage missed whose phrase comes again
+// at its end, a sentence missed before a long silence, a word repeated in the transcript and
+// heard once, a changed and a dropped word at a sentence end, and the mixed damage of the
+// pairing benchmark at 3% and 20%), and each damaged job is paired and converted. Prints per
+// kind: the words placed more than 1 s and 5 s from their true start, the words of no length,
+// the cues kept (same text, start and end within 1 s of the cues that the true times give),
+// and the substitutions, insertions and deletions of the pairing beside the fewest an
+// alignment of the same two word lists needs.
 #include "bench/TJobGenerator.h"
 #include "model/EQuillometer.h"
 #include "workflow/TResultaten.h"
@@ -18,6 +20,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 namespace {
@@ -110,7 +113,7 @@ bool gewoonWoord(const TSpraakWoord& w) {
 
 // The kinds of damage. Each walks the clean job and damages it at some places; the two
 // sides stay the same words with the same times elsewhere.
-enum class TSchade { Frase, GemisteZin, Herhaling, Zinsgrens, Gemengd3, Gemengd20 };
+enum class TSchade { Frase, GemistePassage, GemisteZin, Herhaling, Zinsgrens, Gemengd3, Gemengd20 };
 
 // A stretch of 12 words heard wrongly, four of them not at all, but for a phrase of three
 // words in its middle that the transcript says again 20 to 40 words later.
@@ -134,6 +137,33 @@ void frase(TSchadeJob& job, TLoting& loting) {
     for (const TFaWoord& f : job.fa) {
         if (!f.woord.isEmpty())
             gehoord.push_back(f);
+    }
+    job.fa = gehoord;
+}
+
+// A phrase of three words said twice, 8 to 12 words apart: the recogniser hears the first
+// time, hears the word after it as the word after the second time, and misses everything
+// from there to the second time and the word after it. The second time with the words after
+// it then agrees with what was heard at the first.
+void gemistePassage(TSchadeJob& job, TLoting& loting) {
+    std::vector<bool> weg(job.fa.size(), false);
+    for (size_t k = 50; k + 60 < job.spraak.size();
+         k += static_cast<size_t>(loting.tussen(150, 250))) {
+        const size_t lengte = static_cast<size_t>(loting.tussen(8, 12));
+        for (size_t p = 1; p <= 3; ++p) {
+            job.spraak[k + p].tekst = job.spraak[k + lengte + p].tekst;
+            job.spraak[k + p].zinseinde = job.spraak[k + lengte + p].zinseinde;
+            job.fa[k + p].woord = job.spraak[k + p].tekst.toLower();
+        }
+        job.fa[k + 4].woord = job.spraak[k + lengte + 4].tekst.toLower();
+        for (size_t p = k + 5; p <= k + lengte + 4; ++p)
+            weg[p] = true;
+        ++job.gebeurtenissen;
+    }
+    std::vector<TFaWoord> gehoord;
+    for (size_t k = 0; k < job.fa.size(); ++k) {
+        if (!weg[k])
+            gehoord.push_back(job.fa[k]);
     }
     job.fa = gehoord;
 }
@@ -269,6 +299,9 @@ TSchadeJob beschadigd(const TSchadeJob& schoon, TSchade soort, quint32 zaad) {
     case TSchade::Frase:
         frase(job, loting);
         break;
+    case TSchade::GemistePassage:
+        gemistePassage(job, loting);
+        break;
     case TSchade::GemisteZin:
         gemisteZin(job, loting);
         break;
@@ -317,6 +350,8 @@ QVector<TCue> cuesVan(const QString& ctm, const QString& transcript) {
 }
 
 struct TUitkomst {
+    qint64 bewerkingen = 0; // substitutions, insertions and deletions of the pairing
+    qint64 minimum = 0;     // of the cheapest alignment near it
     qint64 woorden = 0;
     qint64 verderDan1s = 0;
     qint64 verderDan5s = 0;
@@ -341,6 +376,116 @@ void telCues(const QVector<TCue>& echt, const QVector<TCue>& gemaakt, TUitkomst&
     }
 }
 
+// Every word as a number, equal for words that clean alike, so that aligning is comparing
+// numbers.
+class TWoordNummers {
+public:
+    qint32 van(QStringView woord) {
+        const QString schoon = schoonWoordIn(woord, buffer).toString();
+        const auto gevonden = nummers.constFind(schoon);
+        if (gevonden != nummers.constEnd())
+            return static_cast<qint32>(gevonden.value());
+        const qsizetype nieuw = nummers.size();
+        nummers.insert(schoon, nieuw);
+        return static_cast<qint32>(nieuw);
+    }
+
+private:
+    QHash<QString, qsizetype> nummers;
+    std::u16string buffer;
+};
+
+// The fewest plain edits between the words of t from ti on (tn of them) and those of a
+// from ai on (an of them): a table, as groups are short.
+qint64 kleinsteAfstand(const qint32* t, qint64 tn, const qint32* a, qint64 an) {
+    std::vector<qint64> rij(static_cast<size_t>(an) + 1);
+    for (qint64 j = 0; j <= an; ++j)
+        rij[static_cast<size_t>(j)] = j;
+    for (qint64 i = 1; i <= tn; ++i) {
+        qint64 linksBoven = rij[0];
+        rij[0] = i;
+        for (qint64 j = 1; j <= an; ++j) {
+            const qint64 boven = rij[static_cast<size_t>(j)];
+            rij[static_cast<size_t>(j)] = std::min({boven + 1, rij[static_cast<size_t>(j) - 1] + 1,
+                                                    linksBoven + (t[i - 1] == a[j - 1] ? 0 : 1)});
+            linksBoven = boven;
+        }
+    }
+    return rij.back();
+}
+
+// The plain edits of a group: those between its words on both sides (a word written as
+// several on the other side is, to a plain alignment, a changed word and added ones).
+qint64 bewerkingenVan(const TKoppelGroep& g, const std::vector<qint32>& t,
+                      const std::vector<qint32>& a) {
+    return kleinsteAfstand(t.data() + g.tekstBegin, g.tekstAantal, a.data() + g.faBegin,
+                           g.faAantal);
+}
+
+// The fewest substitutions, insertions and deletions that turn t into a, over the
+// alignments that stay within breedte words of the pairing's own (a full table of two
+// lists of 100,000 words would take ten billion cells); the pairing's own is one of them.
+qint64 minsteBewerkingen(const std::vector<qint32>& t, const std::vector<qint32>& a,
+                         const std::vector<TKoppelGroep>& groepen, qint64 breedte) {
+    const qint64 n = static_cast<qint64>(t.size());
+    const qint64 m = static_cast<qint64>(a.size());
+    // Per row i (transcript words done) the aligned words done that the pairing passes.
+    std::vector<qint64> laag(static_cast<size_t>(n) + 1, m);
+    std::vector<qint64> hoog(static_cast<size_t>(n) + 1, 0);
+    const auto raak = [&](qint64 i, qint64 j) {
+        laag[static_cast<size_t>(i)] = std::min(laag[static_cast<size_t>(i)], j);
+        hoog[static_cast<size_t>(i)] = std::max(hoog[static_cast<size_t>(i)], j);
+    };
+    raak(0, 0);
+    for (const TKoppelGroep& g : groepen) {
+        for (qint64 d = 0; d <= g.tekstAantal; ++d)
+            for (qint64 e = 0; e <= g.faAantal; ++e)
+                raak(g.tekstBegin + d, g.faBegin + e);
+    }
+    // Widened, and kept rising, so that every row's cells meet the row before.
+    for (qint64 i = 0; i <= n; ++i) {
+        laag[static_cast<size_t>(i)] = std::max<qint64>(0, laag[static_cast<size_t>(i)] - breedte);
+        hoog[static_cast<size_t>(i)] = std::min(m, hoog[static_cast<size_t>(i)] + breedte);
+    }
+    for (qint64 i = n; i-- > 0;)
+        laag[static_cast<size_t>(i)] =
+            std::min(laag[static_cast<size_t>(i)], laag[static_cast<size_t>(i) + 1]);
+    for (qint64 i = 1; i <= n; ++i)
+        hoog[static_cast<size_t>(i)] =
+            std::max(hoog[static_cast<size_t>(i)], hoog[static_cast<size_t>(i) - 1]);
+    constexpr qint64 geen = std::numeric_limits<qint64>::max() / 4;
+    std::vector<qint64> vorige;
+    std::vector<qint64> rij;
+    qint64 vorigLaag = 0;
+    for (qint64 i = 0; i <= n; ++i) {
+        const qint64 lo = laag[static_cast<size_t>(i)];
+        const qint64 hi = hoog[static_cast<size_t>(i)];
+        rij.assign(static_cast<size_t>(hi - lo + 1), geen);
+        const auto oud = [&](qint64 j) {
+            const qint64 k = j - vorigLaag;
+            return i == 0 || k < 0 || k >= static_cast<qint64>(vorige.size())
+                       ? geen
+                       : vorige[static_cast<size_t>(k)];
+        };
+        for (qint64 j = lo; j <= hi; ++j) {
+            qint64 beste = i == 0 && j == 0 ? 0 : geen;
+            if (i > 0)
+                beste = std::min(beste, oud(j) + 1);
+            if (j > lo)
+                beste = std::min(beste, rij[static_cast<size_t>(j - 1 - lo)] + 1);
+            if (i > 0 && j > 0)
+                beste = std::min(
+                    beste,
+                    oud(j - 1) +
+                        (t[static_cast<size_t>(i - 1)] == a[static_cast<size_t>(j - 1)] ? 0 : 1));
+            rij[static_cast<size_t>(j - lo)] = beste;
+        }
+        vorige.swap(rij);
+        vorigLaag = lo;
+    }
+    return vorige.back();
+}
+
 TUitkomst meet(const TSchadeJob& job, const QString& map) {
     QStringList tekst;
     std::vector<bool> einden;
@@ -354,9 +499,19 @@ TUitkomst meet(const TSchadeJob& job, const QString& map) {
         fa.push_back(f.woord);
         faTijden.push_back({f.start, f.eind});
     }
-    const std::vector<TWoordTijd> tijden =
-        koppelTijden(koppelWoorden(tekst, fa, faTijden, einden), faTijden, einden);
+    const std::vector<TKoppelGroep> groepen = koppelWoorden(tekst, fa, faTijden, einden);
+    const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden, tekst);
     TUitkomst uitkomst;
+    TWoordNummers nummers;
+    std::vector<qint32> tekstNummers;
+    std::vector<qint32> faNummers;
+    for (const QString& w : tekst)
+        tekstNummers.push_back(nummers.van(w));
+    for (const QStringView w : fa)
+        faNummers.push_back(nummers.van(w));
+    for (const TKoppelGroep& g : groepen)
+        uitkomst.bewerkingen += bewerkingenVan(g, tekstNummers, faNummers);
+    uitkomst.minimum = minsteBewerkingen(tekstNummers, faNummers, groepen, 500);
     for (size_t k = 0; k < tijden.size(); ++k) {
         const qint64 afstand = std::abs(tijden[k].start - job.spraak[k].start);
         ++uitkomst.woorden;
@@ -395,6 +550,8 @@ int main(int argc, char* argv[]) {
         TSchade soort;
         const char* naam;
     } soorten[] = {{TSchade::Frase, "misheard stretch, its phrase said again later"},
+                   {TSchade::GemistePassage,
+                    "word misheard, passage missed, its phrase said again at its end"},
                    {TSchade::GemisteZin, "sentence missed before 10-60 s of silence"},
                    {TSchade::Herhaling, "word repeated (\"the the\", \"I, I, I\"), heard once"},
                    {TSchade::Zinsgrens, "changed + dropped word at a sentence end"},
@@ -402,17 +559,21 @@ int main(int argc, char* argv[]) {
                    {TSchade::Gemengd20, "mixed damage, 20% of the words"}};
     try {
         const TSchadeJob schoon = schoneJob(aantal);
-        std::printf("| damage | places | words | > 1 s | > 5 s | no length | cues kept |\n"
-                    "|---|---:|---:|---:|---:|---:|---:|\n");
+        std::printf("| damage | places | words | > 1 s | > 5 s | no length | cues kept | edits "
+                    "(fewest) |\n"
+                    "|---|---:|---:|---:|---:|---:|---:|---:|\n");
         for (const auto& s : soorten) {
             const TSchadeJob job = beschadigd(schoon, s.soort, TJobGenerator::standaardZaad);
             const TUitkomst u = meet(job, map.path());
-            std::printf("| %s | %lld | %lld | %lld | %lld | %lld | %.1f%% (%lld of %lld) |\n",
+            std::printf("| %s | %lld | %lld | %lld | %lld | %lld | %.1f%% (%lld of %lld) | %lld "
+                        "(%lld, +%.2f%%) |\n",
                         s.naam, static_cast<long long>(job.gebeurtenissen),
                         static_cast<long long>(u.woorden), static_cast<long long>(u.verderDan1s),
                         static_cast<long long>(u.verderDan5s),
                         static_cast<long long>(u.zonderLengte), procent(u.cuesGehouden, u.cues),
-                        static_cast<long long>(u.cuesGehouden), static_cast<long long>(u.cues));
+                        static_cast<long long>(u.cuesGehouden), static_cast<long long>(u.cues),
+                        static_cast<long long>(u.bewerkingen), static_cast<long long>(u.minimum),
+                        procent(u.bewerkingen - u.minimum, u.minimum));
         }
     } catch (const EQuillometer& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -50,7 +50,7 @@ public:
         }
         const std::vector<TKoppelGroep> groepen =
             koppelWoorden(woorden, faWoorden, faTijden, einden);
-        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden);
+        const std::vector<TWoordTijd> tijden = koppelTijden(groepen, faTijden, einden, woorden);
         rijVanWoord.assign(static_cast<size_t>(woorden.size()), -1);
         for (const TKoppelGroep& g : groepen) {
             const TRijSoort soort = g.soort;

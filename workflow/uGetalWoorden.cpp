@@ -76,15 +76,14 @@ bool leesHeel(QStringView s, qsizetype& i, TGetal& getal) {
     const qsizetype eerste = cijfersVanaf(s, i);
     if (eerste == 0 || (eerste > 1 && s.at(i) == QLatin1Char('0')))
         return false;
-    QString cijfers = s.mid(i, eerste).toString();
-    i += eerste;
-    if (eerste <= 3) {
-        while (i + 4 <= s.size() && s.at(i) == QLatin1Char(',') && cijfersVanaf(s, i + 1) == 3) {
-            cijfers += s.mid(i + 1, 3);
-            getal.komma = true;
-            i += 4;
-        }
+    const qsizetype einde = heelGetalEinde(s, i);
+    QString cijfers;
+    for (const QChar c : s.mid(i, einde - i)) {
+        if (c != QLatin1Char(','))
+            cijfers += c;
     }
+    getal.komma = einde - i > eerste;
+    i = einde;
     if (cijfers.size() > 12)
         return false;
     getal.cijfers = static_cast<int>(cijfers.size());
@@ -203,6 +202,17 @@ QLatin1String rangVan(QLatin1String woord) {
 }
 
 } // namespace
+
+qsizetype heelGetalEinde(QStringView s, qsizetype i) {
+    const qsizetype eerste = cijfersVanaf(s, i);
+    qsizetype einde = i + eerste;
+    if (eerste == 0 || eerste > 3)
+        return einde;
+    while (einde + 4 <= s.size() && s.at(einde) == QLatin1Char(',') &&
+           cijfersVanaf(s, einde + 1) == 3)
+        einde += 4;
+    return einde;
+}
 
 std::vector<TUitspraak> getalUitspraken(QStringView woord) {
     TGetal getal;

@@ -22,6 +22,12 @@ using TUitspraak = std::vector<QLatin1String>;
 // reading: the matching passes over it.
 std::vector<TUitspraak> getalUitspraken(QStringView woord);
 
+// Where the whole number written in digits from s[i] on ends: after its first digits, and
+// when those are one to three, after every group of "," and exactly three digits that
+// follows (thousands separators: "1,250,000"); i when s[i] is no digit. The one rule for
+// such numbers, whether they stand in one word or the scraping cut them at their commas.
+qsizetype heelGetalEinde(QStringView s, qsizetype i);
+
 // The words after which speech may put an "and" that the readings leave out.
 inline constexpr QLatin1String getalSchalen[] = {
     QLatin1String("hundred"), QLatin1String("thousand"), QLatin1String("million"),

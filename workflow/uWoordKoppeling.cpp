@@ -109,6 +109,10 @@ bool isMuntTeken(QChar c) {
     return c == QLatin1Char('$') || c.unicode() == u'\u00a3' || c.unicode() == u'\u20ac';
 }
 
+// A usual word's time: the mean of the paired words', within these bounds.
+constexpr qint64 minWoordDuur = 100; // ms
+constexpr qint64 maxWoordDuur = 600; // ms
+
 // ---- Dictionary -------------------------------------------------------------------------
 
 // A range in one of the pools below.
@@ -352,7 +356,7 @@ constexpr qint32 kostVervangenGelijkend = 5;
 constexpr qint32 kostVervangenVuller = 7;
 const char* const vulWoorden[] = {"uh", "um", "uhm", "er", "erm", "ah",
                                   "eh", "hm", "hmm", "mm", "mhm"};
-constexpr qint32 oneindig = std::numeric_limits<qint32>::max() / 2;
+constexpr qint64 oneindig = std::numeric_limits<qint64>::max() / 2;
 // A changed word whose aligned word stands across a silence this long from the words of its
 // sentence costs more than leaving both alone: a sentence does not pause that long.
 constexpr qint64 langeStilte = 3000; // ms
@@ -360,6 +364,26 @@ constexpr qint32 kostOverStilte = 3;
 // Of two equally cheap pairings at a sentence end, the one whose changed word stands on the
 // side of its silence wins.
 constexpr qint32 kostVerkeerdeKant = 1;
+// A pair whose time leaves the transcript words beside it in their stretch no room to be
+// said (forty words in a tenth of a second, because the same phrase comes again later)
+// costs more than leaving both words alone. A few words may have no room of their own: an
+// aligner gives the time of a word it did not hear to its neighbours.
+constexpr qint32 kostGeenRuimte = 2 * kostEnkel + 1;
+constexpr qint64 kortsteWoord = 100; // ms: ten words a second, beyond any speech
+constexpr qint64 woordenZonderRuimte = 3;
+
+// Whether words can be said in ruimte ms (see kostGeenRuimte).
+bool heeftRuimte(qint64 ruimte, qint64 woorden) {
+    return ruimte >= (woorden - woordenZonderRuimte) * kortsteWoord;
+}
+
+// Of equally cheap pairings, the one whose pairs stand nearest the times their transcript
+// words would have if the stretch's words were said evenly between its neighbours wins:
+// costs are weighed first, and the distances from those times, in tens of milliseconds and
+// at most ten seconds a pair, after them.
+constexpr qint64 kostSchaal = qint64(1) << 24;
+constexpr qint64 afstandEenheid = 10; // ms
+constexpr qint64 maxAfstand = 1000;   // units
 
 // A stretch with more cells than this is cut into pieces along its diagonal.
 constexpr qint64 maxCellen = qint64(1) << 21;
@@ -771,11 +795,24 @@ private:
             for (qint32 di = 0; di <= s; ++di) {
                 const qint32 dj = s - di;
                 if (di + runKort <= restT && dj + runKort <= restA &&
-                    isRun(i + di, j + dj, runKort))
+                    isRun(i + di, j + dj, runKort) && heeftRuimteVoor(i, j, di, dj))
                     return TPlek{di, dj};
             }
         }
         return zoekVerHerstel(i, j);
+    }
+
+    // Whether the lists may agree again at (i + di, j + dj) after differing at (i, j): with
+    // time, the di transcript words before that place need room to be said between the
+    // aligned word before j and aligned word j + dj (see kostGeenRuimte). A phrase the
+    // transcript says again later is no place to agree again when the words before it would
+    // have to be said in no time.
+    bool heeftRuimteVoor(qint32 i, qint32 j, qint32 di, qint32 dj) const {
+        if (faTijden == nullptr || j == 0 || i == 0)
+            return true;
+        const qint64 ruimte = (*faTijden)[static_cast<size_t>(j + dj)].start -
+                              (*faTijden)[static_cast<size_t>(j - 1)].eind;
+        return heeftRuimte(ruimte, di);
     }
 
     // Far from (i, j) the nearest run may be a phrase that happens to occur on both sides, so
@@ -802,7 +839,7 @@ private:
                 if (tekstRuns.enigePlek(h) != di)
                     continue;
                 const qint32 dj = faRuns.enigePlek(h);
-                if (dj >= 0 && isRun(i + di, j + dj, runLang))
+                if (dj >= 0 && isRun(i + di, j + dj, runLang) && heeftRuimteVoor(i, j, di, dj))
                     paren.push_back(TPlek{di, dj});
             }
             const bool totHetEinde = di1 == maxDi && dj1 == maxDj;
@@ -952,6 +989,18 @@ private:
         stiltes.assign(m + 1, 0);
         for (size_t j = 1; j < m; ++j)
             stiltes[j] = (*faTijden)[j].start - (*faTijden)[j - 1].eind;
+        // From one word's start to the next, pauses of langeStilte or more left out.
+        qint64 som = 0;
+        qint64 aantal = 0;
+        for (size_t j = 1; j < m; ++j) {
+            const qint64 afstand = (*faTijden)[j].start - (*faTijden)[j - 1].start;
+            if (afstand > 0 && stiltes[j] < langeStilte) {
+                som += afstand;
+                ++aantal;
+            }
+        }
+        faWoordAfstand = std::clamp<qint64>(aantal > 0 ? som / aantal : maxWoordDuur, minWoordDuur,
+                                            2 * maxWoordDuur);
     }
 
     bool isVuller(qint32 n) const {
@@ -965,7 +1014,7 @@ private:
         kosten.assign((static_cast<size_t>(n) + 1) * breedte, oneindig);
         stappen.assign(kosten.size(), stapGeen);
         kosten[0] = 0;
-        const auto duw = [&](qint32 i, qint32 j, qint32 kost, quint8 stap) {
+        const auto duw = [&](qint32 i, qint32 j, qint64 kost, quint8 stap) {
             const size_t c = static_cast<size_t>(i) * breedte + static_cast<size_t>(j);
             if (kost < kosten[c]) {
                 kosten[c] = kost;
@@ -976,7 +1025,7 @@ private:
         // the end of the stretch, so changed words pair with the first words of the other
         // side and the words left alone come last: where the transcript stops before the
         // recording does, its last words keep the times that follow on from the words before.
-        const auto duwAlleen = [&](qint32 i, qint32 j, qint32 kost, quint8 stap) {
+        const auto duwAlleen = [&](qint32 i, qint32 j, qint64 kost, quint8 stap) {
             const size_t c = static_cast<size_t>(i) * breedte + static_cast<size_t>(j);
             if (kost <= kosten[c]) {
                 kosten[c] = kost;
@@ -986,36 +1035,94 @@ private:
         vulStukWoorden(tekst, i0, i1, stukTekst);
         vulStukWoorden(fa, j0, j1, stukFa);
         vulTijdPlekken();
+        vulStukTijden(i0, i1, j0, j1);
         for (qint32 i = 0; i <= n; ++i) {
             for (qint32 j = 0; j <= m; ++j) {
-                const qint32 kost =
+                const qint64 kost =
                     kosten[static_cast<size_t>(i) * breedte + static_cast<size_t>(j)];
                 if (i < n && j < m) {
                     const TStukWoord& t = stukTekst[static_cast<size_t>(i)];
                     const TStukWoord& a = stukFa[static_cast<size_t>(j)];
                     if (t.reeksen || a.reeksen)
                         duwSamenstellingen(i0 + i, j0 + j, i1, j1, kost,
-                                           [&](qint32 di, qint32 dj, qint32 k, quint8 s) {
+                                           [&](qint32 di, qint32 dj, qint64 k, quint8 s) {
                                                duw(i + di, j + dj, k, s);
                                            });
                     else if (t.nummer == a.nummer ||
                              (t.cijfers && a.cijfers && zelfdeGetal(i0 + i, j0 + j)))
-                        duw(i + 1, j + 1, kost + tijdKost(i0 + i, j0 + j), stapGelijk);
+                        duw(i + 1, j + 1,
+                            kost + paarKost(i0 + i, j0 + j, 1, tijdKost(i0 + i, j0 + j)),
+                            stapGelijk);
                     else
-                        duw(i + 1, j + 1, kost + vervangKost(t, a, i0 + i, j0 + j), stapVervangen);
+                        duw(i + 1, j + 1,
+                            kost + paarKost(i0 + i, j0 + j, 1, vervangKost(t, a, i0 + i, j0 + j)),
+                            stapVervangen);
                 }
                 if (i < n)
-                    duwAlleen(i + 1, j, kost + kostEnkel, stapAlleenTekst);
+                    duwAlleen(i + 1, j, kost + kostEnkel * kostSchaal, stapAlleenTekst);
                 if (j < m)
-                    duwAlleen(i, j + 1, kost + kostEnkel, stapAlleenFa);
+                    duwAlleen(i, j + 1, kost + kostEnkel * kostSchaal, stapAlleenFa);
             }
+        }
+    }
+
+    // The cost of pairing transcript word i with the aligned words j .. j + faAantal - 1,
+    // the words' own cost given: with time, also the room the pair leaves the stretch's
+    // other transcript words, and its distance from the time the word would have.
+    qint64 paarKost(qint32 i, qint32 j, qint32 faAantal, qint32 eigen) const {
+        if (faTijden == nullptr)
+            return eigen * kostSchaal;
+        const qint32 ruimte = laatRuimte(i, j, faAantal) ? 0 : kostGeenRuimte;
+        return (eigen + ruimte) * kostSchaal + afstandKost(i, j);
+    }
+
+    // Whether transcript word i on aligned words j .. j + faAantal - 1 leaves the stretch's
+    // transcript words before and after it room enough between the stretch's neighbours.
+    bool laatRuimte(qint32 i, qint32 j, qint32 faAantal) const {
+        const TWoordTijd& eerste = (*faTijden)[static_cast<size_t>(j)];
+        const TWoordTijd& laatste = (*faTijden)[static_cast<size_t>(j + faAantal - 1)];
+        return (!stuk.heeftVoor || heeftRuimte(eerste.start - stuk.voor, i - stuk.i0)) &&
+               (!stuk.heeftNa || heeftRuimte(stuk.na - laatste.eind, stuk.i1 - 1 - i));
+    }
+
+    qint64 afstandKost(qint32 i, qint32 j) const {
+        if (stukVerwacht.empty())
+            return 0;
+        const qint64 afstand = std::abs((*faTijden)[static_cast<size_t>(j)].start -
+                                        stukVerwacht[static_cast<size_t>(i - stuk.i0)]);
+        return std::min(maxAfstand, afstand / afstandEenheid);
+    }
+
+    // The times around the stretch i0 .. i1 - 1 against j0 .. j1 - 1: where the aligned
+    // words before and after it end and begin, and when each of its transcript words would
+    // start if they were said evenly between them (with only one of them, one after another
+    // at the aligned words' usual pace from it).
+    void vulStukTijden(qint32 i0, qint32 i1, qint32 j0, qint32 j1) {
+        stukVerwacht.clear();
+        if (faTijden == nullptr)
+            return;
+        stuk.i0 = i0;
+        stuk.i1 = i1;
+        stuk.heeftVoor = j0 > 0;
+        stuk.heeftNa = j1 < fa.aantal();
+        stuk.voor = stuk.heeftVoor ? (*faTijden)[static_cast<size_t>(j0 - 1)].eind : 0;
+        stuk.na = stuk.heeftNa ? (*faTijden)[static_cast<size_t>(j1)].start : 0;
+        const qint64 n = i1 - i0;
+        for (qint64 k = 0; k < n; ++k) {
+            if (stuk.heeftVoor && stuk.heeftNa)
+                stukVerwacht.push_back(stuk.voor +
+                                       std::max<qint64>(0, stuk.na - stuk.voor) * k / n);
+            else if (stuk.heeftVoor)
+                stukVerwacht.push_back(stuk.voor + k * faWoordAfstand);
+            else if (stuk.heeftNa)
+                stukVerwacht.push_back(stuk.na - (n - k) * faWoordAfstand);
         }
     }
 
     // The steps from transcript word i and aligned word j when either is written as several
     // words on the other side: the same word 1:1 or changed, and each compound match.
     template <typename TDuw>
-    void duwSamenstellingen(qint32 i, qint32 j, qint32 i1, qint32 j1, qint32 kost, TDuw duw) {
+    void duwSamenstellingen(qint32 i, qint32 j, qint32 i1, qint32 j1, qint64 kost, TDuw duw) {
         const TAantallen alsFa =
             heeftReeksen(tekst, i) ? samenstellingen(tekst, i, fa, j, j1) : TAantallen{};
         const TAantallen alsTekst =
@@ -1023,18 +1130,21 @@ private:
         const qint32 t = tekst.nummers[static_cast<size_t>(i)];
         const qint32 a = fa.nummers[static_cast<size_t>(j)];
         if (t == a || alsFa.bevat(1) || alsTekst.bevat(1) || zelfdeGetal(i, j))
-            duw(1, 1, kost + tijdKost(i, j), stapGelijk);
+            duw(1, 1, kost + paarKost(i, j, 1, tijdKost(i, j)), stapGelijk);
         else
-            duw(1, 1, kost + vervangKost(stukWoord(t), stukWoord(a), i, j), stapVervangen);
+            duw(1, 1, kost + paarKost(i, j, 1, vervangKost(stukWoord(t), stukWoord(a), i, j)),
+                stapVervangen);
         for (int k = 0; k < alsFa.aantal; ++k) {
             const qint32 aantal = alsFa.k[static_cast<size_t>(k)];
             if (aantal >= 2)
-                duw(1, aantal, kost, static_cast<quint8>(stapMeerFa | aantal << 3));
+                duw(1, aantal, kost + paarKost(i, j, aantal, 0),
+                    static_cast<quint8>(stapMeerFa | aantal << 3));
         }
         for (int k = 0; k < alsTekst.aantal; ++k) {
             const qint32 aantal = alsTekst.k[static_cast<size_t>(k)];
             if (aantal >= 2)
-                duw(aantal, 1, kost, static_cast<quint8>(stapMeerTekst | aantal << 3));
+                duw(aantal, 1, kost + paarKost(i, j, 1, 0),
+                    static_cast<quint8>(stapMeerTekst | aantal << 3));
         }
     }
 
@@ -1097,12 +1207,24 @@ private:
     std::vector<qint32> ketenEinden;
     std::vector<qint32> ketenVorige;
     size_t ketenBegin = 0;
-    std::vector<qint32> kosten;
+    std::vector<qint64> kosten;
     std::vector<quint8> stappen;
     static constexpr quint8 zinsbeginBit = 1;
     static constexpr quint8 zinseindeBit = 2;
     std::vector<quint8> zinPlekken; // per transcript word: zinsbeginBit, zinseindeBit
     std::vector<qint64> stiltes;    // per aligned word the silence before it, and 0 at the end
+    qint64 faWoordAfstand = 0;      // from a usual aligned word's start to the next one's
+    // The stretch being paired: its first and last transcript word, and the times of the
+    // aligned words around it.
+    struct TStukRand {
+        qint32 i0 = 0;
+        qint32 i1 = 0;
+        bool heeftVoor = false;
+        bool heeftNa = false;
+        qint64 voor = 0; // where the aligned word before it ends
+        qint64 na = 0;   // where the aligned word after it starts
+    } stuk;
+    std::vector<qint64> stukVerwacht; // per transcript word of the stretch: vulStukTijden
     std::vector<TStukWoord> stukTekst;
     std::vector<TStukWoord> stukFa;
     std::vector<TKoppelGroep> uit;
@@ -1116,32 +1238,31 @@ struct TViewLijst {
 };
 
 // The scraping ends a word at every comma, so "1,250" reaches the pairing as "1," "250" and
-// "$600,000" as "$600," "000". How many words from k on make up such a number: a first
-// word of one to three digits (after a currency sign) and a comma, then groups of three
-// digits each with a comma but the last; 1 when the words there are no such number.
+// "$600,000" as "$600," "000". How many words from k on make up such a number, read by the
+// rule that reads it in one word (heelGetalEinde): a first word of digits and a comma
+// (after a currency sign), then words that each carry the number on; 1 when the words
+// there are no such number. Where a word ends with a comma that the number stops at, the
+// number is no number cut by the scraping: "1," "250," "and".
 qsizetype getalDelenVanaf(const QStringList& woorden, qsizetype k) {
-    const auto cijfers = [](QStringView w, qsizetype van) {
-        qsizetype n = 0;
-        while (van + n < w.size() && w.at(van + n).isDigit())
-            ++n;
-        return n;
-    };
     const QString& eerste = woorden.at(k);
-    const qsizetype begin = !eerste.isEmpty() && isMuntTeken(eerste.front()) ? 1 : 0;
-    const qsizetype voor = cijfers(eerste, begin);
-    if (voor < 1 || voor > 3 || begin + voor + 1 != eerste.size() ||
-        eerste.back() != QLatin1Char(','))
+    if (eerste.size() < 2 || eerste.back() != QLatin1Char(','))
         return 1;
-    qsizetype aantal = 1;
-    while (k + aantal < woorden.size()) {
-        const QString& groep = woorden.at(k + aantal);
-        if (cijfers(groep, 0) != 3 || (groep.size() > 3 && groep.at(3).isDigit()))
-            break;
-        ++aantal;
-        if (groep.size() != 4 || groep.back() != QLatin1Char(','))
-            return aantal;
+    const qsizetype begin = isMuntTeken(eerste.front()) ? 1 : 0;
+    if (heelGetalEinde(eerste, begin) == begin)
+        return 1;
+    // The words that may hold the number: each before the last ends with a comma.
+    QString samen = eerste;
+    std::vector<qsizetype> woordEinden{samen.size()};
+    for (qsizetype w = k + 1; w < woorden.size() && samen.back() == QLatin1Char(','); ++w) {
+        samen += woorden.at(w);
+        woordEinden.push_back(samen.size());
     }
-    return aantal > 1 && woorden.at(k + aantal - 1).back() != QLatin1Char(',') ? aantal : 1;
+    const qsizetype einde = heelGetalEinde(samen, begin);
+    const auto waar = std::lower_bound(woordEinden.begin(), woordEinden.end(), einde);
+    const qsizetype aantal = (waar - woordEinden.begin()) + 1;
+    if (einde == begin || aantal < 2 || (einde == *waar - 1 && samen.at(einde) == QLatin1Char(',')))
+        return 1;
+    return aantal;
 }
 
 // The transcript's words with the numbers cut at their separators joined again; begins: per
@@ -1234,9 +1355,6 @@ void verdeel(std::vector<TWoordTijd>& tijden, qint32 van, qint32 tot, qint64 sta
 
 // The shortest time a word is given where there is time: one frame at 25 frames a second.
 constexpr qint64 eenBeeld = 40; // ms
-// A usual word's time: the mean of the paired words', within these bounds.
-constexpr qint64 minWoordDuur = 100; // ms
-constexpr qint64 maxWoordDuur = 600; // ms
 
 // The words van .. tot - 1 one after another from start on, each duur long.
 void naElkaar(std::vector<TWoordTijd>& tijden, qint32 van, qint32 tot, qint64 start, qint64 duur) {
@@ -1254,10 +1372,57 @@ void deelMet(std::vector<TWoordTijd>& tijden, qint32 w, qint32 van, qint32 tot) 
     verdeel(tijden, eerste, laatste, eigen.start, eigen.eind);
 }
 
+// How the speaker speaks, from the words paired one to one: a usual word's time, and between
+// two of them heard as written the usual silence within a sentence, after a comma, and
+// between a sentence and the next (silences of langeStilte or more are left out: no speaker
+// pauses that long between two words).
+struct TTempo {
+    qint64 woord = 0;
+    qint64 tussen = 0;
+    qint64 naKomma = 0;
+    qint64 naZin = 0;
+    const QStringList* woorden = nullptr; // none: no commas known
+};
+
+bool eindigtMetKomma(const QString& woord) {
+    return woord.endsWith(QLatin1Char(','));
+}
+
+// The silence after transcript word k.
+qint64 stilteNa(const TTempo& tempo, const std::vector<bool>& eindigtZin, qint32 k) {
+    if (eindigtZin[static_cast<size_t>(k)])
+        return tempo.naZin;
+    return tempo.woorden != nullptr && eindigtMetKomma(tempo.woorden->at(k)) ? tempo.naKomma
+                                                                             : tempo.tussen;
+}
+
+// Where words not heard were said: from start on, one after another, each a usual word's
+// time with its silence after it (stilteNa), all scaled by deel / geheel so that they
+// fit where the silence is shorter. Gives where the last word's silence ends.
+qint64 spreek(std::vector<TWoordTijd>& tijden, const std::vector<bool>& eindigtZin, qint32 van,
+              qint32 tot, qint64 start, const TTempo& tempo, qint64 deel, qint64 geheel) {
+    qint64 tijd = start;
+    for (qint32 k = van; k < tot; ++k) {
+        tijden[static_cast<size_t>(k)] = TWoordTijd{tijd, tijd + tempo.woord * deel / geheel};
+        tijd = tijden[static_cast<size_t>(k)].eind + stilteNa(tempo, eindigtZin, k) * deel / geheel;
+    }
+    return tijd;
+}
+
+// The time spreek takes for the words van .. tot - 1 unscaled.
+qint64 spreekDuur(const std::vector<bool>& eindigtZin, qint32 van, qint32 tot,
+                  const TTempo& tempo) {
+    qint64 duur = 0;
+    for (qint32 k = van; k < tot; ++k)
+        duur += tempo.woord + stilteNa(tempo, eindigtZin, k);
+    return duur;
+}
+
 // Times for the transcript words van .. tot - 1, none of them paired, between the paired
-// words van - 1 and tot (when there are such words); duur: a usual word's time.
+// words van - 1 and tot (when there are such words).
 void verdeelOngepaard(std::vector<TWoordTijd>& tijden, const std::vector<bool>& eindigtZin,
-                      qint32 van, qint32 tot, qint64 duur) {
+                      qint32 van, qint32 tot, const TTempo& tempo) {
+    const qint64 duur = tempo.woord;
     const qint32 n = static_cast<qint32>(tijden.size());
     const bool heeftVorige = van > 0;
     const bool heeftVolgende = tot < n;
@@ -1316,26 +1481,141 @@ void verdeelOngepaard(std::vector<TWoordTijd>& tijden, const std::vector<bool>& 
             naElkaar(tijden, van, tot, volgendBegin - aantal * elk, elk);
         return;
     }
-    // Each word a usual word's time, as far as the silence has room for all of them: the
-    // head and the sentences between after the word before, the tail before the word after.
-    const qint64 elk = heeftVolgende ? std::min(duur, stilte / aantal) : duur;
-    naElkaar(tijden, van, staartBegin, vorigEinde, elk);
-    naElkaar(tijden, staartBegin, tot, volgendBegin - (tot - staartBegin) * elk, elk);
+    // Said as the speaker speaks, as far as the silence has room for all of them: the head
+    // and the sentences between after the word before (after a sentence's silence where it
+    // ends one), the tail before the word after.
+    const qint64 voorAf = vorigeSluitZin ? tempo.naZin : tempo.tussen;
+    const qint64 nodig = voorAf + spreekDuur(eindigtZin, van, tot, tempo);
+    const qint64 deel = heeftVolgende ? std::min(stilte, nodig) : nodig;
+    spreek(tijden, eindigtZin, van, staartBegin, vorigEinde + voorAf * deel / nodig, tempo, deel,
+           nodig);
+    const qint64 staart = spreekDuur(eindigtZin, staartBegin, tot, tempo) * deel / nodig;
+    spreek(tijden, eindigtZin, staartBegin, tot, volgendBegin - staart, tempo, deel, nodig);
 }
 
-// A usual word's time: the mean time of the words paired one to one, within bounds.
-qint64 gewoneWoordDuur(const std::vector<TKoppelGroep>& groepen,
-                       const std::vector<TWoordTijd>& faTijden) {
-    qint64 som = 0;
-    qint64 aantal = 0;
-    for (const TKoppelGroep& g : groepen) {
+// Words left of no length where their aligned words overlap (a filler heard over the end of
+// the word before) or had none: each run of them takes usual words' time from the silence
+// after it, up to where the next word starts, or, where that has less than a frame for
+// each, shares the time of the word before and after it in its sentence with them.
+void geefTijdZonderLengte(std::vector<TWoordTijd>& tijden, const std::vector<bool>& eindigtZin,
+                          qint64 duur) {
+    const qint32 n = static_cast<qint32>(tijden.size());
+    const auto zonderLengte = [&](qint32 k) {
+        return tijden[static_cast<size_t>(k)].eind <= tijden[static_cast<size_t>(k)].start;
+    };
+    for (qint32 van = 0; van < n; ++van) {
+        if (!zonderLengte(van))
+            continue;
+        // A run of them at one place; a word of no length further on keeps its own start.
+        qint32 tot = van + 1;
+        while (tot < n && zonderLengte(tot) &&
+               tijden[static_cast<size_t>(tot)].start == tijden[static_cast<size_t>(van)].start)
+            ++tot;
+        const qint64 aantal = tot - van;
+        const qint64 start = tijden[static_cast<size_t>(van)].start;
+        const bool heeftVolgende = tot < n;
+        if (!heeftVolgende && van == 0) // nothing has time: none to give
+            break;
+        const qint64 ruimte =
+            heeftVolgende ? tijden[static_cast<size_t>(tot)].start - start : aantal * duur;
+        if (ruimte >= aantal * eenBeeld) {
+            naElkaar(tijden, van, tot, start, std::min(duur, ruimte / aantal));
+        } else {
+            // The word before and the word after, within the sentence, share their time.
+            const qint32 eerste =
+                van > 0 && !eindigtZin[static_cast<size_t>(van - 1)] ? van - 1 : van;
+            const qint32 laatste =
+                heeftVolgende && !eindigtZin[static_cast<size_t>(tot - 1)] ? tot + 1 : tot;
+            const qint64 begin = tijden[static_cast<size_t>(eerste)].start;
+            const qint64 eind = tijden[static_cast<size_t>(laatste - 1)].eind;
+            if (eind - begin >= (laatste - eerste) * eenBeeld)
+                verdeel(tijden, eerste, laatste, begin, eind);
+        }
+        van = tot - 1;
+    }
+}
+
+// The speaker's tempo (TTempo) from the words paired one to one, in one pass over the
+// groups: a usual word's time within bounds and the mean silences.
+TTempo tempoVan(const std::vector<TKoppelGroep>& groepen, const std::vector<TWoordTijd>& faTijden,
+                const std::vector<bool>& eindigtZin, const QStringList* woorden) {
+    TTempo tempo;
+    tempo.woorden = woorden;
+    qint64 duurSom = 0;
+    qint64 duurAantal = 0;
+    qint64 stilteSom[3] = {0, 0, 0}; // within a sentence, after a comma, after a sentence end
+    qint64 stilteAantal[3] = {0, 0, 0};
+    for (size_t k = 0; k < groepen.size(); ++k) {
+        const TKoppelGroep& g = groepen[k];
         if (g.tekstAantal != 1 || g.faAantal != 1)
             continue;
         const TWoordTijd& t = faTijden[static_cast<size_t>(g.faBegin)];
-        som += std::max<qint64>(0, t.eind - t.start);
-        ++aantal;
+        duurSom += std::max<qint64>(0, t.eind - t.start);
+        ++duurAantal;
+        if (k + 1 == groepen.size())
+            continue;
+        // Silences only between words heard as written: a changed word may be another word.
+        const TKoppelGroep& h = groepen[k + 1];
+        if (g.soort != TKoppelSoort::Gelijk || h.soort != TKoppelSoort::Gelijk ||
+            h.tekstAantal != 1 || h.faAantal != 1)
+            continue;
+        const qint64 stilte = faTijden[static_cast<size_t>(h.faBegin)].start - t.eind;
+        if (stilte < 0 || stilte >= langeStilte)
+            continue;
+        const size_t soort = eindigtZin[static_cast<size_t>(g.tekstBegin)]                      ? 2
+                             : woorden != nullptr && eindigtMetKomma(woorden->at(g.tekstBegin)) ? 1
+                                                                                                : 0;
+        stilteSom[soort] += stilte;
+        ++stilteAantal[soort];
     }
-    return std::clamp<qint64>(aantal > 0 ? som / aantal : maxWoordDuur, minWoordDuur, maxWoordDuur);
+    const auto gemiddeld = [&](size_t soort) {
+        return stilteAantal[soort] > 0 ? stilteSom[soort] / stilteAantal[soort] : 0;
+    };
+    tempo.woord = std::clamp<qint64>(duurAantal > 0 ? duurSom / duurAantal : maxWoordDuur,
+                                     minWoordDuur, maxWoordDuur);
+    tempo.tussen = gemiddeld(0);
+    // Without a comma heard, a comma's silence is taken as a word's.
+    tempo.naKomma = stilteAantal[1] > 0 ? gemiddeld(1) : tempo.tussen;
+    tempo.naZin = gemiddeld(2);
+    return tempo;
+}
+
+// The times of koppelTijden; woorden: the transcript's words, or none.
+std::vector<TWoordTijd> tijdenVan(const std::vector<TKoppelGroep>& groepen,
+                                  const std::vector<TWoordTijd>& faTijden,
+                                  const std::vector<bool>& eindigtZin, const QStringList* woorden) {
+    const qint32 n = static_cast<qint32>(eindigtZin.size());
+    std::vector<TWoordTijd> tijden(static_cast<size_t>(n));
+    std::vector<bool> gepaard(static_cast<size_t>(n), false);
+    for (const TKoppelGroep& g : groepen) {
+        if (g.tekstAantal == 0 || g.faAantal == 0)
+            continue;
+        const qint64 start = faTijden[static_cast<size_t>(g.faBegin)].start;
+        const qint64 eind = faTijden[static_cast<size_t>(g.faBegin + g.faAantal - 1)].eind;
+        verdeel(tijden, g.tekstBegin, g.tekstBegin + g.tekstAantal, start, eind);
+        for (qint32 k = g.tekstBegin; k < g.tekstBegin + g.tekstAantal; ++k)
+            gepaard[static_cast<size_t>(k)] = true;
+    }
+    const TTempo tempo = tempoVan(groepen, faTijden, eindigtZin, woorden);
+    const qint64 duur = tempo.woord;
+    for (qint32 i = 0; i < n;) {
+        if (gepaard[static_cast<size_t>(i)]) {
+            ++i;
+            continue;
+        }
+        qint32 tot = i;
+        while (tot < n && !gepaard[static_cast<size_t>(tot)])
+            ++tot;
+        verdeelOngepaard(tijden, eindigtZin, i, tot, tempo);
+        i = tot;
+    }
+    for (size_t k = 0; k < tijden.size(); ++k) {
+        if (k > 0)
+            tijden[k].start = std::max(tijden[k].start, tijden[k - 1].eind);
+        tijden[k].eind = std::max(tijden[k].eind, tijden[k].start);
+    }
+    geefTijdZonderLengte(tijden, eindigtZin, duur);
+    return tijden;
 }
 
 } // namespace
@@ -1364,36 +1644,14 @@ std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
 std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
                                      const std::vector<TWoordTijd>& faTijden,
                                      const std::vector<bool>& eindigtZin) {
-    const qint32 n = static_cast<qint32>(eindigtZin.size());
-    std::vector<TWoordTijd> tijden(static_cast<size_t>(n));
-    std::vector<bool> gepaard(static_cast<size_t>(n), false);
-    for (const TKoppelGroep& g : groepen) {
-        if (g.tekstAantal == 0 || g.faAantal == 0)
-            continue;
-        const qint64 start = faTijden[static_cast<size_t>(g.faBegin)].start;
-        const qint64 eind = faTijden[static_cast<size_t>(g.faBegin + g.faAantal - 1)].eind;
-        verdeel(tijden, g.tekstBegin, g.tekstBegin + g.tekstAantal, start, eind);
-        for (qint32 k = g.tekstBegin; k < g.tekstBegin + g.tekstAantal; ++k)
-            gepaard[static_cast<size_t>(k)] = true;
-    }
-    const qint64 duur = gewoneWoordDuur(groepen, faTijden);
-    for (qint32 i = 0; i < n;) {
-        if (gepaard[static_cast<size_t>(i)]) {
-            ++i;
-            continue;
-        }
-        qint32 tot = i;
-        while (tot < n && !gepaard[static_cast<size_t>(tot)])
-            ++tot;
-        verdeelOngepaard(tijden, eindigtZin, i, tot, duur);
-        i = tot;
-    }
-    for (size_t k = 0; k < tijden.size(); ++k) {
-        if (k > 0)
-            tijden[k].start = std::max(tijden[k].start, tijden[k - 1].eind);
-        tijden[k].eind = std::max(tijden[k].eind, tijden[k].start);
-    }
-    return tijden;
+    return tijdenVan(groepen, faTijden, eindigtZin, nullptr);
+}
+
+std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
+                                     const std::vector<TWoordTijd>& faTijden,
+                                     const std::vector<bool>& eindigtZin,
+                                     const QStringList& woorden) {
+    return tijdenVan(groepen, faTijden, eindigtZin, &woorden);
 }
 
 bool sluitZin(QStringView woord) {

@@ -82,8 +82,13 @@ struct TWoordTijd {
 // a long silence (3 s) in its sentence costs more than leaving both words alone; an equal
 // word across one loses to an equally cheap pairing whose time fits; and of two equally
 // cheap pairings at a sentence end the word goes to the side of the silence it stands with.
-// A word said again joins its copy's group only within its sentence. Words that agree pair
-// as koppelWoorden pairs them.
+// A pair whose time leaves the other transcript words of its stretch no room to be said
+// (more than three words at under 100 ms each between the aligned words around the
+// stretch) costs more than leaving both alone, and equal words there mark no place where the
+// lists agree again; of equally cheap pairings the one whose pairs stand nearest the times
+// the stretch's words would have, said evenly between its neighbours, wins. A word said
+// again joins its copy's group only within its sentence. Words that agree pair as
+// koppelWoorden pairs them.
 std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
                                         const std::vector<QStringView>& faWoorden,
                                         const std::vector<TWoordTijd>& faTijden,
@@ -97,17 +102,29 @@ std::vector<TKoppelGroep> koppelWoorden(const QStringList& tekstWoorden,
 //   two paired words of their sentence they share the time between them in equal parts, but
 //   none takes more than a usual word's time (the mean of the paired words', at least
 //   100 ms and at most 600 ms), so over a long silence they follow the word before it;
-//   where their sentence has a paired word on one side only, they take usual words' times
-//   in the silence on that side, or, where the silence has less than a frame (40 ms) for
-//   each, share that word's own time with it; a sentence with no paired word at all follows
-//   the paired word before it (none before it: it ends where the next one starts), each
-//   word a usual word's time, as far as the silence allows;
+//   where their sentence has a paired word on one side only, they are said in the silence on
+//   that side at the speaker's pace (a usual word's time each, with the usual silence between
+//   two words of a sentence, and between sentences after a sentence end; all measured on
+//   the words paired one to one, silences of 3 s or more left out), scaled down where the
+//   silence is shorter, or, where it has less than a frame (40 ms) for each, share that
+//   word's own time with it; a sentence with no paired word at all follows the paired word
+//   before it so (none before it: it ends where the next one starts);
 // - aligned words without a transcript word give no time to any word;
-// - no word starts before the word before it ends, and none ends before it starts.
+// - no word starts before the word before it ends, and none ends before it starts; words
+//   left of no length (aligned words that overlap or end before they start) take usual
+//   words' time from the silence after them, or share their neighbours' time in their
+//   sentence, at least a frame each, where there is time.
 // eindigtZin: per transcript word, whether it ends a sentence (zinseinden below).
 std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
                                      const std::vector<TWoordTijd>& faTijden,
                                      const std::vector<bool>& eindigtZin);
+// koppelTijden that also knows the transcript's words (tekstWoorden, as koppelWoorden had
+// them): a word placed at the speaker's pace that ends with a comma is followed by the
+// silence the speaker leaves after one (the mean after the paired words with a comma).
+std::vector<TWoordTijd> koppelTijden(const std::vector<TKoppelGroep>& groepen,
+                                     const std::vector<TWoordTijd>& faTijden,
+                                     const std::vector<bool>& eindigtZin,
+                                     const QStringList& tekstWoorden);
 
 // The kind as the word table's CSV names it: "matched", "substituted", "no aligned word" or
 // "no transcript word".

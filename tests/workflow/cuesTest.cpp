@@ -177,11 +177,18 @@ TEST(Cues, EveryCueEndsAfterItStarts) {
             ASSERT_EQ(tijden.size(), 4);
             for (const QString& tijd : tijden)
                 EXPECT_LT(tijdInMs(tijd.left(12)), tijdInMs(tijd.mid(17))) << tijd.toStdString();
-            if (!enlarge) {
+            if (!enlarge && koppeling == TKoppeling::OpPositie) {
                 EXPECT_EQ(
                     tijden,
                     regels({"00:00:00,500 --> 00:00:00,520", "00:00:00,520 --> 00:00:00,540",
                             "00:00:02,000 --> 00:00:02,040", "00:00:03,000 --> 00:00:03,500"}));
+            } else if (!enlarge) {
+                // Pairing by matching gives the words of no length usual words' time from the
+                // silence after them (the mean of the paired words' times, 125 ms).
+                EXPECT_EQ(
+                    tijden,
+                    regels({"00:00:00,500 --> 00:00:00,625", "00:00:00,625 --> 00:00:00,750",
+                            "00:00:02,000 --> 00:00:02,125", "00:00:03,000 --> 00:00:03,500"}));
             }
         }
     }

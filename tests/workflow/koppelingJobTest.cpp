@@ -80,9 +80,10 @@ TEST(KoppelingJob, DamagedWordTimingsKeepEveryWordAndTheCueTimes) {
                   regels({"[Speaker: SP_1 - Interviewer]", "[Speaker: SP_2 - Guest]"}));
         EXPECT_EQ(r->sgCTM.rowCount(), static_cast<int>(r->rijSoorten.size()));
         if (QByteArray(g.naam).startsWith("the first word")) {
-            // The missing word takes a usual word's time in the silence before the next word
-            // of its sentence, so the cue starts before that word does.
-            EXPECT_EQ(tijdRegels(r->srt).value(1), u8("00:00:02,033 --> 00:00:03,300"));
+            // The missing word takes a usual word's time and the usual silence between two
+            // words in the silence before the next word of its sentence, so the cue starts
+            // before that word does.
+            EXPECT_EQ(tijdRegels(r->srt).value(1), u8("00:00:01,793 --> 00:00:03,300"));
         } else {
             EXPECT_EQ(tijdRegels(r->srt), verwacht);
         }

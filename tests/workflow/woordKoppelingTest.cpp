@@ -148,11 +148,11 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
         {"first word of a sentence missing", "Hello world. So how are you?",
          "hello world how are you",
          "Hello=hello | world.=world | +So | how=how | are=are | you?=you",
-         "0-500 1000-1500 1500-2000 2000-2500 3000-3500 4000-4500"},
+         "0-500 1000-1500 1500-1750 2000-2500 3000-3500 4000-4500"},
         {"last word of a sentence missing", "Hello world today. How are you?",
          "hello world how are you",
          "Hello=hello | world=world | +today. | How=how | are=are | you?=you",
-         "0-500 1000-1500 1500-2000 2000-2500 3000-3500 4000-4500"},
+         "0-500 1000-1500 1750-2000 2000-2500 3000-3500 4000-4500"},
         {"filler between sentences", "Hello world. How are you?", "hello world uh how are you",
          "Hello=hello | world.=world | -uh | How=how | are=are | you?=you",
          "0-500 1000-1500 3000-3500 4000-4500 5000-5500"},
@@ -184,9 +184,13 @@ TEST(WoordKoppeling, PairsEachDamageAndTimesItsWords) {
         {"a sum in digits on both sides", "It cost $1, 250, 000.", "it cost 1250000",
          "It=it | cost=cost | $1, 250, 000.=1250000",
          "0-500 1000-1500 2000-2166 2166-2333 2333-2500"},
+        {"a number of three groups cut at its separators", "Paid 1, 250, 000.",
+         "paid one million two hundred fifty thousand",
+         "Paid=paid | 1, 250, 000.=one million two hundred fifty thousand",
+         "0-500 1000-2833 2833-4666 4666-6500"},
         {"digits after a comma that are no number", "Items 1, 2500 and 3.", "items one",
          "Items=items | 1,=one | +2500 | +and | +3.",
-         "0-500 1000-1500 1500-2000 2000-2500 2500-3000"},
+         "0-500 1000-1500 2000-2500 3000-3500 4000-4500"},
         {"no transcript words", "", "hello world", "-hello | -world", ""},
     };
     for (const TSchadeGeval& geval : gevallen) {
@@ -268,6 +272,40 @@ TEST(WoordKoppeling, WeighsTheAlignedWordsTimes) {
          {{0, 500}, {500, 1000}},
          "Hi=hi | +you. | Go.=go",
          "0-250 250-500 500-1000"},
+        // A filler heard over the end of the word before gives a word aligned within it.
+        {"a word whose aligned time lies within the word before",
+         "We will go now.",
+         "we will go now",
+         {{0, 300}, {300, 700}, {650, 690}, {1000, 1300}},
+         "We=we | will=will | go=go | now.=now",
+         "0-300 300-700 700-960 1000-1300"},
+        // "that" heard as "this", then the next words and the phrase said again missed:
+        // "this. Then more" agrees on both sides, but the twelve words before it would have
+        // no time at all.
+        {"a phrase said again later, heard at the first one's time",
+         "So as opposed to that we had a lot of good and fine times as opposed to this. Then "
+         "more.",
+         "so as opposed to this then more",
+         {{0, 300}, {300, 600}, {600, 900}, {900, 1200}, {1200, 1500}, {4200, 4500}, {4500, 4800}},
+         "So=so | as=as | opposed=opposed | to=to | that~this | +we | +had | +a | +lot | +of | "
+         "+good | +and | +fine | +times | +as | +opposed | +to | +this. | Then=then | more.=more",
+         "0-300 300-600 600-900 900-1200 1200-1500 1500-1707 1707-1914 1914-2121 2121-2328 "
+         "2328-2535 2535-2742 2742-2949 2949-3156 3156-3363 3363-3570 3570-3777 3777-3984 "
+         "3984-4191 4200-4500 4500-4800"},
+        // Two of five words not heard, three heard wrongly: as many changes wherever the
+        // missed words stand, so the changed words go to the words whose time they have.
+        {"a misheard stretch, its changed words where their time is",
+         "Then alpha bravo charlie delta echo now we go.",
+         "then x y z now we go",
+         {{0, 400},
+          {1000, 1400},
+          {1500, 1900},
+          {2500, 2900},
+          {3000, 3400},
+          {3400, 3800},
+          {3800, 4200}},
+         "Then=then | +alpha | bravo~x | charlie~y | +delta | echo~z | now=now | we=we | go.=go",
+         "0-400 400-800 1000-1400 1500-1900 1900-2300 2500-2900 3000-3400 3400-3800 3800-4200"},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -281,6 +319,24 @@ TEST(WoordKoppeling, WeighsTheAlignedWordsTimes) {
         EXPECT_EQ(groepenAlsTekst(groepen, tekst, fa), u8(geval.groepen));
         EXPECT_EQ(tijdenAlsTekst(koppelTijden(groepen, geval.faTijden, einden)), u8(geval.tijden));
     }
+}
+
+// A sentence the recogniser missed is said at the speaker's pace, measured on the paired
+// words: here 400 ms a word, 100 ms between two words of a sentence and 300 ms after a
+// comma.
+TEST(WoordKoppeling, PlacesAMissedSentenceAtTheSpeakersPace) {
+    const QStringList tekst = woordenVan("Hello, there. Well, I was away. Back now.");
+    const QStringList fa = woordenVan("hello there back now");
+    const std::vector<TWoordTijd> faTijden = {
+        {0, 400}, {700, 1100}, {60000, 60400}, {60500, 60900}};
+    const std::vector<bool> einden = zinseinden(tekst);
+    const std::vector<QStringView> views(fa.begin(), fa.end());
+    const std::vector<TKoppelGroep> groepen = koppelWoorden(tekst, views, faTijden, einden);
+    EXPECT_EQ(tijdenAlsTekst(koppelTijden(groepen, faTijden, einden, tekst)),
+              u8("0-400 700-1100 1100-1500 1800-2200 2300-2700 2800-3200 60000-60400 60500-60900"));
+    // Without the words' texts no comma is known: every silence within a sentence is alike.
+    EXPECT_EQ(tijdenAlsTekst(koppelTijden(groepen, faTijden, einden)),
+              u8("0-400 700-1100 1100-1500 1700-2100 2300-2700 2900-3300 60000-60400 60500-60900"));
 }
 
 // The data file's lines: both sides cleaned as words are compared, a line per expansion.
@@ -310,7 +366,8 @@ TEST(WoordKoppeling, TimesNeverGoBackwards) {
     const std::vector<TWoordTijd> faTijden = {{0, 500}, {400, 900}, {800, 700}, {600, 1200}};
     const std::vector<TWoordTijd> tijden =
         koppelTijden(koppelWoorden(tekst, fa), faTijden, zinseinden(tekst));
-    EXPECT_EQ(tijdenAlsTekst(tijden), u8("0-500 500-900 900-900 900-1200"));
+    // The third word's aligned time ends before it starts: it shares its neighbours'.
+    EXPECT_EQ(tijdenAlsTekst(tijden), u8("0-500 500-733 733-966 966-1200"));
 }
 
 TEST(WoordKoppeling, CleansWordsAsTheAlignmentCheck) {
@@ -375,6 +432,24 @@ TEST(GetalWoorden, ReadsNumbersInDigits) {
         for (const char* u : geval.uitspraken)
             verwacht << u8(u);
         EXPECT_EQ(gekregen, verwacht);
+    }
+}
+
+// The one rule for a number with thousands separators, which reads it in one word and joins
+// the words the scraping cut it into.
+TEST(GetalWoorden, FindsWhereANumberWithSeparatorsEnds) {
+    const struct {
+        const char* tekst;
+        qsizetype begin;
+        qsizetype einde;
+    } gevallen[] = {
+        {"1,250", 0, 5},        {"1,250,000.", 0, 9}, {"$600,000", 1, 8}, {"1,2500", 0, 1},
+        {"1,25", 0, 1},         {"1234,567", 0, 4},   {"1,250,", 0, 5},   {"12,345,67", 0, 6},
+        {"999,999,999", 0, 11}, {"x1,250", 0, 0},     {"2020", 0, 4},     {"1,250x", 0, 5},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.tekst);
+        EXPECT_EQ(heelGetalEinde(QString::fromUtf8(geval.tekst), geval.begin), geval.einde);
     }
 }
 
