@@ -214,7 +214,9 @@ TEST_F(VoorbeeldTest, SpacePlaysAndPausesUnlessTheFocusIsInAText) {
     EXPECT_FALSE(voorbeeld()->speelt());
 
     // + and - zoom the strip, wherever the focus is but in a text; the 5 s job fills the
-    // strip, and zooming out stops there, 0 comes back to it.
+    // strip, and zooming out stops there, 0 comes back to it. The recording's 5 s are known
+    // once its waveform is read: until then the strip spans the timings' 4.4 s.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !voorbeeld()->leestGolfVorm(); }, 10000));
     auto* strook = zoek<TGolfStrook>("stGolf");
     EXPECT_EQ(strook->breedteMs(), 5000);
     QTest::keyClick(sgCTM, Qt::Key_Plus);
