@@ -363,15 +363,6 @@ char16_t* schrijfGetalTerug(char16_t* einde, qint64 n) {
 Getal::Getal(qint64 n)
     : begin(static_cast<int>(schrijfGetalTerug(cijfers + lengte, n) - cijfers)) {}
 
-int getalLengte(qint64 n) {
-    // Counted two digits at a time, as they are written.
-    quint64 rest = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
-    int lengte = n < 0 ? 2 : 1;
-    for (; rest >= 100; rest /= 100)
-        lengte += 2;
-    return rest >= 10 ? lengte + 1 : lengte;
-}
-
 qint64 alsGetal(QStringView s, bool* ok) {
     const bool negatief = s.startsWith(QLatin1Char('-'));
     const QStringView cijfers = negatief ? s.mid(1) : s;

@@ -154,11 +154,9 @@ private:
     int begin = lengte;
 };
 
-// The number of characters of n's decimal text: its digits and, when negative, the sign.
-int getalLengte(qint64 n);
-
-// Writes n's decimal text so that it ends just before einde (getalLengte(n) characters);
-// returns where it begins. For a caller that writes many numbers into a buffer of its own.
+// Writes n's decimal text (its digits and, when negative, the sign) so that it ends just
+// before einde; returns where it begins. For a caller that writes many numbers into a buffer of its
+// own.
 char16_t* schrijfGetalTerug(char16_t* einde, qint64 n);
 
 // The C library's text for an error number ("No such file or directory").

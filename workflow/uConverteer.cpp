@@ -507,11 +507,12 @@ void maakPhrases(const TTekstTabel& woordTabel, const TJobInstellingen& instelli
                            [&zinnen](int r) { return zinnen[static_cast<size_t>(r)].eind; });
     zinTabel.vulGetalKolom(kolAantalTekens,
                            [&aantalTekens](int r) { return aantalTekens[static_cast<size_t>(r)]; });
-    for (const TKolomCellen* cellen : {&tekstKolom, &sprekerKolom}) {
-        const int kolom = cellen == &tekstKolom ? kolTekst : kolSpreker;
-        zinTabel.reserveer(kolom, static_cast<qsizetype>(cellen->tekens()));
-        zinTabel.vulKolom(kolom, [cellen](int r) { return cellen->cel(r); });
-    }
+    const auto vulTekstKolom = [&zinTabel](int kolom, const TKolomCellen& cellen) {
+        zinTabel.reserveer(kolom, static_cast<qsizetype>(cellen.tekens()));
+        zinTabel.vulKolom(kolom, [&cellen](int r) { return cellen.cel(r); });
+    };
+    vulTekstKolom(kolTekst, tekstKolom);
+    vulTekstKolom(kolSpreker, sprekerKolom);
 }
 
 void vulCues(const TTekstTabel& zinTabel, const TJobInstellingen& instellingen, TleesSRTs& srts,

@@ -128,7 +128,6 @@ TEST(uTekst, NumberTextsAreTheDecimalDigits) {
         const QString verwacht = QString::number(n);
         EXPECT_EQ(Getal(n).tekst(), verwacht);
         EXPECT_EQ(intToStr(n), verwacht);
-        EXPECT_EQ(getalLengte(n), verwacht.size());
         // Written backwards into a buffer: exactly its characters, nothing before them.
         char16_t buffer[24];
         std::fill(std::begin(buffer), std::end(buffer), u'#');
