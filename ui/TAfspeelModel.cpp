@@ -7,16 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A time of either table; -1 for a row without one.
-qint64 msIn(const TTekstTabel& tabel, int rij, int kolom) {
-    const qint64 ms = tabel.getal(rij, kolom);
-    return ms == TTekstTabel::geenGetal ? -1 : ms;
-}
-
-} // namespace
-
 TAfspeelModel::TAfspeelModel(const TResultaten& r) {
     const QVector<TCue>& cues = r.mijnSRTs.Cues;
     const int aantal = std::min(static_cast<int>(cues.size()), r.mijnSRTs.aantalCues);
@@ -36,7 +26,7 @@ TAfspeelModel::TAfspeelModel(const TResultaten& r) {
         if (!isStilte(r.sgCTM.tekst(b.rij, kolFAWoord))) {
             deWoordBegins.push_back(b.ms);
         }
-        laatsteEinde = std::max(laatsteEinde, msIn(r.sgCTM, b.rij, kolEind));
+        laatsteEinde = std::max(laatsteEinde, r.sgCTM.getal(b.rij, kolEind, -1));
     }
 }
 
@@ -45,7 +35,7 @@ std::vector<TAfspeelModel::TBegin> TAfspeelModel::beginsVan(const TTekstTabel& t
     std::vector<TBegin> begins;
     perRij.assign(static_cast<size_t>(tabel.rowCount()), -1);
     for (int rij = 0; rij < tabel.rowCount(); ++rij) {
-        const qint64 ms = msIn(tabel, rij, kolStart);
+        const qint64 ms = tabel.getal(rij, kolStart, -1);
         perRij[static_cast<size_t>(rij)] = ms;
         if (ms >= 0) {
             begins.push_back({ms, rij});

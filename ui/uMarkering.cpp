@@ -11,11 +11,6 @@
 
 namespace {
 
-qint64 msVan(const TTekstTabel& tabel, int rij, int kolom) {
-    const qint64 ms = tabel.getal(rij, kolom);
-    return ms == TTekstTabel::geenGetal ? 0 : ms;
-}
-
 // A row paired with a transcript word; silences carry their own mark in both columns.
 bool heeftTekstWoord(const TTekstTabel& tabel, int rij) {
     const QStringView woord = tabel.tekst(rij, kolTekstWoord);
@@ -58,7 +53,7 @@ std::vector<int> plaatsenVanVerschillen(const TTekstTabel& woordTabel,
         if (v.rij >= woordTabel.rowCount()) {
             continue;
         }
-        const qint64 start = msVan(woordTabel, v.rij, kolStart);
+        const qint64 start = woordTabel.getal(v.rij, kolStart, 0);
         const auto na = std::upper_bound(starts.begin(), starts.end(), start);
         if (na != starts.begin()) {
             zinnen.push_back(static_cast<int>(na - starts.begin()) - 1);
@@ -75,7 +70,7 @@ std::vector<int> zinnenMetVerschil(const TTekstTabel& woordTabel, const TTekstTa
                                    const TUitlijnControle& controle) {
     std::vector<qint64> starts;
     for (int z = 0; z < zinTabel.rowCount(); ++z) {
-        starts.push_back(msVan(zinTabel, z, kolStart));
+        starts.push_back(zinTabel.getal(z, kolStart, 0));
     }
     return plaatsenVanVerschillen(woordTabel, starts, controle);
 }
@@ -103,8 +98,8 @@ std::vector<int> zinnenVanCues(const TTekstTabel& zinTabel, const QVector<TCue>&
                                const std::vector<int>& cueNummers) {
     std::vector<int> zinnen;
     for (int z = 0; z < zinTabel.rowCount(); ++z) {
-        const qint64 st = msVan(zinTabel, z, kolStart);
-        const qint64 et = msVan(zinTabel, z, kolEind);
+        const qint64 st = zinTabel.getal(z, kolStart, 0);
+        const qint64 et = zinTabel.getal(z, kolEind, 0);
         for (const int c : cueNummers) {
             if (c >= 0 && c < cues.size() && st < cues.at(c).et && et > cues.at(c).st) {
                 zinnen.push_back(z);

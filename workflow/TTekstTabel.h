@@ -61,6 +61,12 @@ public:
         const TKolom& kolom = kolommen[static_cast<size_t>(column)];
         return kolom.isGetal ? kolom.getallen[row] : geenGetal;
     }
+    // The same with anders for an empty cell: for a reader that treats a row without a time
+    // as one at a time of its own choosing.
+    qint64 getal(int row, int column, qint64 anders) const {
+        const qint64 n = getal(row, column);
+        return n == geenGetal ? anders : n;
+    }
     // The number in a cell that must hold one, such as a time a cue is made of: an empty cell
     // (a transcript word beyond the aligned words has no time) fails with the message of an
     // empty number.

@@ -129,11 +129,6 @@ std::vector<TGevonden> vindOpVolgorde(const QString& cueTekst, TWoordLezer& leze
     return gevonden;
 }
 
-qint64 celMs(const TTekstTabel& tabel, int rij, int kolom) {
-    const qint64 ms = tabel.getal(rij, kolom);
-    return ms == TTekstTabel::geenGetal ? 0 : ms;
-}
-
 bool zelfdeCue(const TCue& a, const TCue& b) {
     return a.st == b.st && a.et == b.et && a.T == b.T && a.sp == b.sp;
 }
@@ -377,8 +372,8 @@ std::vector<TCueWoordRij> woordenVanCue(const TCue& cue, const TTekstTabel& woor
     TWoordLezer lezer(woordTabel, cue.eersteWoord, cue.laatsteWoord + 1);
     std::vector<TCueWoordRij> uit;
     for (const TGevonden& woord : vindOpVolgorde(cue.T, lezer))
-        uit.push_back({woord.deel.toString(), celMs(woordTabel, woord.rij, kolStart),
-                       celMs(woordTabel, woord.rij, kolEind), woord.rij});
+        uit.push_back({woord.deel.toString(), woordTabel.getal(woord.rij, kolStart, 0),
+                       woordTabel.getal(woord.rij, kolEind, 0), woord.rij});
     return uit;
 }
 
